@@ -1,0 +1,67 @@
+#include "engine/services/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+std::string& writableDir() {
+    static std::string dir = "./";
+    return dir;
+}
+std::vector<std::string>& roots() {
+    static std::vector<std::string> r;
+    return r;
+}
+}  // namespace
+
+const std::string& Files::writablePath() { return writableDir(); }
+
+void Files::setWritablePath(const std::string& dir) {
+    std::string abs = std::filesystem::absolute(dir).lexically_normal().string();
+    if (abs.empty() || abs.back() != '/') abs += '/';
+    writableDir() = abs;
+}
+
+void Files::setAssetRoots(std::vector<std::string> newRoots) { roots() = std::move(newRoots); }
+
+const std::vector<std::string>& Files::assetRoots() { return roots(); }
+
+bool Files::isSafeAssetName(const std::string& name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> Files::resolveAsset(const std::string& name) {
+    if (!isSafeAssetName(name)) return std::nullopt;
+    for (const std::string& root : roots()) {
+        std::filesystem::path p = std::filesystem::path(root) / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+    }
+    return std::nullopt;
+}
+
+bool Files::assetExists(const std::string& name) { return resolveAsset(name).has_value(); }
+
+std::optional<std::string> Files::readAsset(const std::string& name) {
+    auto path = resolveAsset(name);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+}
+
+}  // namespace eng
