@@ -33,7 +33,9 @@ bool DuLieu::Execute(const std::string& sql) {
     return db != nullptr && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool DuLieu::CreateTable(const std::string& sql) { return Execute(sql); }
+bool DuLieu::CreateTable(const std::string& sql) {
+    return Execute(sql);
+}
 
 bool DuLieu::IsTableExistedWithTableName(const std::string& tableName) {
     if (findDataTable(tableName) == nullptr) return false;

@@ -11,7 +11,7 @@
 struct sqlite3;
 
 class DuLieu {
-public:
+  public:
     static DuLieu* sharedDB();
 
     // Opens the writable directory's file of that name; false when it cannot be used as a
@@ -86,7 +86,7 @@ public:
     // Content version 3 to 4: story chapters X and XI and team-map groups X and XI are appended.
     bool UpgradeStep3To4();
 
-private:
+  private:
     DuLieu() = default;
     bool createAndSeed(const char* tableName);
 

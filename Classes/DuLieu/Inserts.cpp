@@ -33,14 +33,14 @@ bool DuLieu::InsertDataHero(const std::string& HeroName, int HeroStar, int HeroL
                             int ArmorID, int BootID, int VisorID, int EarringID, int KiMeterID,
                             const std::string& Unlock, float AtkGrow, float DefGrow, float HpGrow,
                             float KiGrow, float CritGrow, float HeroUpExp, float HeroTotalExp) {
-    return insertRow(db,
-                     "DataHero(HeroName,HeroStar,HeroLv,HeroExp,Atk,Def,Hp,Ki,Crit,GloveID,"
-                     "ArmorID,BootID,VisorID,EarringID,KiMeterID,Unlock,AtkGrow,DefGrow,HpGrow,"
-                     "KiGrow,CritGrow,HeroUpExp,HeroTotalExp)",
-                     {HeroName,  HeroStar, HeroLv,  HeroExp,   Atk,       Def,     Hp,
-                      Ki,        Crit,     GloveID, ArmorID,   BootID,    VisorID, EarringID,
-                      KiMeterID, Unlock,   AtkGrow, DefGrow,   HpGrow,    KiGrow,  CritGrow,
-                      HeroUpExp, HeroTotalExp});
+    return insertRow(
+        db,
+        "DataHero(HeroName,HeroStar,HeroLv,HeroExp,Atk,Def,Hp,Ki,Crit,GloveID,"
+        "ArmorID,BootID,VisorID,EarringID,KiMeterID,Unlock,AtkGrow,DefGrow,HpGrow,"
+        "KiGrow,CritGrow,HeroUpExp,HeroTotalExp)",
+        {HeroName, HeroStar, HeroLv,  HeroExp, Atk,      Def,       Hp,          Ki,
+         Crit,     GloveID,  ArmorID, BootID,  VisorID,  EarringID, KiMeterID,   Unlock,
+         AtkGrow,  DefGrow,  HpGrow,  KiGrow,  CritGrow, HeroUpExp, HeroTotalExp});
 }
 
 bool DuLieu::InsertDataItem(const std::string& ItemName, int ItemStar, const std::string& ItemLv,
@@ -50,13 +50,13 @@ bool DuLieu::InsertDataItem(const std::string& ItemName, int ItemStar, const std
     return insertRow(db,
                      "DataItem(ItemName,ItemStar,ItemLv,UpLv,AtkAdd,DefAdd,HpAdd,KiAdd,CritAdd,"
                      "Used,ItemType,ItemImage,HeroUsed )",
-                     {ItemName, ItemStar, ItemLv, UpLv, AtkAdd, DefAdd, HpAdd, KiAdd, CritAdd,
-                      Used, ItemType, ItemImage, HeroUsed});
+                     {ItemName, ItemStar, ItemLv, UpLv, AtkAdd, DefAdd, HpAdd, KiAdd, CritAdd, Used,
+                      ItemType, ItemImage, HeroUsed});
 }
 
-bool DuLieu::InsertDataSkill(const std::string& SkillName, int SkillLv, int AtkAdd,
-                             int UpgradeCost, const std::string& Unlock,
-                             const std::string& HeroUsed, const std::string& Image, int Mode) {
+bool DuLieu::InsertDataSkill(const std::string& SkillName, int SkillLv, int AtkAdd, int UpgradeCost,
+                             const std::string& Unlock, const std::string& HeroUsed,
+                             const std::string& Image, int Mode) {
     return insertRow(db,
                      "DataSkill(SkillName,SkillLv,AtkAdd,UpgradeCost,Unlock,HeroUsed,Image,Mode )",
                      {SkillName, SkillLv, AtkAdd, UpgradeCost, Unlock, HeroUsed, Image, Mode});
@@ -75,11 +75,11 @@ bool DuLieu::InsertDataArena(const std::string& MapLv, int MapsStar, int MapsLv,
 }
 
 bool DuLieu::InsertDataMapTeam(const std::string& MapName, int MapLv, int MapStar,
-                               const std::string& MapUnlock, const std::string& ItemDrop,
-                               int Money, int ExpDrop, int ModeMap, int ItemDropLv) {
-    return insertRow(db,
-                     "DataMapTeam( MapName , MapLv , MapStar , MapUnlock , ItemDrop , Money "
-                     ",ExpDrop, ModeMap,ItemDropLv)",
-                     {MapName, MapLv, MapStar, MapUnlock, ItemDrop, Money, ExpDrop, ModeMap,
-                      ItemDropLv});
+                               const std::string& MapUnlock, const std::string& ItemDrop, int Money,
+                               int ExpDrop, int ModeMap, int ItemDropLv) {
+    return insertRow(
+        db,
+        "DataMapTeam( MapName , MapLv , MapStar , MapUnlock , ItemDrop , Money "
+        ",ExpDrop, ModeMap,ItemDropLv)",
+        {MapName, MapLv, MapStar, MapUnlock, ItemDrop, Money, ExpDrop, ModeMap, ItemDropLv});
 }

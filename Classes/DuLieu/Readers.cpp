@@ -11,7 +11,7 @@ struct IntAsFloat {
 
 // Reads the columns of one row in order, each by the type of the field it fills.
 class RowCursor {
-public:
+  public:
     explicit RowCursor(const Statement& row) : row(row) {}
 
     template <class... Fields>
@@ -19,7 +19,7 @@ public:
         (readOne(fields), ...);
     }
 
-private:
+  private:
     void readOne(int& field) { field = row.columnInt(column++); }
     void readOne(float& field) { field = static_cast<float>(row.columnDouble(column++)); }
     void readOne(std::string& field) { field = row.columnText(column++); }
@@ -36,8 +36,8 @@ void readRow(RowCursor& c, DataMap& r) {
 
 void readRow(RowCursor& c, DataHero& r) {
     c.read(r.ID, r.HeroName, r.HeroStar, r.HeroLv, r.HeroExp, r.Atk, r.Def, r.Hp, r.Ki, r.Crit,
-           r.GloveID, r.ArmorID, r.BootID, r.VisorID, r.EarringID, r.KiMeterID, r.Unlock,
-           r.AtkGrow, r.DefGrow, r.HpGrow, r.KiGrow, r.CritGrow, r.HeroUpExp, r.HeroTotalExp);
+           r.GloveID, r.ArmorID, r.BootID, r.VisorID, r.EarringID, r.KiMeterID, r.Unlock, r.AtkGrow,
+           r.DefGrow, r.HpGrow, r.KiGrow, r.CritGrow, r.HeroUpExp, r.HeroTotalExp);
 }
 
 void readRow(RowCursor& c, DataItem& r) {
@@ -50,8 +50,8 @@ void readRow(RowCursor& c, DataExp& r) {
 }
 
 void readRow(RowCursor& c, DataSkill& r) {
-    c.read(r.ID, r.SkillName, r.SkillLv, IntAsFloat{r.AtkAdd}, r.UpgradeCost, r.Unlock,
-           r.HeroUsed, r.Image, r.Mode);
+    c.read(r.ID, r.SkillName, r.SkillLv, IntAsFloat{r.AtkAdd}, r.UpgradeCost, r.Unlock, r.HeroUsed,
+           r.Image, r.Mode);
 }
 
 void readRow(RowCursor& c, DataArena& r) {

@@ -26,8 +26,8 @@ bool DuLieu::createAndSeed(const char* tableName) {
     auto seed = std::find_if(kTableSeeds.begin(), kTableSeeds.end(),
                              [&](const TableSeed& s) { return std::string(s.table) == tableName; });
     Savepoint transaction(db);
-    return transaction.begun() && CreateTable(schema->createStatement) &&
-           seed->insertRows(*this) && transaction.commit();
+    return transaction.begun() && CreateTable(schema->createStatement) && seed->insertRows(*this) &&
+           transaction.commit();
 }
 
 bool DuLieu::CreateAndSeedAll() {
@@ -39,12 +39,30 @@ bool DuLieu::CreateAndSeedAll() {
     return transaction.commit();
 }
 
-void DuLieu::CreateDataMap() { createAndSeed("DataMap"); }
-void DuLieu::CreateDataHero() { createAndSeed("DataHero"); }
-void DuLieu::CreateDataItem() { createAndSeed("DataItem"); }
-void DuLieu::CreateDataExp() { createAndSeed("DataExp"); }
-void DuLieu::CreateDataSkill() { createAndSeed("DataSkill"); }
-void DuLieu::CreateDataArena() { createAndSeed("DataArena"); }
-void DuLieu::CreateDataTeam() { createAndSeed("DataTeam"); }
-void DuLieu::CreateDataMapTeam() { createAndSeed("DataMapTeam"); }
-void DuLieu::CreateData2Player() { createAndSeed("Data2Player"); }
+void DuLieu::CreateDataMap() {
+    createAndSeed("DataMap");
+}
+void DuLieu::CreateDataHero() {
+    createAndSeed("DataHero");
+}
+void DuLieu::CreateDataItem() {
+    createAndSeed("DataItem");
+}
+void DuLieu::CreateDataExp() {
+    createAndSeed("DataExp");
+}
+void DuLieu::CreateDataSkill() {
+    createAndSeed("DataSkill");
+}
+void DuLieu::CreateDataArena() {
+    createAndSeed("DataArena");
+}
+void DuLieu::CreateDataTeam() {
+    createAndSeed("DataTeam");
+}
+void DuLieu::CreateDataMapTeam() {
+    createAndSeed("DataMapTeam");
+}
+void DuLieu::CreateData2Player() {
+    createAndSeed("Data2Player");
+}

@@ -9,7 +9,9 @@ Statement::Statement(sqlite3* db, const std::string& sql) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt);
+}
 
 bool Statement::bindAll(std::initializer_list<SqlValue> values) {
     int index = 1;
@@ -28,8 +30,8 @@ bool Statement::bind(int index, const SqlValue& value) {
                 return sqlite3_bind_int(stmt, index, v);
             } else if constexpr (std::is_same_v<T, float>) {
                 std::string text = eng::format("%f", static_cast<double>(v));
-                return sqlite3_bind_text64(stmt, index, text.data(), text.size(),
-                                           SQLITE_TRANSIENT, SQLITE_UTF8);
+                return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                           SQLITE_UTF8);
             } else {
                 return sqlite3_bind_text64(stmt, index, v.data(), v.size(), SQLITE_TRANSIENT,
                                            SQLITE_UTF8);
@@ -39,7 +41,9 @@ bool Statement::bind(int index, const SqlValue& value) {
     return rc == SQLITE_OK;
 }
 
-bool Statement::nextRow() { return stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW; }
+bool Statement::nextRow() {
+    return stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW;
+}
 
 bool Statement::run() {
     if (stmt == nullptr) return false;
@@ -48,9 +52,13 @@ bool Statement::run() {
     return rc == SQLITE_DONE;
 }
 
-int Statement::columnInt(int column) const { return sqlite3_column_int(stmt, column); }
+int Statement::columnInt(int column) const {
+    return sqlite3_column_int(stmt, column);
+}
 
-double Statement::columnDouble(int column) const { return sqlite3_column_double(stmt, column); }
+double Statement::columnDouble(int column) const {
+    return sqlite3_column_double(stmt, column);
+}
 
 std::string Statement::columnText(int column) const {
     // A NULL column has no text at all: it reads as the empty string.
@@ -61,8 +69,9 @@ std::string Statement::columnText(int column) const {
 }
 
 Savepoint::Savepoint(sqlite3* db)
-    : db(db), open(db != nullptr && sqlite3_exec(db, "SAVEPOINT dulieu", nullptr, nullptr,
-                                                 nullptr) == SQLITE_OK) {}
+    : db(db),
+      open(db != nullptr &&
+           sqlite3_exec(db, "SAVEPOINT dulieu", nullptr, nullptr, nullptr) == SQLITE_OK) {}
 
 Savepoint::~Savepoint() {
     if (open) sqlite3_exec(db, "ROLLBACK TO dulieu; RELEASE dulieu", nullptr, nullptr, nullptr);

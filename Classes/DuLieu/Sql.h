@@ -15,7 +15,7 @@
 using SqlValue = std::variant<int, float, std::string_view>;
 
 class Statement {
-public:
+  public:
     // Prepares the whole text; a missing table or a closed connection leaves it unprepared, and
     // an unprepared statement steps no row.
     Statement(sqlite3* db, const std::string& sql);
@@ -33,14 +33,14 @@ public:
     double columnDouble(int column) const;
     std::string columnText(int column) const;
 
-private:
+  private:
     bool bind(int index, const SqlValue& value);
 
     sqlite3_stmt* stmt = nullptr;
 };
 
 class Savepoint {
-public:
+  public:
     explicit Savepoint(sqlite3* db);
     ~Savepoint();
     Savepoint(const Savepoint&) = delete;
@@ -50,7 +50,7 @@ public:
     // Keeps the work; the outermost savepoint commits it to the file.
     bool commit();
 
-private:
+  private:
     sqlite3* db;
     bool open;
 };

@@ -11,7 +11,8 @@ bool DuLieu::UpgradeStep2To3() {
     if (!transaction.begun()) return false;
     for (const DataMapTeam& map : GetDataMapTeam()) {
         if (map.MapName == "PiezaG" &&
-            !Execute(eng::format("UPDATE DataMapTeam SET MapName='PizeaG' WHERE ID = %d", map.ID))) {
+            !Execute(
+                eng::format("UPDATE DataMapTeam SET MapName='PizeaG' WHERE ID = %d", map.ID))) {
             return false;
         }
     }

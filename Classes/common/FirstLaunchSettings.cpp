@@ -51,13 +51,15 @@ constexpr FixedSetting kFixedSettings[] = {
 };
 
 SettingValue toSettingValue(const std::variant<std::string_view, bool, int>& fixed) {
-    return std::visit([](auto v) -> SettingValue {
-        if constexpr (std::is_same_v<decltype(v), std::string_view>) {
-            return std::string(v);
-        } else {
-            return v;
-        }
-    }, fixed);
+    return std::visit(
+        [](auto v) -> SettingValue {
+            if constexpr (std::is_same_v<decltype(v), std::string_view>) {
+                return std::string(v);
+            } else {
+                return v;
+            }
+        },
+        fixed);
 }
 
 }  // namespace
@@ -65,6 +67,7 @@ SettingValue toSettingValue(const std::variant<std::string_view, bool, int>& fix
 std::vector<FirstLaunchSetting> firstLaunchSettings(const std::string& launchStamp) {
     std::vector<FirstLaunchSetting> settings;
     settings.push_back({kUserOneOffer, launchStamp + std::string(kOneOfferFlags)});
-    for (const FixedSetting& s : kFixedSettings) settings.push_back({s.key, toSettingValue(s.value)});
+    for (const FixedSetting& s : kFixedSettings)
+        settings.push_back({s.key, toSettingValue(s.value)});
     return settings;
 }
