@@ -13,6 +13,8 @@ struct sqlite3;
 class DuLieu {
   public:
     static DuLieu* sharedDB();
+    DuLieu(const DuLieu&) = delete;
+    DuLieu& operator=(const DuLieu&) = delete;
 
     // Opens the writable directory's file of that name; false when it cannot be used as a
     // database (nothing is then open). A connection still open is closed first.

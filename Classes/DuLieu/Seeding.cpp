@@ -1,6 +1,7 @@
 // Creating the nine tables with their first-launch rows, each table and the whole in one
 // transaction, so that a failure leaves no half-seeded file behind.
 #include <algorithm>
+#include <string_view>
 
 #include "DuLieu/DuLieu.h"
 #include "DuLieu/Seeds.h"
@@ -23,8 +24,10 @@ const std::array<TableSeed, 9> kTableSeeds = {{
 bool DuLieu::createAndSeed(const char* tableName) {
     if (IsTableExistedWithTableName(tableName)) return true;
     const TableSchema* schema = findDataTable(tableName);
-    auto seed = std::find_if(kTableSeeds.begin(), kTableSeeds.end(),
-                             [&](const TableSeed& s) { return std::string(s.table) == tableName; });
+    auto seed = std::find_if(kTableSeeds.begin(), kTableSeeds.end(), [&](const TableSeed& s) {
+        return std::string_view(s.table) == tableName;
+    });
+    if (schema == nullptr || seed == kTableSeeds.end()) return false;
     Savepoint transaction(db);
     return transaction.begun() && CreateTable(schema->createStatement) && seed->insertRows(*this) &&
            transaction.commit();
