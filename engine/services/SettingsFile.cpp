@@ -22,8 +22,7 @@ constexpr const char* kSchema =
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM settings";
 constexpr const char* kUpsert =
-    "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
 
 bool isBusy(int rc) {
     int primary = rc & 0xff;
