@@ -13,9 +13,13 @@ FakeRateKit& FakeRateKit::install() {
     return ref;
 }
 
-void FakeRateKit::init() { log_.push_back({"init", false, VirtualClock::now()}); }
+void FakeRateKit::init() {
+    log_.push_back({"init", false, VirtualClock::now()});
+}
 
-void FakeRateKit::show(bool force) { log_.push_back({"show", force, VirtualClock::now()}); }
+void FakeRateKit::show(bool force) {
+    log_.push_back({"show", force, VirtualClock::now()});
+}
 
 void FakeRateKit::deliver(RateAnswer reply) {
     std::weak_ptr<ListenerSlot> slot = slot_;

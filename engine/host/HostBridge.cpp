@@ -9,7 +9,9 @@ std::unique_ptr<HostBridge>& current() {
 }
 }  // namespace
 
-HostBridge& Host::bridge() { return *current(); }
+HostBridge& Host::bridge() {
+    return *current();
+}
 
 void Host::setBridge(std::unique_ptr<HostBridge> bridge) {
     current() = bridge ? std::move(bridge) : std::make_unique<NullHost>();

@@ -9,7 +9,9 @@ std::unique_ptr<RateKit>& current() {
 }
 }  // namespace
 
-RateKit& RateKit::shared() { return *current(); }
+RateKit& RateKit::shared() {
+    return *current();
+}
 
 void RateKit::setShared(std::unique_ptr<RateKit> kit) {
     current() = kit ? std::move(kit) : std::make_unique<NullRateKit>();
@@ -17,10 +19,18 @@ void RateKit::setShared(std::unique_ptr<RateKit> kit) {
 
 void RateKit::answer(RateListener& listener, RateAnswer answer) {
     switch (answer) {
-        case RateAnswer::Shown: listener.onShown(); break;
-        case RateAnswer::Declined: listener.onDeclined(); break;
-        case RateAnswer::Rated: listener.onRated(); break;
-        case RateAnswer::RemindLater: listener.onRemindLater(); break;
+        case RateAnswer::Shown:
+            listener.onShown();
+            break;
+        case RateAnswer::Declined:
+            listener.onDeclined();
+            break;
+        case RateAnswer::Rated:
+            listener.onRated();
+            break;
+        case RateAnswer::RemindLater:
+            listener.onRemindLater();
+            break;
     }
 }
 

@@ -24,9 +24,15 @@ void Random::script(const std::vector<double>& values) {
     state().script.insert(state().script.end(), values.begin(), values.end());
 }
 
-size_t Random::scriptedLeft() { return state().script.size(); }
-const std::vector<Random::Draw>& Random::log() { return state().log; }
-void Random::clearLog() { state().log.clear(); }
+size_t Random::scriptedLeft() {
+    return state().script.size();
+}
+const std::vector<Random::Draw>& Random::log() {
+    return state().log;
+}
+void Random::clearLog() {
+    state().log.clear();
+}
 
 void Random::reset() {
     State& s = state();

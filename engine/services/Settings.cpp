@@ -29,9 +29,15 @@ T Settings::get(const std::string& key) const {
     return value ? *value : T{};
 }
 
-int Settings::getInt(const std::string& key) const { return get<int>(key); }
-bool Settings::getBool(const std::string& key) const { return get<bool>(key); }
-std::string Settings::getString(const std::string& key) const { return get<std::string>(key); }
+int Settings::getInt(const std::string& key) const {
+    return get<int>(key);
+}
+bool Settings::getBool(const std::string& key) const {
+    return get<bool>(key);
+}
+std::string Settings::getString(const std::string& key) const {
+    return get<std::string>(key);
+}
 
 void Settings::setInt(const std::string& key, int value) {
     std::lock_guard<std::mutex> lock(mutex_);

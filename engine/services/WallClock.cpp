@@ -33,14 +33,17 @@ void civilFromDays(Micros z, int& year, int& month, int& day) {
     year = static_cast<int>(yoe + era * 400 + (month <= 2));
 }
 
-Micros floorDiv(Micros a, Micros b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+Micros floorDiv(Micros a, Micros b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 Micros toEpochMicros(const LocalTime& t) {
     // Months past December carry into the year before the day count is taken.
     Micros monthIndex = static_cast<Micros>(t.year) * 12 + (t.month - 1);
     Micros year = floorDiv(monthIndex, 12);
     Micros days = daysFromCivil(year, monthIndex - year * 12 + 1, 1) + (t.day - 1);
-    Micros seconds = days * kSecondsPerDay + t.hour * Micros{3600} + t.minute * Micros{60} + t.second;
+    Micros seconds =
+        days * kSecondsPerDay + t.hour * Micros{3600} + t.minute * Micros{60} + t.second;
     return seconds * kMicrosPerSecond;
 }
 
@@ -56,7 +59,9 @@ LocalTime fromEpochMicros(Micros us) {
     return t;
 }
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -1,10 +1,10 @@
 // Audio: the music state machine and what reaches the backend, the call log with virtual
 // times, played() since a clear, effect ids.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/services/Audio.h"
 
@@ -57,12 +57,14 @@ TEST_F(AudioTest, MusicMovesBetweenPlayingPausedAndStoppedAndOnlyRealChangesReac
     } steps[] = {
         {[] { Audio::shared().resumeMusic(); }, S::Stopped, "", ""},
         {[] { Audio::shared().pauseMusic(); }, S::Stopped, "", ""},
-        {[] { Audio::shared().playMusic("home.mp3", true); }, S::Playing, "home.mp3", "playMusic home.mp3 loop"},
+        {[] { Audio::shared().playMusic("home.mp3", true); }, S::Playing, "home.mp3",
+         "playMusic home.mp3 loop"},
         {[] { Audio::shared().pauseMusic(); }, S::Paused, "home.mp3", "pauseMusic"},
         {[] { Audio::shared().pauseMusic(); }, S::Paused, "home.mp3", ""},
         {[] { Audio::shared().resumeMusic(); }, S::Playing, "home.mp3", "resumeMusic"},
         {[] { Audio::shared().resumeMusic(); }, S::Playing, "home.mp3", ""},
-        {[] { Audio::shared().playMusic("battle.mp3", false); }, S::Playing, "battle.mp3", "playMusic battle.mp3"},
+        {[] { Audio::shared().playMusic("battle.mp3", false); }, S::Playing, "battle.mp3",
+         "playMusic battle.mp3"},
         {[] { Audio::shared().stopMusic(); }, S::Stopped, "battle.mp3", "stopMusic"},
         {[] { Audio::shared().resumeMusic(); }, S::Stopped, "battle.mp3", ""},
         {[] { Audio::shared().pauseMusic(); }, S::Stopped, "battle.mp3", ""},
@@ -96,10 +98,8 @@ TEST_F(AudioTest, TheLogKeepsEveryCallWithItsVirtualTime) {
         const char* name;
         bool loop;
     } expected[] = {
-        {0, "playMusic", "home.mp3", true},
-        {250000, "playEffect", "click.wav", false},
-        {251000, "pauseAllEffects", "", false},
-        {251000, "resumeAllEffects", "", false},
+        {0, "playMusic", "home.mp3", true},      {250000, "playEffect", "click.wav", false},
+        {251000, "pauseAllEffects", "", false},  {251000, "resumeAllEffects", "", false},
         {251000, "stopMusic", "home.mp3", true},
     };
     const auto& log = audio().log();
@@ -130,8 +130,9 @@ TEST_F(AudioTest, EveryEffectGetsItsOwnIdAndTheMixerTheSameOne) {
     int first = audio().playEffect("a.wav");
     int second = audio().playEffect("a.wav");
     EXPECT_NE(first, second);
-    EXPECT_EQ(backendCalls_, (std::vector<std::string>{"playEffect a.wav " + std::to_string(first),
-                                                       "playEffect a.wav " + std::to_string(second)}));
+    EXPECT_EQ(backendCalls_,
+              (std::vector<std::string>{"playEffect a.wav " + std::to_string(first),
+                                        "playEffect a.wav " + std::to_string(second)}));
 }
 
 TEST_F(AudioTest, HeadlessWithoutABackendStillKeepsStateAndLog) {

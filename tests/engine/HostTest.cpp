@@ -93,13 +93,15 @@ TEST_F(HostTest, CallbacksFiredFromManyThreadsWhileStoppedAllReachTheStore) {
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
     Settings::shared().open(dir);
     NativeCallbacks::setHandler("GemsReward", [](int n) { Settings::shared().add("gems", n); });
-    NativeCallbacks::setHandler("FullCoinsReward", [](int n) { Settings::shared().add("coins", n); });
+    NativeCallbacks::setHandler("FullCoinsReward",
+                                [](int n) { Settings::shared().add("coins", n); });
     director()->stopAnimation();
 
     std::vector<std::thread> hosts;
     for (int t = 0; t < 4; ++t) {
         hosts.emplace_back([t] {
-            for (int i = 0; i < 500; ++i) NativeCallbacks::fire(t % 2 ? "GemsReward" : "FullCoinsReward", 3);
+            for (int i = 0; i < 500; ++i)
+                NativeCallbacks::fire(t % 2 ? "GemsReward" : "FullCoinsReward", 3);
         });
     }
     int paid = 0;
@@ -139,14 +141,14 @@ TEST_F(HostTest, RateAnswersArriveInTheNextQueuePhaseInOrder) {
     FakeRateKit& kit = FakeRateKit::install();
     Listener listener;
     kit.setListener(&listener);
-    for (RateAnswer a : {RateAnswer::Shown, RateAnswer::Declined, RateAnswer::Rated,
-                         RateAnswer::RemindLater})
+    for (RateAnswer a :
+         {RateAnswer::Shown, RateAnswer::Declined, RateAnswer::Rated, RateAnswer::RemindLater})
         kit.deliver(a);
     director()->runOnMainThread([&] { listener.heard.push_back("queued after"); });
     EXPECT_TRUE(listener.heard.empty());
     director()->stepFrame();
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"shown", "declined", "rated",
-                                                         "remindLater", "queued after"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"shown", "declined", "rated", "remindLater",
+                                                        "queued after"}));
 }
 
 TEST_F(HostTest, ARateAnswerWhoseListenerOrKitIsGoneIsDropped) {

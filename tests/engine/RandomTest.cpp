@@ -1,12 +1,12 @@
 // The shared generator's draws: the fixed rejection algorithm against the standard engine's
 // output for a known seed, how many raw draws each call takes, scripting and its errors.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "engine/services/Random.h"
 
@@ -54,7 +54,8 @@ TEST_F(RandomTest, RandomIntRejectsTheTopRemainderAndTakesOneDrawPerTry) {
             const std::uint64_t limit = (std::uint64_t{1} << 32) - (std::uint64_t{1} << 32) % n;
             std::uint64_t x;
             while ((x = raw()) >= limit) ++rejected;
-            ASSERT_EQ(randomInt(r.a, r.b), static_cast<int>(r.a + static_cast<std::int64_t>(x % n)));
+            ASSERT_EQ(randomInt(r.a, r.b),
+                      static_cast<int>(r.a + static_cast<std::int64_t>(x % n)));
         }
     }
     // [-1, INT_MAX] rejects about half its draws; the check above must have seen that path.

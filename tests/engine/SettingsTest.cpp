@@ -1,5 +1,6 @@
 // The settings store: values across relaunch and process death, type defaults, add/take as
 // single steps against a second thread, clamping, and stores that cannot be read.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +12,6 @@
 #include <random>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/services/Settings.h"
 
@@ -61,15 +60,22 @@ constexpr Stored kStored[] = {
     {"on", Stored::Bool, 0, true, "", "true"},
     {"off", Stored::Bool, 0, false, "", "false"},
     {"empty", Stored::String, 0, false, "", ""},
-    {"quote", Stored::String, 0, false, "it's'; DROP TABLE settings; --", "it's'; DROP TABLE settings; --"},
+    {"quote", Stored::String, 0, false, "it's'; DROP TABLE settings; --",
+     "it's'; DROP TABLE settings; --"},
     {"it's a key", Stored::String, 0, false, "tên nhân vật\nline 2", "tên nhân vật\nline 2"},
 };
 
 void write(const Stored& c) {
     switch (c.type) {
-        case Stored::Int: Settings::shared().setInt(c.key, c.i); break;
-        case Stored::Bool: Settings::shared().setBool(c.key, c.b); break;
-        case Stored::String: Settings::shared().setString(c.key, c.s); break;
+        case Stored::Int:
+            Settings::shared().setInt(c.key, c.i);
+            break;
+        case Stored::Bool:
+            Settings::shared().setBool(c.key, c.b);
+            break;
+        case Stored::String:
+            Settings::shared().setString(c.key, c.s);
+            break;
     }
 }
 
@@ -207,14 +213,19 @@ void randomBytes(const fs::path& file) {
     for (int i = 0; i < 8192; ++i) out.put(static_cast<char>(gen()));
 }
 
-void plainText(const fs::path& file) { std::ofstream(file) << "coins=100\n"; }
+void plainText(const fs::path& file) {
+    std::ofstream(file) << "coins=100\n";
+}
 
-void aDirectory(const fs::path& file) { fs::create_directory(file); }
+void aDirectory(const fs::path& file) {
+    fs::create_directory(file);
+}
 
 // A real store cut short: its header promises pages that are not there.
 void truncatedStore(const fs::path& file) {
     Settings::shared().open(file.parent_path().string());
-    for (int i = 0; i < 300; ++i) Settings::shared().setString("key" + std::to_string(i), std::string(100, 'x'));
+    for (int i = 0; i < 300; ++i)
+        Settings::shared().setString("key" + std::to_string(i), std::string(100, 'x'));
     Settings::shared().close();
     fs::resize_file(file, fs::file_size(file) / 2);
 }
