@@ -18,20 +18,11 @@ void RateKit::setShared(std::unique_ptr<RateKit> kit) {
 }
 
 void RateKit::answer(RateListener& listener, RateAnswer answer) {
-    switch (answer) {
-        case RateAnswer::Shown:
-            listener.onShown();
-            break;
-        case RateAnswer::Declined:
-            listener.onDeclined();
-            break;
-        case RateAnswer::Rated:
-            listener.onRated();
-            break;
-        case RateAnswer::RemindLater:
-            listener.onRemindLater();
-            break;
-    }
+    // In the order of RateAnswer.
+    static constexpr void (RateListener::*kHandlers[])() = {
+        &RateListener::onShown, &RateListener::onDeclined, &RateListener::onRated,
+        &RateListener::onRemindLater};
+    (listener.*kHandlers[static_cast<int>(answer)])();
 }
 
 }  // namespace eng
