@@ -1,0 +1,141 @@
+// The scene manager and frame loop: swap order, the fixed phase order of a frame, stopping the
+// loop, ending the application, and ownership across removal.
+#include <string>
+#include <vector>
+
+#include "engine/actions/NodeActions.h"
+#include "tests/support/EngineTest.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::string> journal;
+
+struct Recorder : Scene {
+    std::string tag;
+    bool init(std::string t) {
+        tag = std::move(t);
+        return Scene::init();
+    }
+    void onEnter() override {
+        Scene::onEnter();
+        journal.push_back("enter " + tag);
+    }
+    void onExit() override {
+        journal.push_back("leave " + tag);
+        Scene::onExit();
+    }
+    void update(float) override { journal.push_back("update " + tag); }
+};
+
+class FrameLoop : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal.clear();
+    }
+};
+
+TEST_F(FrameLoop, PhasesRunInOrderSwapQueueInputActionsUpdates) {
+    Ref<Recorder> next = create<Recorder>("B");
+    next->scheduleUpdate();
+    auto* listener = TouchListener::create();
+    listener->onBegan = [](const Touch&) {
+        journal.push_back("input");
+        return true;
+    };
+    next->addTouchListener(listener);
+    next->runAction(call([] { journal.push_back("action"); }));
+    director()->replaceScene(next);
+    director()->runOnMainThread([] { journal.push_back("queue"); });
+    director()->eventDispatcher().queueTouch(TouchPhase::Began, {10, 10});
+    director()->stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter B", "queue", "input", "action", "update B"}));
+}
+
+TEST_F(FrameLoop, SwapComesAtTheNextFrameAndTheLastRequestWins) {
+    Ref<Recorder> a = create<Recorder>("A");
+    director()->replaceScene(a);
+    director()->stepFrame();
+    journal.clear();
+
+    Recorder* b = create<Recorder>("B");
+    Recorder* c = create<Recorder>("C");
+    director()->replaceScene(b);
+    director()->replaceScene(c);
+    director()->replaceScene(nullptr);  // ignored
+    EXPECT_EQ(director()->runningScene(), a.get());
+    director()->stepFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"leave A", "enter C"}));
+    EXPECT_EQ(director()->runningScene(), c);
+    EXPECT_EQ(a->referenceCount(), 1);  // only our handle holds the old scene now
+}
+
+TEST_F(FrameLoop, StoppedLoopRunsNoFrameAndNoTime) {
+    Micros before = director()->now();
+    director()->stopAnimation();
+    director()->stepFrames(10);
+    director()->advanceSeconds(1);
+    EXPECT_EQ(director()->now(), before);
+    director()->startAnimation();
+    director()->stepFrame();
+    EXPECT_NEAR(director()->now() - before, 16667, 1);  // one frame, no catch-up
+}
+
+TEST_F(FrameLoop, EndLeavesTheSceneAtTheFrameEndAndNoFrameFollows) {
+    Ref<Recorder> a = create<Recorder>("A");
+    director()->replaceScene(a);
+    director()->stepFrame();
+    a->runAction(call([] { Director::getInstance()->end(); }));
+    director()->stepFrame();
+    EXPECT_TRUE(director()->hasEnded());
+    EXPECT_EQ(journal.back(), "leave A");
+    long frames = director()->frameCount();
+    director()->stepFrames(5);
+    EXPECT_EQ(director()->frameCount(), frames);
+}
+
+TEST_F(FrameLoop, AdvanceRunsWholeFramesThenAShorterLastOne) {
+    Micros before = director()->now();
+    long frames = director()->frameCount();
+    director()->advance(50000);  // 3 regular frames (50 000 µs) exactly
+    EXPECT_EQ(director()->frameCount() - frames, 3);
+    director()->advance(10000);
+    EXPECT_EQ(director()->frameCount() - frames, 4);
+    EXPECT_EQ(director()->now() - before, 60000);
+}
+
+TEST_F(FrameLoop, RemovalFromInsideAnUpdateKeepsTheNodeAliveUntilItReturns) {
+    struct SelfRemover : Node {
+        int calls = 0;
+        void update(float) override {
+            ++calls;
+            removeFromParent();
+            setPosition(1, 1);  // still alive here
+        }
+    };
+    auto* n = create<SelfRemover>();
+    scene()->addChild(n);
+    n->scheduleUpdate();
+    director()->stepFrames(3);
+    SUCCEED();
+}
+
+TEST_F(FrameLoop, ReplacedSceneDropsItsActionsUpdatesAndListeners) {
+    Ref<Recorder> a = create<Recorder>("A");
+    director()->replaceScene(a);
+    director()->stepFrame();
+    Node* child = Node::create();
+    a->addChild(child);
+    bool fired = false;
+    child->runAction(sequence(delay(0.5), call([&] { fired = true; })));
+    a->scheduleUpdate();
+    director()->replaceScene(create<Recorder>("B"));
+    director()->advanceSeconds(1);
+    EXPECT_FALSE(fired);
+    EXPECT_FALSE(a->isUpdateScheduled());
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+}
+
+}  // namespace
+}  // namespace eng
