@@ -39,7 +39,7 @@ TEST_F(ProgressBars, ShownRectangleFollowsMidpointAndRate) {
         bar->setMidpoint(c.midpoint);
         bar->setBarChangeRate(c.rate);
         Rect r = bar->shownRect();
-        SCOPED_TRACE(testing::Message() << "m=(" << c.midpoint.x << "," << c.midpoint.y << ") r=("
+        SCOPED_TRACE(::testing::Message() << "m=(" << c.midpoint.x << "," << c.midpoint.y << ") r=("
                                         << c.rate.x << "," << c.rate.y << ") p=" << c.percentage);
         EXPECT_FLOAT_EQ(r.origin.x, c.shown.origin.x);
         EXPECT_FLOAT_EQ(r.origin.y, c.shown.origin.y);

@@ -49,7 +49,7 @@ TEST_F(RandomTest, RandomIntRejectsTheTopRemainderAndTakesOneDrawPerTry) {
     int rejected = 0;
     for (int round = 0; round < 200; ++round) {
         for (const Range& r : ranges) {
-            SCOPED_TRACE(testing::Message() << "[" << r.a << ", " << r.b << "] round " << round);
+            SCOPED_TRACE(::testing::Message() << "[" << r.a << ", " << r.b << "] round " << round);
             const std::uint64_t n = static_cast<std::uint64_t>(std::int64_t{r.b} - r.a + 1);
             const std::uint64_t limit = (std::uint64_t{1} << 32) - (std::uint64_t{1} << 32) % n;
             std::uint64_t x;
@@ -75,7 +75,7 @@ TEST_F(RandomTest, RandomRealTakesOneDrawAndStaysOnTheSideOfItsStart) {
     } ranges[] = {{0, 1}, {-50, 50}, {3, -3}, {0.5, 0.5}, {1, 0}, {-1e6, 1e6}};
     for (int round = 0; round < 500; ++round) {
         for (const Range& r : ranges) {
-            SCOPED_TRACE(testing::Message() << "[" << r.a << ", " << r.b << ") round " << round);
+            SCOPED_TRACE(::testing::Message() << "[" << r.a << ", " << r.b << ") round " << round);
             double u = static_cast<double>(raw()) / 4294967296.0;
             double v = randomReal(r.a, r.b);
             ASSERT_EQ(v, r.a + (r.b - r.a) * u);

@@ -152,7 +152,7 @@ TEST_F(SettingsTest, AddClampsTheSixtyFourBitSumToInt) {
         {INT_MAX, LLONG_MIN, INT_MIN},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.start << " + " << c.n);
+        SCOPED_TRACE(::testing::Message() << c.start << " + " << c.n);
         store().setInt("k", c.start);
         EXPECT_EQ(store().add("k", c.n), c.expected);
         EXPECT_EQ(store().getInt("k"), c.expected);
