@@ -106,7 +106,7 @@ void VaoGame::setUpFirstLaunch() {
     DuLieu* db = DuLieu::sharedDB();
     bool seeded = false;
     if (db->OpenDBWithFileName(kDatabaseFile)) {
-        seeded = db->CreateAllTables();
+        seeded = db->CreateAndSeedAll();
         db->CloseDB();
     }
     for (const FirstLaunchSetting& s : firstLaunchSettings(CurrentTime())) {
@@ -120,7 +120,7 @@ void VaoGame::upgradeToVersion4() {
     eng::Settings::shared().setInt(kUserVote, 1);
     DuLieu* db = DuLieu::sharedDB();
     if (!db->OpenDBWithFileName(kDatabaseFile)) return;
-    bool done = db->UpgradeToVersion4();
+    bool done = db->UpgradeStep3To4();
     if (done) showStatus(kUpdateText);
     db->CloseDB();
     if (done) eng::Settings::shared().setInt(kUserUpdate, 4);
@@ -130,7 +130,7 @@ void VaoGame::upgradeToVersion4() {
 void VaoGame::upgradeToVersion3() {
     DuLieu* db = DuLieu::sharedDB();
     if (!db->OpenDBWithFileName(kDatabaseFile)) return;
-    bool done = db->UpgradeToVersion3();
+    bool done = db->UpgradeStep2To3();
     if (done) showStatus(kUpdateText);
     db->CloseDB();
     if (done) eng::Settings::shared().setInt(kUserUpdate, 3);
