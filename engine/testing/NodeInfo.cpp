@@ -27,9 +27,9 @@ void dumpNode(const Node* node, int depth, std::ostream& out) {
         << (node->isVisible() ? "shown" : "hidden") << " opacity " << node->getOpacity() << " at ("
         << shortNumber(at.x) << ", " << shortNumber(at.y) << ") z " << node->getLocalZOrder();
     if (auto text = textOf(node))
-        out << " text \"" << *text << "\"";
+        out << " text " << quoted(*text);
     else if (auto picture = pictureOf(node))
-        out << " picture \"" << *picture << "\"";
+        out << " picture " << quoted(*picture);
     out << "\n";
     for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
 }
@@ -58,6 +58,19 @@ std::optional<bool> enabledOf(const Node* node) {
     if (auto item = dynamic_cast<const MenuItemImage*>(node)) return item->isEnabled();
     if (auto widget = dynamic_cast<const Widget*>(node)) return widget->isEnabled();
     return std::nullopt;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out + "\"";
 }
 
 Vec2 designOffsetOf(const Node* node) {

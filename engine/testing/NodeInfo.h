@@ -28,6 +28,9 @@ std::optional<bool> enabledOf(const Node* node);
 // of designPoint.
 Vec2 designOffsetOf(const Node* node);
 
+// The text in double quotes as a script writes it: \" \\ and \n escaped, one line always.
+std::string quoted(const std::string& text);
+
 // One line per node, indented by depth: name, class, visibility, opacity, design offset, z,
 // and the picture or text.
 void dumpTree(const Node* root, std::ostream& out);

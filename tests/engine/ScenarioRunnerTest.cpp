@@ -253,6 +253,22 @@ TEST_F(ScenarioRunnerTest, EachTreeCheckPassesOnTheTruthAndSaysWhatItFoundOtherw
     }
 }
 
+TEST_F(ScenarioRunnerTest, TextsWithLineBreaksAndQuotesReadAndPrintAsScriptsWriteThem) {
+    dynamic_cast<Label*>(findNode("titleLabel").node)->setString("Say \"hi\"\n  twice");
+    EXPECT_EQ(run(R"(expect text titleLabel "Say \"hi\"\n  twice"
+expect text titleLabel "Say hi"
+dump titleLabel
+)")
+                  .exitCode(),
+              1);
+    EXPECT_EQ(
+        output,
+        R"(FAIL line 2: expected "titleLabel" with text "Say hi", got text "Say \"hi\"\n  twice"
+titleLabel (Label) shown opacity 255 at (0, 300) z 1 text "Say \"hi\"\n  twice"
+1 passed, 1 failed
+)");
+}
+
 TEST_F(ScenarioRunnerTest, HiddenByAnAncestorIsHidden) {
     findNode("menu").node->setVisible(false);
     EXPECT_EQ(run("expect hidden menu/playButton\nexpect visible menu/playButton\n").exitCode(), 1);

@@ -58,8 +58,4 @@ void Run::check(bool ok, const std::string& expected, const std::string& got) {
         fail(expected, got);
 }
 
-std::string quote(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 }  // namespace eng::testing::scenario

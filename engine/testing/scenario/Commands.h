@@ -63,7 +63,4 @@ void expectEnabled(Run& run, const std::vector<Argument>& args);
 void expectDisabled(Run& run, const std::vector<Argument>& args);
 void expectPosition(Run& run, const std::vector<Argument>& args);
 
-// "text" in quotes, for messages.
-std::string quote(const std::string& text);
-
 }  // namespace eng::testing::scenario

@@ -33,8 +33,9 @@ void runFrames(Run&, const std::vector<Argument>& args) {
 void runTap(Run& run, const std::vector<Argument>& args) {
     const std::string& path = args[0].text;
     NodeLookup found = findNode(path);
-    if (!found.node) return run.fail("a node to tap at " + quote(path), found.error);
-    if (!found.node->isVisibleInTree()) return run.fail(quote(path) + " shown to tap it", "hidden");
+    if (!found.node) return run.fail("a node to tap at " + quoted(path), found.error);
+    if (!found.node->isVisibleInTree())
+        return run.fail(quoted(path) + " shown to tap it", "hidden");
     const Size size = found.node->getContentSize();
     const Vec2 centre = found.node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
     events().queueTouch(TouchPhase::Began, centre);

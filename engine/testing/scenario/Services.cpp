@@ -11,6 +11,7 @@
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
+#include "engine/testing/NodeInfo.h"
 #include "engine/testing/scenario/Commands.h"
 
 namespace eng::testing::scenario {
@@ -54,7 +55,7 @@ FakeHost* scriptableHost() {
 // "a", "b" — or `none` for an empty list, for messages.
 std::string listOf(const std::vector<std::string>& names, const char* none) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + quote(name);
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + quoted(name);
     return text.empty() ? none : text;
 }
 
@@ -102,16 +103,16 @@ void expectSetting(Run& run, const std::vector<Argument>& args) {
     const std::string& key = args[0].text;
     const std::string& wanted = args[1].text;
     Settings& settings = Settings::shared();
-    const std::string expected = "setting " + key + " " + quote(wanted);
+    const std::string expected = "setting " + key + " " + quoted(wanted);
     if (!settings.has(key))
         return run.check(wanted == "0" || wanted == "false" || wanted.empty(), expected,
                          "never written");
     const std::string actual = settings.textOf(key);
-    run.check(actual == wanted, expected, quote(actual));
+    run.check(actual == wanted, expected, quoted(actual));
 }
 
 void expectSql(Run& run, const std::vector<Argument>& args) {
-    const std::string expected = quote(args[0].text) + " giving " + quote(args[1].text);
+    const std::string expected = quoted(args[0].text) + " giving " + quoted(args[1].text);
     Database db;
     sqlite3_stmt* statement = nullptr;
     if (!db.handle() ||
@@ -120,23 +121,23 @@ void expectSql(Run& run, const std::vector<Argument>& args) {
     std::optional<std::string> value = firstValue(statement);
     sqlite3_finalize(statement);
     if (!value) return run.fail(expected, "no row");
-    run.check(*value == args[1].text, expected, quote(*value));
+    run.check(*value == args[1].text, expected, quoted(*value));
 }
 
 void expectPlayed(Run& run, const std::vector<Argument>& args) {
     const Audio& audio = Audio::shared();
     std::vector<std::string> played;
     for (const Audio::Entry& entry : audio.log()) played.push_back(entry.call + " " + entry.name);
-    run.check(audio.played(args[0].text), "played " + quote(args[0].text),
+    run.check(audio.played(args[0].text), "played " + quoted(args[0].text),
               listOf(played, "nothing played"));
 }
 
 void expectCalled(Run& run, const std::vector<Argument>& args) {
     FakeHost* host = scriptableHost();
-    if (!host) return run.fail("called " + quote(args[0].text), "no scriptable host");
+    if (!host) return run.fail("called " + quoted(args[0].text), "no scriptable host");
     std::vector<std::string> called;
     for (const FakeHost::Call& call : host->log()) called.push_back(call.method);
-    run.check(host->called(args[0].text), "called " + quote(args[0].text),
+    run.check(host->called(args[0].text), "called " + quoted(args[0].text),
               listOf(called, "no host call"));
 }
 

@@ -23,18 +23,18 @@ Node* subject(Run& run, const std::string& expected, const std::string& path) {
 void expectProperty(Run& run, const std::vector<Argument>& args, const char* property,
                     std::optional<std::string> (*read)(const Node*)) {
     const std::string expected =
-        quote(args[0].text) + " with " + property + " " + quote(args[1].text);
+        quoted(args[0].text) + " with " + property + " " + quoted(args[1].text);
     Node* node = subject(run, expected, args[0].text);
     if (!node) return;
     auto value = read(node);
     if (!value)
         return run.fail(expected, std::string("a ") + node->typeName() + " without " + property);
-    run.check(*value == args[1].text, expected, std::string(property) + " " + quote(*value));
+    run.check(*value == args[1].text, expected, std::string(property) + " " + quoted(*value));
 }
 
 void expectEnabledFlag(Run& run, const std::vector<Argument>& args, bool wanted) {
     const char* word = wanted ? "enabled" : "disabled";
-    const std::string expected = quote(args[0].text) + " " + word;
+    const std::string expected = quoted(args[0].text) + " " + word;
     Node* node = subject(run, expected, args[0].text);
     if (!node) return;
     auto enabled = enabledOf(node);
@@ -57,21 +57,21 @@ void expectScene(Run& run, const std::vector<Argument>& args) {
 }
 
 void expectVisible(Run& run, const std::vector<Argument>& args) {
-    const std::string expected = quote(args[0].text) + " visible";
+    const std::string expected = quoted(args[0].text) + " visible";
     if (Node* node = subject(run, expected, args[0].text))
         run.check(node->isVisibleInTree(), expected,
                   node->isVisible() ? "hidden by an ancestor" : "hidden");
 }
 
 void expectHidden(Run& run, const std::vector<Argument>& args) {
-    const std::string expected = quote(args[0].text) + " hidden";
+    const std::string expected = quoted(args[0].text) + " hidden";
     if (Node* node = subject(run, expected, args[0].text))
         run.check(!node->isVisibleInTree(), expected, "visible");
 }
 
 void expectAbsent(Run& run, const std::vector<Argument>& args) {
     NodeLookup found = findNode(args[0].text);
-    run.check(found.matches == 0, quote(args[0].text) + " absent",
+    run.check(found.matches == 0, quoted(args[0].text) + " absent",
               found.matches == 1 ? "a " + std::string(found.node->typeName())
                                  : std::to_string(found.matches) + " nodes");
 }
@@ -89,7 +89,7 @@ void expectFont(Run& run, const std::vector<Argument>& args) {
 }
 
 void expectOpacity(Run& run, const std::vector<Argument>& args) {
-    const std::string expected = quote(args[0].text) + " at opacity " + args[1].text;
+    const std::string expected = quoted(args[0].text) + " at opacity " + args[1].text;
     if (Node* node = subject(run, expected, args[0].text))
         run.check(node->getOpacity() == args[1].integer, expected,
                   "opacity " + std::to_string(node->getOpacity()));
@@ -108,7 +108,7 @@ void expectDisabled(Run& run, const std::vector<Argument>& args) {
 void expectPosition(Run& run, const std::vector<Argument>& args) {
     const double x = args[1].number, y = args[2].number;
     const double tolerance = args.size() > 3 ? args[3].number : 0.5;
-    const std::string expected = quote(args[0].text) + " at " + pair(x, y);
+    const std::string expected = quoted(args[0].text) + " at " + pair(x, y);
     Node* node = subject(run, expected, args[0].text);
     if (!node) return;
     const Vec2 at = designOffsetOf(node);
