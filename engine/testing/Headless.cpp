@@ -31,14 +31,18 @@ bool Headless::start(std::string* error) {
     resetWorld();
     NativeCallbacks::clearHandlers();
     host_ = &FakeHost::install();
+    started_ = true;
 
     Files::setWritablePath(options_.dataDir);
     Files::setAssetRoots(options_.assetRoots);
-    Settings::shared().open(Files::writablePath());
+    if (!Settings::shared().open(Files::writablePath())) {
+        shutdown();
+        if (error) *error = "cannot open the settings store in \"" + options_.dataDir + "\"";
+        return false;
+    }
     if (options_.seed) Random::seed(*options_.seed);
     if (options_.clock) WallClock::set(*options_.clock);
     Director::getInstance()->setFrameSize(options_.frameSize);
-    started_ = true;
     return true;
 }
 

@@ -37,7 +37,7 @@ class Headless {
     Headless& operator=(const Headless&) = delete;
 
     // Resets the engine world and configures it; false, with the reason, when the data
-    // directory cannot be used.
+    // directory cannot be made or its settings store cannot be opened.
     bool start(std::string* error = nullptr);
     // Installs the application and finishes its launch, then runs the first frame so that the
     // launch scene is on screen. Gives the launch's answer.

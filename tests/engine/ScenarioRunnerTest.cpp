@@ -215,8 +215,8 @@ TEST_F(ScenarioRunnerTest, EachTreeCheckPassesOnTheTruthAndSaysWhatItFoundOtherw
         const char* message;
     };
     const Case cases[] = {
-        {"expect scene DemoScene", "expect scene TrangChu",
-         "expected scene TrangChu, got scene DemoScene"},
+        {"expect scene DemoScene", "expect scene OtherScene",
+         "expected scene OtherScene, got scene DemoScene"},
         {"expect visible titleLabel", "expect visible secret",
          "expected \"secret\" visible, got hidden"},
         {"expect hidden secret", "expect hidden menu/playButton",
