@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "AppDelegate/AppDelegate.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/testing/DemoScene.h"
@@ -25,11 +26,7 @@ constexpr const char* kUsage =
     "              [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size WxH] [--script FILE] [--seconds S]\n"
     "              [--demo]\n";
 
-// The game's application object. Until the game's own is plugged in here, the engine
-// demonstration runs.
-std::unique_ptr<eng::Application> createApplication() {
-    return std::make_unique<eng::testing::DemoApplication>();
-}
+std::unique_ptr<eng::Application> createApplication() { return std::make_unique<AppDelegate>(); }
 
 struct Options {
     eng::testing::HeadlessOptions engine;

@@ -50,4 +50,10 @@ check 2 "ERROR: cannot read script" --headless --data-dir "$data" --script "$dir
 check 0 "1 passed, 0 failed" --headless --data-dir "$data" --demo --size 667x384 \
   --script "$dir/size.scn"
 
+# Relaunch: the second run on the same data takes the later-launch path; the tables stay as seeded.
+game="$dir/game"
+printf 'expect setting kUserUpdate 4\nexpect hidden statusLabel\nwait 2.05\nexpect scene TrangChu\nexpect setting kUserModeGame 0\nexpect sql "SELECT COUNT(*) FROM DataMap" 165\nexpect sql "SELECT COUNT(*) FROM DataMapTeam" 88\n' >"$dir/relaunch.scn"
+check 0 "" --headless --data-dir "$game" --seconds 5
+check 0 "6 passed, 0 failed" --headless --data-dir "$game" --script "$dir/relaunch.scn"
+
 exit $((failures > 0))
