@@ -4,11 +4,12 @@
 // The real-time battle calls its per-frame step; the team battle drives it by actions only.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/Records.h"
+#include "common/DataRecords.h"
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -106,25 +107,25 @@ enum IndexAttack {
 // Variant of the special combo: room ahead of the attacker, or the attacker near the side it faces.
 enum SpecComboVariant { SpecComboOpen = 0, SpecComboEdge = 1 };
 
+// clang-format off
 // A get and a set accessor pair of a plain member, virtual as the battles expect.
-#define NHANVAT_VALUE(Type, name)                          \
-    virtual Type get##name() const { return name; }        \
+#define NHANVAT_VALUE(Type, name)                                   \
+    virtual Type get##name() const { return name; }                 \
     virtual void set##name(Type value) { name = value; }
 
 // A pair for a list member; the getter hands out a copy.
-#define NHANVAT_LIST(Type, name)                           \
-    virtual Type get##name() const { return name; }        \
-    virtual void set##name(const Type& value) {            \
-        if (&value != &name) name = value;                 \
-    }
+#define NHANVAT_LIST(Type, name)                                    \
+    virtual Type get##name() const { return name; }                 \
+    virtual void set##name(const Type& value) { if (&value != &name) name = value; }
 
 // A pair for a counted member: the setter keeps a reference to the new value, gives back the old.
-#define NHANVAT_COUNTED(Type, name)                        \
-    virtual Type* get##name() const { return name.get(); } \
+#define NHANVAT_COUNTED(Type, name)                                 \
+    virtual Type* get##name() const { return name.get(); }          \
     virtual void set##name(Type* value) { name.reset(value); }
+// clang-format on
 
 class NhanVat : public eng::Node {
-public:
+  public:
     // A new fighter, not yet owned by any node; null when the set-up fails.
     static NhanVat* createNhanVat(DataHero hero, eng::Vec2 position, bool isEnemy);
 
@@ -347,10 +348,10 @@ public:
     float currentHp = 0;
     bool wideMode = false;
     int modeGame = 0;
+    // The loaded model, shared by every model node the fighter creates for it; the stand-in
+    // keeps attachments and animation state with its data and nodes.
     eng::Ref<eng::SkeletonAtlas> modelAtlas;
-    eng::Ref<eng::AttachmentLoader> modelAttachmentLoader;
     eng::Ref<eng::SkeletonData> modelSkeletonData;
-    eng::Ref<eng::AnimationStateData> modelStateData;
     eng::Ref<eng::SkeletonNode> heroSkeleton;
 
     // HUD and effect nodes, each named after its member; the battles add them to their layers.
@@ -384,7 +385,7 @@ public:
     eng::Ref<eng::Sprite> comboTrackSprite;
     eng::Ref<eng::Sprite> flashSprite;
 
-protected:
+  protected:
     // --- helpers shared by the action sources ---------------------------------------------------
     // Skill row index, or the default (locked) row when the fighter has no such row.
     DataSkill skillRow(int index) const;
@@ -409,6 +410,25 @@ protected:
     void flashOut(float holdSeconds);
     // HuongHero negated, then the nodes mirrored.
     void turnRound();
+    // The aura and the power sparks stopped and hidden.
+    void hideChargeEffects();
+    // The HP track and bars that float above the fighter while IsMoveBar.
+    std::array<eng::Node*, 3> floatingBars() const;
+    // A frame animation from sheet frames or image files, delay seconds a frame.
+    static eng::Animation* buildAnimation(const std::vector<std::string>& frames, float delay,
+                                          bool sheetFrames);
+    // Picture names from a printf pattern over frame numbers first..last.
+    static std::vector<std::string> numberedFrames(const char* pattern, int first, int last);
+    // Loads the atlas and skeleton data of a model name, replacing the old ones.
+    void loadModel(const std::string& name);
+    // A new model node on the loaded data, wearing skin.
+    eng::SkeletonNode* newSkeleton(const std::string& skin);
+
+    // --- own steps of the attack, form and team actions ----------------------------------------
+    void dashBehind(eng::Vec2 target);
+    void fallKnockBack();
+    // The look of the new form at 0.6 s of the change: glow, then skin or a whole new model.
+    void changeLook();
 
     // --- members behind the accessors, in declaration order ------------------------------------
     DataHero Hero;
