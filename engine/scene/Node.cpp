@@ -74,11 +74,12 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
-    Node* child = children_[index];
+    // The child's leave handler may remove it itself: it lives until the walk is done.
+    Ref<Node> child(children_[index]);
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     // onExit may have edited the children: find the child again.
-    auto it = std::find(children_.begin(), children_.end(), child);
+    auto it = std::find(children_.begin(), children_.end(), child.get());
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;

@@ -121,6 +121,45 @@ TEST_F(FrameLoop, RemovalFromInsideAnUpdateKeepsTheNodeAliveUntilItReturns) {
     SUCCEED();
 }
 
+TEST_F(FrameLoop, LeaveAndBackKeyHandlersMayRemoveTheirOwnNode) {
+    struct Popup : Node {
+        bool removeOnLeave = false;
+        int handled = 0;
+        void onExit() override {
+            Node::onExit();
+            if (!removeOnLeave) return;
+            removeFromParent();
+            ++handled;  // still alive here
+        }
+    };
+    struct Case {
+        const char* what;
+        bool removeOnLeave;
+        void (*trigger)(Popup* popup);
+    };
+    const Case cases[] = {
+        {"leave handler", true, [](Popup* p) { p->getParent()->removeChild(p); }},
+        {"back key", false,
+         [](Popup*) { Director::getInstance()->eventDispatcher().queueKey(KeyCode::Back); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* popup = create<Popup>();
+        popup->removeOnLeave = c.removeOnLeave;
+        auto* keys = KeyListener::create();
+        keys->onReleased = [popup](KeyCode) {
+            popup->removeFromParent();
+            ++popup->handled;  // still alive here
+        };
+        popup->addKeyListener(keys);
+        scene()->addChild(popup);
+        director()->stepFrame();  // only the tree holds the popup now
+        c.trigger(popup);
+        director()->stepFrame();
+        EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    }
+}
+
 TEST_F(FrameLoop, ReplacedSceneDropsItsActionsUpdatesAndListeners) {
     Ref<Recorder> a = create<Recorder>("A");
     director()->replaceScene(a);
