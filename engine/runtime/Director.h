@@ -50,7 +50,7 @@ public:
     int frameRate() const { return fps_; }
     // One frame of the regular length (frame k ends at round(k·10⁶/fps)).
     void stepFrame();
-    // One frame of the given length.
+    // One frame of the given length; the regular frames go on from its end.
     void stepFrame(Micros dt);
     void stepFrames(int n);
     // Whole frames, then a shorter last one, so that exactly `us` passes.
@@ -82,6 +82,8 @@ public:
 
 private:
     Director();
+    // The phases of one frame of length dt.
+    void runFrame(Micros dt);
     void swapScenes();
     void runQueue();
     void leaveRunning();

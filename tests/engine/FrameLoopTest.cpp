@@ -105,6 +105,18 @@ TEST_F(FrameLoop, AdvanceRunsWholeFramesThenAShorterLastOne) {
     EXPECT_EQ(director()->now() - before, 60000);
 }
 
+TEST_F(FrameLoop, RegularFramesGoOnFromTheEndOfAFrameOfAnyLength) {
+    for (Micros odd : {Micros{50000}, Micros{5000}, Micros{16667}}) {
+        SCOPED_TRACE(odd);
+        director()->stepFrame(odd);
+        const Micros after = director()->now();
+        director()->stepFrame();
+        EXPECT_EQ(director()->now() - after, 16667);
+        director()->stepFrames(59);
+        EXPECT_EQ(director()->now() - after, 1000000);
+    }
+}
+
 TEST_F(FrameLoop, RemovalFromInsideAnUpdateKeepsTheNodeAliveUntilItReturns) {
     struct SelfRemover : Node {
         int calls = 0;
