@@ -26,6 +26,8 @@ void Director::reset() {
     actions_.clear();
     VirtualClock::reset();
     viewName_.clear();
+    frameSize_ = kDefaultView;
+    setDesignResolution(kDefaultView);
     frames_ = 0;
     regularIndex_ = 0;
     gridStart_ = 0;

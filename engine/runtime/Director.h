@@ -22,7 +22,8 @@ class Scene;
 class Director {
 public:
     static Director* getInstance();
-    // Tears the world down (scenes, actions, updates, input, queue, clock) for a fresh start.
+    // Tears the world down (scenes, actions, updates, input, queue, clock, view) for a fresh
+    // start.
     void reset();
 
     // --- view --------------------------------------------------------------------------------
@@ -90,9 +91,12 @@ private:
     Micros nextRegularFrame() const;
 
     std::string viewName_;
-    Size frameSize_{1334, 768};
-    Size designSize_{1334, 768};
-    Size visibleSize_{1334, 768};
+    // Headless, the frame and the design space are both the game's 1334 x 768.
+    static constexpr Size kDefaultView{1334, 768};
+
+    Size frameSize_ = kDefaultView;
+    Size designSize_ = kDefaultView;
+    Size visibleSize_ = kDefaultView;
     Vec2 visibleOrigin_;
     float scale_ = 1;
 

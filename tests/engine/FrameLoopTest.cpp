@@ -117,6 +117,17 @@ TEST_F(FrameLoop, RegularFramesGoOnFromTheEndOfAFrameOfAnyLength) {
     }
 }
 
+TEST_F(FrameLoop, AFreshWorldHasTheDefaultViewWhateverTheLastOneWas) {
+    director()->setFrameSize({2001, 900});
+    director()->setDesignResolution({2001, 900});
+    testing::resetWorld();
+    EXPECT_EQ(director()->frameSize(), Size(1334, 768));
+    EXPECT_EQ(director()->designSize(), Size(1334, 768));
+    EXPECT_EQ(director()->visibleSize(), Size(1334, 768));
+    EXPECT_EQ(director()->visibleOrigin(), Vec2(0, 0));
+    EXPECT_EQ(designPoint(0, 0), Vec2(667, 384));
+}
+
 TEST_F(FrameLoop, RemovalFromInsideAnUpdateKeepsTheNodeAliveUntilItReturns) {
     struct SelfRemover : Node {
         int calls = 0;
