@@ -157,6 +157,8 @@ Micros RepeatForever::step(Micros dt) {
 void ActionManager::add(Action* action, Node* target) {
     assert(action && target);
     (void)target;
+    // Sweeping may drop the engine's last hold on this very action: keep it alive meanwhile.
+    Ref<Action> hold(action);
     if (action->inManager_ && !stepping_) compact();
     action->removed_ = false;
     // An action run again after its end or a stop starts over.

@@ -256,6 +256,16 @@ TEST_F(ActionTiming, AnActionRunAgainAfterItsEndOrAStopStartsOver) {
     EXPECT_NEAR(n->getPositionX(), 25, 1e-3);
 }
 
+TEST_F(ActionTiming, AStoppedActionOnlyTheEngineHeldCanBeRunAgain) {
+    Node* n = addNode();
+    Action* move = n->runAction(moveBy(1.0, {100, 0}));
+    director()->stepFrames(30);  // the node's list is all that holds the action now
+    n->stopAction(move);
+    n->runAction(move);
+    director()->stepFrames(60);
+    EXPECT_NEAR(n->getPositionX(), 150, 1e-3);
+}
+
 TEST_F(ActionTiming, LaterStartedWriteWins) {
     Node* n = addNode();
     n->runAction(moveTo(1.0, {100, 0}));
