@@ -183,6 +183,10 @@ void ActionManager::removeAllFromTarget(Node* target) {
     for (Action* a : own) remove(a);
 }
 
+Node* ActionManager::runningTarget(const Action* action) {
+    return action->inManager_ && !action->removed_ ? action->getTarget() : nullptr;
+}
+
 void ActionManager::finish(Action* action) {
     action->removed_ = true;
     ++removedCount_;

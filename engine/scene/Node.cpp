@@ -257,6 +257,9 @@ void Node::resume() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    // An action runs on one node at a time: run here, it stops on the node it ran on.
+    Node* previous = ActionManager::runningTarget(action);
+    if (previous && previous != this) previous->stopAction(action);
     action->bindTarget(this);
     Director::getInstance()->actionManager().add(action, this);
     if (std::find(actions_.begin(), actions_.end(), action) == actions_.end())

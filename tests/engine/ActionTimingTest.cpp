@@ -266,6 +266,21 @@ TEST_F(ActionTiming, AStoppedActionOnlyTheEngineHeldCanBeRunAgain) {
     EXPECT_NEAR(n->getPositionX(), 150, 1e-3);
 }
 
+TEST_F(ActionTiming, AnActionRunOnAnotherNodeLeavesTheFirstAndStartsOver) {
+    Node* first = addNode();
+    Node* second = addNode();
+    Action* move = moveBy(1.0, {100, 0});
+    first->runAction(move);
+    director()->stepFrames(30);
+    second->runAction(move);
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0u);
+    director()->stepFrames(30);
+    EXPECT_NEAR(first->getPositionX(), 50, 0.01);
+    first->removeFromParent();  // its last reference: its end must not reach the action
+    director()->stepFrames(30);
+    EXPECT_NEAR(second->getPositionX(), 100, 1e-3);
+}
+
 TEST_F(ActionTiming, LaterStartedWriteWins) {
     Node* n = addNode();
     n->runAction(moveTo(1.0, {100, 0}));
