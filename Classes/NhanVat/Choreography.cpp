@@ -46,7 +46,7 @@ struct Overloaded : F... {
 }  // namespace
 
 void Choreography::play(NhanVat& fighter, const Script& script, float arg) {
-    const Context c{&fighter, &script, arg};
+    const Context c{&fighter, arg, script.hitNumbers};
     std::vector<eng::Action*> parts;
     eng::Micros clock = 0;
     const std::span<const Timed> steps = script.steps;
@@ -74,7 +74,7 @@ std::pair<eng::Action*, eng::Micros> Choreography::build(const Context& c, const
     using Built = std::pair<eng::Action*, eng::Micros>;
     NhanVat* f = c.fighter;
     const float arg = c.arg;
-    const bool numbers = c.script->hitNumbers;
+    const bool numbers = c.hitNumbers;
     const auto now = [](auto fn) -> Built { return {eng::call(fn), 0}; };
     return std::visit(
         Overloaded{

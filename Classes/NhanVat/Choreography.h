@@ -115,8 +115,8 @@ class Choreography {
   private:
     struct Context {
         NhanVat* fighter;
-        const Script* script;
         float arg;
+        bool hitNumbers;
     };
     // The step as an action and the time it holds the sequence.
     static std::pair<eng::Action*, eng::Micros> build(const Context& c, const Step& step);

@@ -102,13 +102,13 @@ eng::Vec2 bodyOffset(const BodyPlace& place, const NhanVat& caster) {
     return caster.wideMode ? place.wide : place.narrow;
 }
 
-// The wave body shown at vtThan, mirrored to the facing, played once and hidden.
+// The wave body shown at vtThan at its design scale, played once and hidden.
 void releaseWave(NhanVat& caster, eng::Animation* body, eng::Vec2 scale) {
     eng::Sprite* wave = caster.waveSprite;
     wave->setPosition(caster.getvtThan());
     wave->stopAllActions();
     wave->setVisible(true);
-    const eng::Vec2 s = eng::designScale(scale.x * caster.getHuongHero(), scale.y);
+    const eng::Vec2 s = eng::designScale(scale.x, scale.y);
     wave->setScale(s.x, s.y);
     wave->runAction(eng::sequence(eng::animate(body), eng::hide()));
 }
@@ -133,12 +133,13 @@ void NhanVat::ActionSmallKiho() {
     playAnimation(KihoTyleNho == 1 ? "MiniKiho_1" : "MiniKiho_2", false);
     heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPose);
 
+    // The body is mirrored to the facing of the cast, as its place ahead is.
     NhanVat* self = this;
-    auto release = eng::call([self] {
+    const eng::Vec2 bodyScale(kEnergyBallBodyScale * HuongHero, kEnergyBallBodyScale);
+    auto release = eng::call([self, bodyScale] {
         self->playSound("kihoNho.mp3");
         self->playVoice("%s_Kiho1.mp3");
-        releaseWave(*self, self->skillKiho1Animate,
-                    eng::Vec2(kEnergyBallBodyScale, kEnergyBallBodyScale));
+        releaseWave(*self, self->skillKiho1Animate, bodyScale);
     });
     auto end = eng::call([self] { endCast(*self, {self->auraSprite}); });
     runAction(eng::sequence(eng::delay(kEnergyBallRelease), release,
@@ -217,7 +218,8 @@ void NhanVat::ActionKiho() {
         eng::spawn(eng::fadeOut(kChargeVanish), eng::scaleTo(kChargeVanish, 0)), eng::hide()));
 
     NhanVat* self = this;
-    const eng::Vec2 bodyScale = wideMode ? kWideBigWaveScale : kNarrowBigWaveScale;
+    const eng::Vec2 size = wideMode ? kWideBigWaveScale : kNarrowBigWaveScale;
+    const eng::Vec2 bodyScale(size.x * HuongHero, size.y);
     auto release = eng::call([self, bodyScale] {
         self->playSound("kihoBay.mp3");
         self->playVoice("%s_Kiho3.mp3");
