@@ -136,6 +136,27 @@ TEST_P(ChainTimeline, StoppingBothSidesCancelsTheRest) {
     EXPECT_EQ(defender->getheroActionState(), StateIdle);
 }
 
+// The pause menu freezes both sides mid-chain; they go on from there, their ends as late.
+TEST_P(ChainTimeline, PausedChainGoesOnWhereItStopped) {
+    const Timeline& c = GetParam();
+    startPair();
+    runTo(0.5);
+    attacker->PauseHero();
+    defender->PauseHero();
+    const float hp = defender->GetHeroHp();
+    runTo(1.5);
+    EXPECT_FLOAT_EQ(defender->GetHeroHp(), hp);
+    attacker->ResumeHero();
+    defender->ResumeHero();
+    runToJustBefore(c.defenderEnd + 1);
+    EXPECT_NE(defender->getheroActionState(), StateKnockedDown);
+    runTo(c.defenderEnd + 1);
+    EXPECT_EQ(defender->getheroActionState(), StateKnockedDown);
+    runTo(c.attackerEnd + 1);
+    EXPECT_EQ(attacker->getheroActionState(), StateReset);
+    EXPECT_EQ(timesOf("CritDap.mp3").size(), c.blowsTaken.size());
+}
+
 TEST_P(ChainTimeline, SilentChainKeepsItsTimes) {
     setMode(kNarrowMode, false);
     startPair();
