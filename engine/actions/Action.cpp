@@ -54,17 +54,19 @@ void releaseAll(const std::vector<Action*>& actions) {
 Sequence::Sequence(std::vector<Action*> actions) : actions_(std::move(actions)) {
     retainAll(actions_);
     for (Action* a : actions_) duration_ += a->duration();
+    current_ = actions_.empty() ? nullptr : actions_.front();
 }
 
 Sequence::~Sequence() { releaseAll(actions_); }
 
 Micros Sequence::step(Micros dt) {
     Micros rest = dt;
-    while (index_ < actions_.size()) {
-        Micros left = actions_[index_]->step(rest);
+    while (current_) {
+        Micros left = current_->step(rest);
         if (stopped_ || left == kRunning) return kRunning;
         rest = left;
         ++index_;
+        current_ = index_ < actions_.size() ? actions_[index_] : nullptr;
     }
     done_ = true;
     return rest;
@@ -73,12 +75,13 @@ Micros Sequence::step(Micros dt) {
 void Sequence::reset() {
     Action::reset();
     index_ = 0;
+    current_ = actions_.empty() ? nullptr : actions_.front();
     for (Action* a : actions_) a->reset();
 }
 
 void Sequence::stop() {
     Action::stop();
-    if (index_ < actions_.size()) actions_[index_]->stop();
+    if (current_) current_->stop();
 }
 
 void Sequence::bindTarget(Node* target) {
@@ -229,10 +232,28 @@ void ActionManager::finish(Action* action) {
     if (Node* t = action->getTarget()) t->forgetAction(action);
 }
 
+namespace {
+// With many nodes the action phase waits on memory, not work: each step touches an action
+// chain and a node far apart. Fetching a few steps ahead keeps the loads in flight.
+constexpr size_t kFetchActionAhead = 16;
+constexpr size_t kFetchTargetAhead = 8;
+
+// The node's first three cache lines: vtable and count, transform, opacity and run flags.
+void prefetchNode(const Node* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
+}  // namespace
+
 void ActionManager::update(Micros dt) {
     stepping_ = true;
     const size_t count = actions_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kFetchActionAhead < count) __builtin_prefetch(actions_[i + kFetchActionAhead]);
+        if (i + kFetchTargetAhead < count)
+            prefetchNode(actions_[i + kFetchTargetAhead]->getTarget());
         Action* a = actions_[i];
         if (a->removed_) continue;
         Node* target = a->getTarget();

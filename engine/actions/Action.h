@@ -86,9 +86,11 @@ public:
     Micros duration() const override { return duration_; }
 
 private:
-    std::vector<Action*> actions_;
+    // The member running now, kept beside the index so a step need not read the list.
+    Action* current_ = nullptr;
     size_t index_ = 0;
     Micros duration_ = 0;
+    std::vector<Action*> actions_;
 };
 
 // Runs its members side by side; it lasts as long as its longest member.

@@ -14,6 +14,8 @@ namespace eng::testing {
 
 namespace {
 
+std::string quoted(const std::string& text) { return '"' + text + '"'; }
+
 std::string spell(const std::vector<NodePath::Step>& steps, size_t count) {
     std::string text;
     for (size_t i = 0; i < count; ++i) {
@@ -109,14 +111,16 @@ NodeLookup findNode(Node* root, const std::string& text) {
     for (size_t i = 0; i < steps.size(); ++i) {
         current = stepFrom(current, steps[i]);
         if (!current.empty()) continue;
-        std::string where = "\"" + spell(steps, i + 1).substr(spell(steps, i).size()) + "\"";
-        if (i > 0) where += " below \"" + spell(steps, i) + "\"";
-        result.error = "no node at \"" + text + "\" (none at " + where + ")";
+        const std::string before = spell(steps, i);
+        const std::string failed = spell(steps, i + 1).substr(before.size());
+        result.error = "no node at " + quoted(text) + " (none at " + quoted(failed);
+        if (i > 0) result.error += " below " + quoted(before);
+        result.error += ")";
         return result;
     }
     result.matches = static_cast<int>(current.size());
     if (current.size() > 1) {
-        result.error = "\"" + text + "\" matches " + std::to_string(current.size()) + " nodes";
+        result.error = quoted(text) + " matches " + std::to_string(current.size()) + " nodes";
         return result;
     }
     result.node = current.front();

@@ -307,10 +307,16 @@ class NoDatabase : public FighterTest {
     bool seedDatabase() const override { return false; }
 };
 
-TEST_F(NoDatabase, HeroWithoutRowsHasNoSkills) {
+// Without skill rows a hero has no form and no open skill; nothing reads out of range.
+TEST_F(NoDatabase, HeroWithoutRowsHasNoFormAndNoOpenSkill) {
     NhanVat* f = make("Zivir");
     EXPECT_TRUE(f->allSkills.empty());
     EXPECT_TRUE(f->getDataHeroSkill().empty());
+    EXPECT_EQ(f->GetMaxFormHero(), 0);
+    for (int row : {-1, 0, 3, 6}) EXPECT_FALSE(f->CheckUnlockSkill(row)) << row;
+    f->UpFormHero(1, true);
+    EXPECT_EQ(f->getheroForm(), 0);
+    EXPECT_FLOAT_EQ(f->GetHeroPow(), 100);
     EXPECT_EQ(make("Zivir", true)->getDataHeroSkill().size(), 3u);
 }
 

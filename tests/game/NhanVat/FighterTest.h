@@ -21,6 +21,19 @@
 
 namespace fighter_test {
 
+// Drives fighters as the real-time battle does: each frame's update calls their per-frame step.
+class BattleStub : public eng::Node {
+  public:
+    bool init() override {
+        scheduleUpdate();
+        return true;
+    }
+    void update(float dt) override {
+        for (NhanVat* f : fighters) f->update(dt);
+    }
+    std::vector<NhanVat*> fighters;
+};
+
 class FighterTest : public eng::test::EngineTest {
   protected:
     void SetUp() override {
@@ -129,6 +142,15 @@ class FighterTest : public eng::test::EngineTest {
         for (eng::Node* node : nodesOf(f)) layer->addChild(node);
     }
 
+    // Hands the fighter's per-frame step to the battle stub from now on.
+    void drive(NhanVat* f) {
+        if (!battle) {
+            battle = eng::create<BattleStub>();
+            layer->addChild(battle);
+        }
+        battle->fighters.push_back(f);
+    }
+
     // Runs the frame loop for exactly this long.
     static void run(double seconds) { director()->advanceSeconds(seconds); }
 
@@ -157,6 +179,7 @@ class FighterTest : public eng::test::EngineTest {
 
     std::filesystem::path dir;
     eng::Layer* layer = nullptr;
+    BattleStub* battle = nullptr;
 };
 
 // Name of the frame a sprite or animation starts with.
