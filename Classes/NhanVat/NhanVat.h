@@ -386,6 +386,9 @@ class NhanVat : public eng::Node {
     eng::Ref<eng::Sprite> flashSprite;
 
   protected:
+    // The building blocks the scripted combos and energy skills share work on what follows.
+    friend class Choreography;
+
     // --- helpers shared by the action sources ---------------------------------------------------
     // Skill row index, or the default (locked) row when the fighter has no such row.
     DataSkill skillRow(int index) const;

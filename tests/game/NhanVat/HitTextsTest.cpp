@@ -48,8 +48,8 @@ TEST_F(HitTexts, NewDamageNumberRestartsThePop) {
 TEST_F(HitTexts, SkillTitleOpensShowsTheLabelAndCloses) {
     NhanVat* f = make("Zivir", false, 1, {600, 300});
     f->setHuongHero(FaceLeft);
-    f->SetLbHeroSkill("Kamehameha");
-    EXPECT_EQ(f->skillTitleLabel->getString(), "Kamehameha");
+    f->SetLbHeroSkill("Ki Storm");
+    EXPECT_EQ(f->skillTitleLabel->getString(), "Ki Storm");
     f->RunTitleKiho(0.3);
     const eng::Vec2 at(600 - dx(50), 300 + dy(170));
     EXPECT_EQ(f->skillTitleSprite->getPosition(), at);
