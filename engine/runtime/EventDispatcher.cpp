@@ -19,6 +19,16 @@ void collectTouch(Node* node, std::vector<TouchListener*>& out) {
     for (; i > 0; --i) collectTouch(children[i - 1], out);
 }
 
+// Handlers may remove their own node: it lives until the call returns.
+template <class Call>
+void callOnOwner(TouchListener* l, Call&& call) {
+    Node* owner = l->owner();
+    if (!owner) return;
+    owner->retain();
+    call();
+    owner->release();
+}
+
 void collectKeys(Node* node, std::vector<KeyListener*>& out) {
     for (KeyListener* l : node->keyListeners()) out.push_back(l);
     for (Node* child : node->getChildren()) collectKeys(child, out);
@@ -55,7 +65,9 @@ void EventDispatcher::deliverTouch(Node* scene, const Event& e) {
         for (TouchListener* l : candidates) l->retain();
         for (TouchListener* l : candidates) {
             if (!l->owner() || !l->onBegan) continue;
-            if (l->onBegan(touch_)) {
+            bool claimed = false;
+            callOnOwner(l, [&] { claimed = l->onBegan(touch_); });
+            if (claimed) {
                 if (l->owner()) {
                     claimer_ = l;
                     claimer_->retain();
@@ -78,7 +90,7 @@ void EventDispatcher::deliverTouch(Node* scene, const Event& e) {
     const auto& handler = e.phase == TouchPhase::Moved   ? l->onMoved
                           : e.phase == TouchPhase::Ended ? l->onEnded
                                                          : l->onCancelled;
-    if (l->owner() && handler) handler(touch_);
+    if (handler) callOnOwner(l, [&] { handler(touch_); });
     l->release();
 }
 
@@ -96,6 +108,15 @@ void EventDispatcher::forget(TouchListener* listener) {
         claimer_->release();
         claimer_ = nullptr;
     }
+}
+
+void EventDispatcher::handOver(TouchListener* to) {
+    if (!claimer_ || !to || claimer_ == to) return;
+    TouchListener* old = claimer_;
+    to->retain();
+    claimer_ = to;
+    if (old->onCancelled) callOnOwner(old, [&] { old->onCancelled(touch_); });
+    old->release();
 }
 
 void EventDispatcher::clear() {

@@ -58,6 +58,9 @@ public:
     void deliver(Node* scene);
     // A claimed touch whose listener goes away simply ends there.
     void forget(TouchListener* listener);
+    // Gives the claimed touch to another listener (a scroll view taking over a drag): the holder
+    // gets its cancel, and the later events of the touch go to `to`.
+    void handOver(TouchListener* to);
     void clear();
     bool hasPending() const { return !queue_.empty(); }
 

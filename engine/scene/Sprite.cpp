@@ -1,10 +1,16 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/services/AssetManifest.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace eng {
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frame) {
+    Sprite* s = create();
+    if (s) s->setSpriteFrame(frame);
+    return s;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     Sprite* s = create();
     if (s) s->setSpriteFrame(frame);
     return s;
@@ -22,17 +28,26 @@ bool Sprite::init(const std::string& file) {
 }
 
 void Sprite::setTexture(const std::string& file) {
-    showPicture(file, false, AssetManifest::pictureSize(file));
+    show(file.empty() ? nullptr : SpriteFrame::createWithPicture(file), false);
 }
 
 void Sprite::setSpriteFrame(const std::string& frame) {
-    showPicture(frame, true, AssetManifest::pictureSize(frame));
+    show(frame.empty() ? nullptr : SpriteFrameCache::shared().spriteFrame(frame), true);
 }
 
-void Sprite::showPicture(const std::string& name, bool isFrame, Size size) {
-    picture_ = name;
-    isFrame_ = isFrame;
-    setContentSize(size);
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    show(frame, true);
+}
+
+const std::string& Sprite::pictureName() const {
+    static const std::string kNone;
+    return frame_ ? frame_->name() : kNone;
+}
+
+void Sprite::show(SpriteFrame* frame, bool isFrame) {
+    frame_.reset(frame);
+    isFrame_ = frame && isFrame;
+    setContentSize(frame ? frame->originalSize() : Size());
 }
 
 }  // namespace eng

@@ -1,29 +1,114 @@
 #include "engine/services/AssetManifest.h"
 
-#include <string_view>
+#include <array>
+#include <cstdint>
+
+#include "engine/services/Files.h"
+#include "engine/services/StandIns.h"
 
 namespace eng {
 
 namespace {
+template <class T>
 struct Entry {
     std::string_view name;
-    Size size;
+    T value;
 };
 
 // Pictures whose size drives logic; every other picture is 100 x 100 until its file exists.
-constexpr Entry kManifest[] = {
+constexpr Entry<Size> kPictures[] = {
     {"GamePad.png", {200, 200}},
     {"DefBt.png", {100, 100}},
     {"E.png", {120, 120}},
 };
+
+// Fonts whose stand-in metrics differ from 20 / 40; none does so far.
+constexpr std::array<Entry<FontMetrics>, 0> kFonts{};
+
+template <class Table, class T>
+T lookup(const Table& table, const std::string& name, T fallback) {
+    for (const auto& e : table)
+        if (e.name == name) return e.value;
+    return fallback;
+}
+
+std::uint32_t bigEndian(std::string_view b, size_t at, size_t bytes) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+std::optional<Size> pngSize(std::string_view b) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    if (b.size() < 24 || b.substr(0, 8) != kSignature) return std::nullopt;
+    if (bigEndian(b, 8, 4) != 13 || b.substr(12, 4) != "IHDR") return std::nullopt;
+    std::uint32_t w = bigEndian(b, 16, 4), h = bigEndian(b, 20, 4);
+    // The format caps both at 2^31 - 1.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+// Start-of-frame markers carry the image size; C4, C8 and CC share the range but do not.
+bool isStartOfFrame(unsigned marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Markers that stand alone, without a length field.
+bool hasNoLength(unsigned marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+}
+
+// Walks the marker segments up to the first start-of-frame.
+std::optional<Size> jpegSize(std::string_view b) {
+    if (b.size() < 4 || bigEndian(b, 0, 2) != 0xFFD8) return std::nullopt;
+    size_t i = 2;
+    while (i + 2 <= b.size()) {
+        if (static_cast<unsigned char>(b[i]) != 0xFF) return std::nullopt;
+        unsigned marker = static_cast<unsigned char>(b[i + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        i += 2;
+        if (hasNoLength(marker)) continue;
+        // End of image or start of scan before any frame header: nothing to read.
+        if (marker == 0xD9 || marker == 0xDA || i + 2 > b.size()) return std::nullopt;
+        std::uint32_t length = bigEndian(b, i, 2);
+        if (length < 2) return std::nullopt;
+        if (isStartOfFrame(marker)) {
+            if (length < 7 || i + 7 > b.size()) return std::nullopt;
+            std::uint32_t h = bigEndian(b, i + 3, 2), w = bigEndian(b, i + 5, 2);
+            if (w == 0 || h == 0) return std::nullopt;
+            return Size(static_cast<float>(w), static_cast<float>(h));
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 Size AssetManifest::nominalSize(const std::string& name) {
-    for (const Entry& e : kManifest)
-        if (e.name == name) return e.size;
-    return kDefaultPictureSize;
+    return lookup(kPictures, name, kDefaultPictureSize);
 }
 
-Size AssetManifest::pictureSize(const std::string& name) { return nominalSize(name); }
+std::optional<Size> AssetManifest::realPictureSize(const std::string& name) {
+    auto bytes = Files::readAsset(name);
+    return bytes ? imageHeaderSize(*bytes) : std::nullopt;
+}
+
+Size AssetManifest::pictureSize(const std::string& name) {
+    if (auto size = realPictureSize(name)) return *size;
+    StandIns::note(StandInKind::Picture, name);
+    return nominalSize(name);
+}
+
+FontMetrics AssetManifest::fontMetrics(const std::string& font) {
+    return lookup(kFonts, font, FontMetrics{});
+}
+
+std::optional<Size> AssetManifest::imageHeaderSize(std::string_view bytes) {
+    if (auto size = pngSize(bytes)) return size;
+    return jpegSize(bytes);
+}
 
 }  // namespace eng

@@ -6,18 +6,19 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/World.h"
 
 namespace eng::test {
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        director()->reset();
+        testing::resetWorld();
         scene_ = Scene::create();
         director()->runWithScene(scene_);
         director()->stepFrame();
     }
-    void TearDown() override { director()->reset(); }
+    void TearDown() override { testing::resetWorld(); }
 
     static Director* director() { return Director::getInstance(); }
     Scene* scene() const { return scene_; }

@@ -1,0 +1,96 @@
+// The one door to the progress database "db.db" in the writable directory. Every screen opens it,
+// runs its readers and statements and closes it again within one function; the start-up scene
+// also creates and seeds the nine tables on the first launch and applies the upgrade steps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/DataRecords.h"
+
+struct sqlite3;
+
+class DuLieu {
+  public:
+    static DuLieu* sharedDB();
+    DuLieu(const DuLieu&) = delete;
+    DuLieu& operator=(const DuLieu&) = delete;
+
+    // Opens the writable directory's file of that name; false when it cannot be used as a
+    // database (nothing is then open). A connection still open is closed first.
+    bool OpenDBWithFileName(const std::string& fileName);
+    void CloseDB();
+    bool Execute(const std::string& sql);
+    bool CreateTable(const std::string& sql);
+
+    // Whole tables in ID order; empty when the table is missing or nothing is open.
+    std::vector<DataMap> GetDataMap();
+    std::vector<DataHero> GetDataHero();
+    std::vector<DataSkill> GetDataSkill();
+    std::vector<DataItem> GetDataItem();
+    std::vector<DataExp> GetDataExp();
+    std::vector<DataArena> GetDataArena();
+    std::vector<DataMapTeam> GetDataMapTeam();
+    // Items lying in the bag (Used 'No').
+    std::vector<DataItem> GetDataItemByUsed();
+    // The hero names of every row in column order: four per DataTeam row, two per Data2Player row.
+    std::vector<std::string> GetDataTeam();
+    std::vector<std::string> GetData2Player();
+
+    // Only the nine table names are accepted; any other name gives false.
+    bool IsTableExistedWithTableName(const std::string& tableName);
+    bool DropTable(const std::string& tableName);
+
+    // Each creates its table with its first-launch rows, all or nothing, and leaves a table that
+    // already exists untouched.
+    void CreateDataMap();
+    void CreateDataHero();
+    void CreateDataItem();
+    void CreateDataExp();
+    void CreateDataSkill();
+    void CreateDataArena();
+    void CreateDataTeam();
+    void CreateDataMapTeam();
+    void CreateData2Player();
+
+    // One row each; text values are bound, never spliced into the statement.
+    bool InsertDataMap(const std::string& SagaName, const std::string& MapName, int MapStar,
+                       const std::string& MapUnlock, int MapLv, int MoneyDrop,
+                       const std::string& ItemTypeDrop, int ItemDropLv, int MapExp, int Quest,
+                       const std::string& FreeUnlock);
+    bool InsertDataHero(const std::string& HeroName, int HeroStar, int HeroLv, float HeroExp,
+                        float Atk, float Def, float Hp, float Ki, float Crit, int GloveID,
+                        int ArmorID, int BootID, int VisorID, int EarringID, int KiMeterID,
+                        const std::string& Unlock, float AtkGrow, float DefGrow, float HpGrow,
+                        float KiGrow, float CritGrow, float HeroUpExp, float HeroTotalExp);
+    bool InsertDataItem(const std::string& ItemName, int ItemStar, const std::string& ItemLv,
+                        int UpLv, float AtkAdd, float DefAdd, float HpAdd, float KiAdd,
+                        float CritAdd, const std::string& Used, const std::string& ItemType,
+                        const std::string& ItemImage, const std::string& HeroUsed);
+    bool InsertDataSkill(const std::string& SkillName, int SkillLv, int AtkAdd, int UpgradeCost,
+                         const std::string& Unlock, const std::string& HeroUsed,
+                         const std::string& Image, int Mode);
+    bool InsertDataExp(const std::string& ExpName, const std::string& ExpImage, int ExpNumber,
+                       int ExpPrice, int Number);
+    bool InsertDataArena(const std::string& MapLv, int MapsStar, int MapsLv, int MoneysDrop,
+                         int ItemsDropLv, int Uplv);
+    bool InsertDataMapTeam(const std::string& MapName, int MapLv, int MapStar,
+                           const std::string& MapUnlock, const std::string& ItemDrop, int Money,
+                           int ExpDrop, int ModeMap, int ItemDropLv);
+
+    // The database work of the start-up scene, on the open connection, each in one transaction:
+    // true once it is all written, false when nothing of it was. The caller advances kUserUpdate
+    // only on true.
+    // First launch: the nine tables in creation order with their rows; existing tables are kept.
+    bool CreateAndSeedAll();
+    // Content version 2 to 3: team maps named "PiezaG" become "PizeaG".
+    bool UpgradeStep2To3();
+    // Content version 3 to 4: story chapters X and XI and team-map groups X and XI are appended.
+    bool UpgradeStep3To4();
+
+  private:
+    DuLieu() = default;
+    bool createAndSeed(const char* tableName);
+
+    sqlite3* db = nullptr;
+};

@@ -1,0 +1,84 @@
+#include "DuLieu/Sql.h"
+
+#include "engine/core/Format.h"
+
+Statement::Statement(sqlite3* db, const std::string& sql) {
+    if (db == nullptr || sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt);
+}
+
+bool Statement::bindAll(std::initializer_list<SqlValue> values) {
+    int index = 1;
+    for (const SqlValue& value : values) {
+        if (!bind(index++, value)) return false;
+    }
+    return stmt != nullptr;
+}
+
+bool Statement::bind(int index, const SqlValue& value) {
+    if (stmt == nullptr) return false;
+    int rc = std::visit(
+        [&](auto v) {
+            using T = decltype(v);
+            if constexpr (std::is_same_v<T, int>) {
+                return sqlite3_bind_int(stmt, index, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                std::string text = eng::format("%f", static_cast<double>(v));
+                return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                           SQLITE_UTF8);
+            } else {
+                return sqlite3_bind_text64(stmt, index, v.data(), v.size(), SQLITE_TRANSIENT,
+                                           SQLITE_UTF8);
+            }
+        },
+        value);
+    return rc == SQLITE_OK;
+}
+
+bool Statement::nextRow() {
+    return stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW;
+}
+
+bool Statement::run() {
+    if (stmt == nullptr) return false;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+    return rc == SQLITE_DONE;
+}
+
+int Statement::columnInt(int column) const {
+    return sqlite3_column_int(stmt, column);
+}
+
+double Statement::columnDouble(int column) const {
+    return sqlite3_column_double(stmt, column);
+}
+
+std::string Statement::columnText(int column) const {
+    // A NULL column has no text at all: it reads as the empty string.
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    if (text == nullptr) return {};
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+}
+
+Savepoint::Savepoint(sqlite3* db)
+    : db(db),
+      open(db != nullptr &&
+           sqlite3_exec(db, "SAVEPOINT dulieu", nullptr, nullptr, nullptr) == SQLITE_OK) {}
+
+Savepoint::~Savepoint() {
+    if (open) sqlite3_exec(db, "ROLLBACK TO dulieu; RELEASE dulieu", nullptr, nullptr, nullptr);
+}
+
+bool Savepoint::commit() {
+    if (!open) return false;
+    open = sqlite3_exec(db, "RELEASE dulieu", nullptr, nullptr, nullptr) != SQLITE_OK;
+    return !open;
+}

@@ -1,0 +1,56 @@
+// Small pieces over SQLite shared by DuLieu's sources: a prepared statement with bound values and
+// NULL-safe column reads, and a savepoint that undoes everything unless it is committed.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+// A statement parameter. A float is bound as its "%f" text: the column's real affinity then
+// stores exactly what a six-decimal literal would (1.1f is stored as 1.1, not 1.10000002).
+using SqlValue = std::variant<int, float, std::string_view>;
+
+class Statement {
+  public:
+    // Prepares the whole text; a missing table or a closed connection leaves it unprepared, and
+    // an unprepared statement steps no row.
+    Statement(sqlite3* db, const std::string& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool bindAll(std::initializer_list<SqlValue> values);
+    // True while a row is ready.
+    bool nextRow();
+    // Steps to the end; true when the statement completed.
+    bool run();
+
+    int columnInt(int column) const;
+    double columnDouble(int column) const;
+    std::string columnText(int column) const;
+
+  private:
+    bool bind(int index, const SqlValue& value);
+
+    sqlite3_stmt* stmt = nullptr;
+};
+
+class Savepoint {
+  public:
+    explicit Savepoint(sqlite3* db);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    bool begun() const { return open; }
+    // Keeps the work; the outermost savepoint commits it to the file.
+    bool commit();
+
+  private:
+    sqlite3* db;
+    bool open;
+};

@@ -1,0 +1,52 @@
+// The game's key-value settings (int, bool, string), kept in memory and written through to a
+// SQLite file in the writable directory. Every screen reads and writes it; host callbacks add
+// rewards from their own thread, so every call is serialised and add/take are single steps.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "engine/services/SettingsFile.h"
+
+namespace eng {
+
+class Settings {
+public:
+    static Settings& shared();
+
+    // Loads the store of that directory, dropping whatever was held before (a relaunch).
+    // False when no file could be used; the store then works from memory only.
+    bool open(const std::string& writableDir);
+    // Closes the file and forgets every value.
+    void close();
+
+    // Unwritten keys, and keys written with another type, read as the type's default.
+    int getInt(const std::string& key) const;
+    bool getBool(const std::string& key) const;
+    std::string getString(const std::string& key) const;
+    void setInt(const std::string& key, int value);
+    void setBool(const std::string& key, bool value);
+    void setString(const std::string& key, const std::string& value);
+
+    // Adds n to the int value, clamping the 64-bit sum to the int range; gives the new value.
+    int add(const std::string& key, long long n);
+    // Gives the int value and leaves 0 in its place.
+    int take(const std::string& key);
+
+    // The stored value as text ("42", "true", the string itself); "" when unwritten.
+    std::string textOf(const std::string& key) const;
+    bool has(const std::string& key) const;
+
+private:
+    Settings() = default;
+    template <class T>
+    T get(const std::string& key) const;
+    // Stores and writes through; the caller holds the lock.
+    void put(const std::string& key, SettingValue value);
+
+    mutable std::mutex mutex_;
+    SettingValues values_;
+    SettingsFile file_;
+};
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+// Injected touches for engine tests: each call queues its events through the dispatcher and
+// steps one frame, so they are delivered by the normal input phase.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "engine/runtime/Director.h"
+#include "engine/scene/Node.h"
+
+namespace eng::test {
+
+inline void touches(std::initializer_list<std::pair<TouchPhase, Vec2>> events) {
+    Director* d = Director::getInstance();
+    for (const auto& [phase, at] : events) d->eventDispatcher().queueTouch(phase, at);
+    d->stepFrame();
+}
+
+inline void press(Vec2 at) {
+    touches({{TouchPhase::Began, at}});
+}
+inline void drag(Vec2 at) {
+    touches({{TouchPhase::Moved, at}});
+}
+inline void release(Vec2 at) {
+    touches({{TouchPhase::Ended, at}});
+}
+inline void tap(Vec2 at) {
+    touches({{TouchPhase::Began, at}, {TouchPhase::Ended, at}});
+}
+
+// The GL point at the middle of a node's content box.
+inline Vec2 centreOf(const Node* node) {
+    const Size& s = node->getContentSize();
+    return node->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+}  // namespace eng::test
