@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "platform/desktop/draw/TextureCache.h"
@@ -23,6 +24,9 @@ using CornerUVs = std::array<SDL_FPoint, 4>;
 
 // The whole texture, upright.
 constexpr CornerUVs kWholeTexture{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+
+// The texture coordinates of the part `sub` of a box drawn with `uv` at its corners.
+CornerUVs partOf(const eng::Rect& box, const CornerUVs& uv, const eng::Rect& sub);
 
 class Canvas {
 public:
@@ -43,16 +47,26 @@ public:
     void blit(SDL_Texture* texture, const eng::Transform& world, const eng::Rect& box,
               const CornerUVs& uv, Tint tint);
 
+    // Limits drawing to the local rectangle's on-screen bounds (within any outer limit) until
+    // the matching popClip. False, with nothing to pop, when nothing of it is on screen.
+    bool pushClip(const eng::Transform& world, const eng::Rect& box);
+    void popClip();
+
 private:
     // World points to output pixels (y down) composed with a node's world transform.
     eng::Transform toPixels(const eng::Transform& world) const;
-    void blitAxisAligned(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& px,
-                         const CornerUVs& uv, Tint tint);
+    void copyRectangle(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& px,
+                       const CornerUVs& uv, Tint tint);
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
     TextureCache textures_;
+    void drawTriangles(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& px,
+                       const CornerUVs& uv, Tint tint);
+    void applyClip();
+
     eng::Transform view_;
+    std::vector<SDL_Rect> clips_;
 };
 
 }  // namespace desktop

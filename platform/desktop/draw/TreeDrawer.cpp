@@ -1,6 +1,7 @@
 #include "platform/desktop/draw/TreeDrawer.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 #include "platform/desktop/draw/Painters.h"
 
 namespace desktop {
@@ -22,12 +23,21 @@ void TreeDrawer::drawNode(const eng::Node& node, const eng::Transform& parentWor
     const eng::Color3B color = node.getColor();
     const Tint tint{color.r, color.g, color.b, static_cast<Uint8>(opacity)};
 
+    // A clipping layout (the page and list views) shows its content only inside its box.
+    const auto* layout = dynamic_cast<const eng::Layout*>(&node);
+    const bool clips = layout && layout->isClippingEnabled();
+    if (clips) {
+        const eng::Size size = node.getContentSize();
+        if (!canvas_.pushClip(world, {0, 0, size.width, size.height})) return;
+    }
+    // Children come in (z, insertion) order; those below z 0 go under the node itself.
     const auto& children = node.getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
         drawNode(*children[i], world, passed);
     paintNode(canvas_, node, world, tint);
     for (; i < children.size(); ++i) drawNode(*children[i], world, passed);
+    if (clips) canvas_.popClip();
 }
 
 }  // namespace desktop

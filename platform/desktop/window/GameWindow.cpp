@@ -5,6 +5,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Audio.h"
+#include "platform/desktop/sound/MixerAudio.h"
 
 namespace desktop {
 
@@ -56,10 +58,17 @@ bool GameWindow::open(const std::string& title, std::string& error) {
         drawer_->draw(scene);
         drew_ = true;
     });
+    // Without a sound device the game runs silent, as headless.
+    if (auto audio = MixerAudio::open()) {
+        eng::Audio::shared().setBackend(std::move(audio));
+        soundPlugged_ = true;
+    }
     return true;
 }
 
 void GameWindow::close() {
+    if (soundPlugged_) eng::Audio::shared().setBackend(nullptr);
+    soundPlugged_ = false;
     if (drawer_) director()->setDrawHook(nullptr);
     drawer_.reset();
     canvas_.reset();

@@ -52,6 +52,7 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<TreeDrawer> drawer_;
     bool videoReady_ = false;
+    bool soundPlugged_ = false;
     bool pointerDown_ = false;
     eng::Vec2 lastPointer_;
     bool background_ = false;
