@@ -41,64 +41,71 @@ void CallFunc::run() {
 }
 
 namespace {
-void retainAll(const std::vector<Action*>& actions) {
-    for (Action* a : actions) a->retain();
-}
 void releaseAll(const std::vector<Action*>& actions) {
     for (Action* a : actions) a->release();
 }
 }  // namespace
 
-// --- Sequence ---------------------------------------------------------------------------------
+// --- CompositeAction --------------------------------------------------------------------------
 
-Sequence::Sequence(std::vector<Action*> actions) : actions_(std::move(actions)) {
-    retainAll(actions_);
-    for (Action* a : actions_) duration_ += a->duration();
+CompositeAction::CompositeAction(std::vector<Action*> members) : members_(std::move(members)) {
+    for (Action* a : members_) a->retain();
 }
 
-Sequence::~Sequence() { releaseAll(actions_); }
+CompositeAction::~CompositeAction() { releaseAll(members_); }
+
+void CompositeAction::reset() {
+    Action::reset();
+    for (Action* a : members_) a->reset();
+}
+
+void CompositeAction::stop() {
+    Action::stop();
+    for (Action* a : members_)
+        if (!a->isDone()) a->stop();
+}
+
+void CompositeAction::bindTarget(Node* target) {
+    Action::bindTarget(target);
+    for (Action* a : members_) a->bindTarget(target);
+}
+
+// --- Sequence ---------------------------------------------------------------------------------
+
+Sequence::Sequence(std::vector<Action*> actions) : CompositeAction(std::move(actions)) {
+    for (Action* a : members()) duration_ += a->duration();
+    current_ = members().empty() ? nullptr : members().front();
+}
 
 Micros Sequence::step(Micros dt) {
     Micros rest = dt;
-    while (index_ < actions_.size()) {
-        Micros left = actions_[index_]->step(rest);
+    while (current_) {
+        Micros left = current_->step(rest);
         if (stopped_ || left == kRunning) return kRunning;
         rest = left;
         ++index_;
+        current_ = index_ < members().size() ? members()[index_] : nullptr;
     }
     done_ = true;
     return rest;
 }
 
 void Sequence::reset() {
-    Action::reset();
+    CompositeAction::reset();
     index_ = 0;
-    for (Action* a : actions_) a->reset();
-}
-
-void Sequence::stop() {
-    Action::stop();
-    if (index_ < actions_.size()) actions_[index_]->stop();
-}
-
-void Sequence::bindTarget(Node* target) {
-    Action::bindTarget(target);
-    for (Action* a : actions_) a->bindTarget(target);
+    current_ = members().empty() ? nullptr : members().front();
 }
 
 // --- Spawn ------------------------------------------------------------------------------------
 
-Spawn::Spawn(std::vector<Action*> actions) : actions_(std::move(actions)) {
-    retainAll(actions_);
-    for (Action* a : actions_) duration_ = std::max(duration_, a->duration());
+Spawn::Spawn(std::vector<Action*> actions) : CompositeAction(std::move(actions)) {
+    for (Action* a : members()) duration_ = std::max(duration_, a->duration());
 }
-
-Spawn::~Spawn() { releaseAll(actions_); }
 
 Micros Spawn::step(Micros dt) {
     bool running = false;
     Micros leftover = dt;
-    for (Action* a : actions_) {
+    for (Action* a : members()) {
         if (a->isDone()) continue;
         Micros left = a->step(dt);
         if (stopped_) return kRunning;
@@ -112,27 +119,7 @@ Micros Spawn::step(Micros dt) {
     return leftover;
 }
 
-void Spawn::reset() {
-    Action::reset();
-    for (Action* a : actions_) a->reset();
-}
-
-void Spawn::stop() {
-    Action::stop();
-    for (Action* a : actions_)
-        if (!a->isDone()) a->stop();
-}
-
-void Spawn::bindTarget(Node* target) {
-    Action::bindTarget(target);
-    for (Action* a : actions_) a->bindTarget(target);
-}
-
 // --- Repeat -----------------------------------------------------------------------------------
-
-Repeat::Repeat(Action* inner, int times) : inner_(inner), times_(times) { inner_->retain(); }
-
-Repeat::~Repeat() { inner_->release(); }
 
 Micros Repeat::step(Micros dt) {
     Micros rest = dt;
@@ -147,26 +134,11 @@ Micros Repeat::step(Micros dt) {
 }
 
 void Repeat::reset() {
-    Action::reset();
+    CompositeAction::reset();
     round_ = 0;
-    inner_->reset();
-}
-
-void Repeat::stop() {
-    Action::stop();
-    inner_->stop();
-}
-
-void Repeat::bindTarget(Node* target) {
-    Action::bindTarget(target);
-    inner_->bindTarget(target);
 }
 
 // --- RepeatForever ----------------------------------------------------------------------------
-
-RepeatForever::RepeatForever(Action* inner) : inner_(inner) { inner_->retain(); }
-
-RepeatForever::~RepeatForever() { inner_->release(); }
 
 Micros RepeatForever::step(Micros dt) {
     Micros rest = dt;
@@ -180,21 +152,6 @@ Micros RepeatForever::step(Micros dt) {
     }
 }
 
-void RepeatForever::reset() {
-    Action::reset();
-    inner_->reset();
-}
-
-void RepeatForever::stop() {
-    Action::stop();
-    inner_->stop();
-}
-
-void RepeatForever::bindTarget(Node* target) {
-    Action::bindTarget(target);
-    inner_->bindTarget(target);
-}
-
 // --- ActionManager ----------------------------------------------------------------------------
 
 void ActionManager::add(Action* action, Node* target) {
@@ -202,8 +159,9 @@ void ActionManager::add(Action* action, Node* target) {
     (void)target;
     if (action->inManager_ && !stepping_) compact();
     action->removed_ = false;
-    action->stopped_ = false;
-    // A stopped action run again before its old entry was swept just takes that entry back.
+    // An action run again after its end or a stop starts over.
+    if (action->isDone() || action->isStopped()) action->reset();
+    // One run again before its old entry was swept just takes that entry back.
     if (action->inManager_) return;
     action->retain();
     action->inManager_ = true;
@@ -229,10 +187,28 @@ void ActionManager::finish(Action* action) {
     if (Node* t = action->getTarget()) t->forgetAction(action);
 }
 
+namespace {
+// With many nodes the action phase waits on memory, not work: each step touches an action
+// chain and a node far apart. Fetching a few steps ahead keeps the loads in flight.
+constexpr size_t kFetchActionAhead = 16;
+constexpr size_t kFetchTargetAhead = 8;
+
+// The node's first three cache lines: vtable and count, transform, opacity and run flags.
+void prefetchNode(const Node* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
+}  // namespace
+
 void ActionManager::update(Micros dt) {
     stepping_ = true;
     const size_t count = actions_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kFetchActionAhead < count) __builtin_prefetch(actions_[i + kFetchActionAhead]);
+        if (i + kFetchTargetAhead < count)
+            prefetchNode(actions_[i + kFetchTargetAhead]->getTarget());
         Action* a = actions_[i];
         if (a->removed_) continue;
         Node* target = a->getTarget();

@@ -17,8 +17,11 @@ class Action : public Object {
 public:
     // Advances by dt. Returns the unused part of dt once the action has finished, or kRunning.
     virtual Micros step(Micros dt) = 0;
-    // Puts the action back to its unstarted state, for another round of a repeat.
-    virtual void reset() { done_ = false; }
+    // Puts the action back to its unstarted state, for another round or another run.
+    virtual void reset() {
+        done_ = false;
+        stopped_ = false;
+    }
     // Called when the action is removed before its end (stopAction, clean-up).
     virtual void stop() { stopped_ = true; }
     virtual void bindTarget(Node* target) { target_ = target; }
@@ -74,48 +77,55 @@ protected:
     virtual void run() = 0;
 };
 
-// Runs its members one after another.
-class Sequence : public Action {
+// An action made of member actions: holds them, binds them to its target, resets and stops
+// them with itself.
+class CompositeAction : public Action {
 public:
-    explicit Sequence(std::vector<Action*> actions);
-    ~Sequence() override;
-    Micros step(Micros dt) override;
+    explicit CompositeAction(std::vector<Action*> members);
+    ~CompositeAction() override;
     void reset() override;
     void stop() override;
     void bindTarget(Node* target) override;
+
+protected:
+    const std::vector<Action*>& members() const { return members_; }
+
+private:
+    std::vector<Action*> members_;
+};
+
+// Runs its members one after another.
+class Sequence : public CompositeAction {
+public:
+    explicit Sequence(std::vector<Action*> actions);
+    Micros step(Micros dt) override;
+    void reset() override;
     Micros duration() const override { return duration_; }
 
 private:
-    std::vector<Action*> actions_;
+    // The member running now, kept beside the index so a step need not read the list.
+    Action* current_ = nullptr;
     size_t index_ = 0;
     Micros duration_ = 0;
 };
 
 // Runs its members side by side; it lasts as long as its longest member.
-class Spawn : public Action {
+class Spawn : public CompositeAction {
 public:
     explicit Spawn(std::vector<Action*> actions);
-    ~Spawn() override;
     Micros step(Micros dt) override;
-    void reset() override;
-    void stop() override;
-    void bindTarget(Node* target) override;
     Micros duration() const override { return duration_; }
 
 private:
-    std::vector<Action*> actions_;
     Micros duration_ = 0;
 };
 
 // Runs its member a fixed number of rounds, carrying leftovers from round to round.
-class Repeat : public Action {
+class Repeat : public CompositeAction {
 public:
-    Repeat(Action* inner, int times);
-    ~Repeat() override;
+    Repeat(Action* inner, int times) : CompositeAction({inner}), inner_(inner), times_(times) {}
     Micros step(Micros dt) override;
     void reset() override;
-    void stop() override;
-    void bindTarget(Node* target) override;
     Micros duration() const override { return inner_->duration() * times_; }
 
 private:
@@ -125,14 +135,10 @@ private:
 };
 
 // Runs its member forever; a member of zero length runs one round per frame.
-class RepeatForever : public Action {
+class RepeatForever : public CompositeAction {
 public:
-    explicit RepeatForever(Action* inner);
-    ~RepeatForever() override;
+    explicit RepeatForever(Action* inner) : CompositeAction({inner}), inner_(inner) {}
     Micros step(Micros dt) override;
-    void reset() override;
-    void stop() override;
-    void bindTarget(Node* target) override;
     Micros duration() const override { return kRunning; }
 
 private:

@@ -147,6 +147,17 @@ private:
     void resortInParent();
     void forgetAction(Action* action);
 
+    // What every frame's action phase reads and writes, kept together at the front so that
+    // stepping many nodes costs as few cache lines as possible.
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    int opacity_ = 255;
+    bool visible_ = true;
+    bool running_ = false;
+    bool paused_ = false;
+    bool actionsFrozen_ = false;
+
     std::string name_;
     int tag_ = -1;
     Node* parent_ = nullptr;
@@ -154,20 +165,12 @@ private:
     unsigned arrival_ = 0;
     int z_ = 0;
 
-    Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
     bool ignoreAnchor_ = false;
-    bool visible_ = true;
-    int opacity_ = 255;
     bool cascadeOpacity_ = false;
     Color3B color_;
 
-    bool running_ = false;
-    bool paused_ = false;
-    bool actionsFrozen_ = false;
     bool updateScheduled_ = false;
     std::vector<Action*> actions_;
     std::vector<TouchListener*> touchListeners_;

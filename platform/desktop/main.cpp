@@ -1,1 +1,196 @@
-int main() { return 0; }
+// The zorvik command line: runs the game, or the engine demonstration, on the virtual clock,
+// for a number of seconds, until stopped, or through a scenario script whose result is the
+// exit code. Bad arguments print the usage and exit 2.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "AppDelegate/AppDelegate.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Director.h"
+#include "engine/testing/DemoScene.h"
+#include "engine/testing/Headless.h"
+#include "engine/testing/ScenarioRunner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zorvik --headless --data-dir DIR [--assets DIR] [--seed N]\n"
+    "              [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size WxH] [--script FILE] [--seconds S]\n"
+    "              [--demo]\n";
+
+std::unique_ptr<eng::Application> createApplication() { return std::make_unique<AppDelegate>(); }
+
+struct Options {
+    eng::testing::HeadlessOptions engine;
+    bool headless = false;
+    bool demo = false;
+    std::optional<std::string> script;
+    std::optional<double> seconds;
+};
+
+// Each option: its flag, whether a value follows, and what it sets (false: a bad value).
+struct OptionSpec {
+    const char* flag;
+    bool takesValue;
+    bool (*apply)(Options& options, const std::string& value);
+};
+
+bool parseWhole(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (text.size() > 18) return false;
+    out = std::stoll(text);
+    return out >= min && out <= max;
+}
+
+bool parseSize(const std::string& text, eng::Size& size) {
+    const size_t x = text.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !parseWhole(text.substr(0, x), 1, 100000, w) ||
+        !parseWhole(text.substr(x + 1), 1, 100000, h))
+        return false;
+    size = eng::Size(static_cast<float>(w), static_cast<float>(h));
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double& seconds) {
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && seconds >= 0 && seconds < 1e9;
+}
+
+const OptionSpec kOptions[] = {
+    {"--headless", false,
+     [](Options& o, const std::string&) {
+         o.headless = true;
+         return true;
+     }},
+    {"--demo", false,
+     [](Options& o, const std::string&) {
+         o.demo = true;
+         return true;
+     }},
+    {"--data-dir", true,
+     [](Options& o, const std::string& v) {
+         o.engine.dataDir = v;
+         return !v.empty();
+     }},
+    {"--assets", true,
+     [](Options& o, const std::string& v) {
+         o.engine.assetRoots = {v};
+         return !v.empty();
+     }},
+    {"--seed", true,
+     [](Options& o, const std::string& v) {
+         long long seed = 0;
+         if (!parseWhole(v, 0, 0xFFFFFFFFLL, seed)) return false;
+         o.engine.seed = static_cast<std::uint32_t>(seed);
+         return true;
+     }},
+    {"--clock", true,
+     [](Options& o, const std::string& v) {
+         o.engine.clock = eng::parseLocalTime(v);
+         return o.engine.clock.has_value();
+     }},
+    {"--size", true,
+     [](Options& o, const std::string& v) { return parseSize(v, o.engine.frameSize); }},
+    {"--script", true,
+     [](Options& o, const std::string& v) {
+         o.script = v;
+         return !v.empty();
+     }},
+    {"--seconds", true,
+     [](Options& o, const std::string& v) {
+         double s = 0;
+         if (!parseSeconds(v, s)) return false;
+         o.seconds = s;
+         return true;
+     }},
+};
+
+// The options, or nothing after printing what is wrong.
+std::optional<Options> parseArguments(int argc, char** argv) {
+    Options options;
+    auto bad = [](const std::string& why) -> std::optional<Options> {
+        std::cerr << "zorvik: " << why << "\n" << kUsage;
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : kOptions)
+            if (flag == s.flag) spec = &s;
+        if (!spec) return bad("unknown argument \"" + flag + "\"");
+        std::string value;
+        if (spec->takesValue) {
+            if (i + 1 >= argc) return bad(flag + " needs a value");
+            value = argv[++i];
+        }
+        if (!spec->apply(options, value)) return bad("bad value \"" + value + "\" for " + flag);
+    }
+    if (options.engine.dataDir.empty()) return bad("--data-dir is required");
+    return options;
+}
+
+// The real local time: the wall clock's start when none is given.
+eng::LocalTime realLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::atomic<bool> stopRequested{false};
+
+void requestStop(int) {
+    stopRequested = true;
+}
+
+// Without --headless frames keep to real time; headless they run as fast as they can.
+void runUntilStopped(eng::testing::Headless& engine, bool headless) {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    const auto start = std::chrono::steady_clock::now();
+    engine.runWhile([&] {
+        if (!headless)
+            std::this_thread::sleep_until(
+                start + std::chrono::microseconds(eng::Director::getInstance()->now()));
+        return !stopRequested;
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options = parseArguments(argc, argv);
+    if (!options) return 2;
+    if (!options->engine.clock) options->engine.clock = realLocalTime();
+
+    eng::testing::Headless engine(options->engine);
+    std::string error;
+    if (!engine.start(&error)) {
+        std::cerr << "zorvik: " << error << "\n";
+        return 2;
+    }
+    engine.launch(options->demo ? std::make_unique<eng::testing::DemoApplication>()
+                                : createApplication());
+
+    int exitCode = 0;
+    if (options->script) {
+        exitCode = eng::testing::runScenarioFile(*options->script, std::cout).exitCode();
+        if (exitCode == 2) return exitCode;
+    }
+    if (options->seconds)
+        engine.runSeconds(*options->seconds);
+    else if (!options->script)
+        runUntilStopped(engine, options->headless);
+    return exitCode;
+}

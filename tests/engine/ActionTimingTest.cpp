@@ -241,6 +241,21 @@ TEST_F(ActionTiming, FadeAndMoveByStartFromTheCurrentValue) {
     EXPECT_NEAR(n->getPositionY(), 20, 1e-4);
 }
 
+TEST_F(ActionTiming, AnActionRunAgainAfterItsEndOrAStopStartsOver) {
+    Node* n = addNode();
+    int calls = 0;
+    Ref<Action> again = sequence(moveBy(0.1, {10, 0}), call([&] { ++calls; }));
+    n->runAction(again);
+    director()->advanceSeconds(0.5);
+    n->runAction(again);
+    director()->advanceSeconds(0.05);
+    n->stopAllActions();
+    n->runAction(again);
+    director()->advanceSeconds(0.5);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(n->getPositionX(), 25, 1e-3);
+}
+
 TEST_F(ActionTiming, LaterStartedWriteWins) {
     Node* n = addNode();
     n->runAction(moveTo(1.0, {100, 0}));

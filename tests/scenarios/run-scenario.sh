@@ -1,6 +1,15 @@
-#!/bin/sh
-# Runs one scenario script in a fresh temporary data directory.
-set -e
+#!/bin/bash
+# Runs one scenario script in a fresh temporary data directory. A first line of the form
+# "# args: --demo --seed 7" gives the script's own zorvik flags (quotes group words).
+set -euo pipefail
+zorvik=$1
+script=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$1" --headless --data-dir "$dir" --script "$2"
+extra=()
+args_line=$(head -n 1 "$script" | sed -n 's/^#[[:space:]]*args:[[:space:]]*//p')
+if [ -n "$args_line" ]; then
+  # xargs splits on blanks and honours quotes without running anything.
+  mapfile -t extra < <(printf '%s\n' "$args_line" | xargs -n 1 printf '%s\n')
+fi
+"$zorvik" --headless --data-dir "$dir" "${extra[@]}" --script "$script"

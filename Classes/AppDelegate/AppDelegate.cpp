@@ -1,0 +1,31 @@
+#include "AppDelegate/AppDelegate.h"
+
+#include "QuangCao/QuangCao.h"
+#include "QuangCao/RewardCallbacks.h"
+#include "VaoGame/VaoGame.h"
+#include "engine/runtime/Director.h"
+
+namespace {
+constexpr const char* kViewName = "ZorvikQuelmar";
+}
+
+AppDelegate::AppDelegate() { RegisterRewardCallbacks(); }
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::initGLContextAttrs() {
+    setGLContextAttrs({8, 8, 8, 8, 24, 8, false});
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    QuangCao::IOSSetup();
+    eng::Director* director = eng::Director::getInstance();
+    if (!director->hasView()) director->createView(kViewName);
+    director->setDesignResolution(director->frameSize());
+    director->runWithScene(VaoGame::createScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { eng::Director::getInstance()->stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { eng::Director::getInstance()->startAnimation(); }

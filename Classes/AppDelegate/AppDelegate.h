@@ -1,0 +1,16 @@
+// The application object the host creates: sets the GL attributes, creates the view, fixes the
+// design size to the frame size and runs the start-up scene; background and foreground stop and
+// start the frame loop.
+#pragma once
+
+#include "engine/runtime/Application.h"
+
+class AppDelegate : public eng::Application {
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,39 @@
+#include "QuangCao/RewardCallbacks.h"
+
+#include "common/SettingsKeys.h"
+#include "engine/host/NativeCallbacks.h"
+#include "engine/services/Settings.h"
+
+namespace {
+void store(const char* key, int n) { eng::Settings::shared().setInt(key, n); }
+// Saturates instead of overflowing: the store clamps the 64-bit sum to int.
+void addTo(const char* key, int n) { eng::Settings::shared().add(key, n); }
+
+struct Callback {
+    const char* name;
+    void (*handler)(int);
+};
+
+constexpr Callback kCallbacks[] = {
+    {"RewardVideo", RewardVideo},     {"GemsReward", GemsReward},
+    {"FullGemsReward", FullGemsReward}, {"FullCoinsReward", FullCoinsReward},
+    {"RecoverReward", RecoverReward}, {"DoubleReward", DoubleReward},
+    {"MissionReward", MissionReward}, {"EnergyReward", EnergyReward},
+    {"SpeedReward", SpeedReward},     {"ReplayReward", ReplayReward},
+};
+}  // namespace
+
+void RegisterRewardCallbacks() {
+    for (const Callback& c : kCallbacks) eng::NativeCallbacks::setHandler(c.name, c.handler);
+}
+
+void RewardVideo(int n) { store(kUserCoinReward, n); }
+void GemsReward(int n) { store(kUserGemReward, n); }
+void FullGemsReward(int n) { store(kUserGemReward, n); }
+void FullCoinsReward(int n) { store(kUserCoinReward, n); }
+void RecoverReward(int n) { store(kUserRecoverReward, n); }
+void DoubleReward(int n) { addTo(kUserDoubleReward, n); }
+void MissionReward(int n) { addTo(kMissionVideo, n); }
+void EnergyReward(int) {}
+void SpeedReward(int) {}
+void ReplayReward(int) {}

@@ -1,0 +1,144 @@
+#include "VaoGame/VaoGame.h"
+
+#include "DuLieu/DuLieu.h"
+#include "KieuChoi/KieuChoi.h"
+#include "TrangChu/TrangChu.h"
+#include "common/FirstLaunchSettings.h"
+#include "common/SettingsKeys.h"
+#include "engine/actions/NodeActions.h"
+#include "engine/core/Format.h"
+#include "engine/runtime/Director.h"
+#include "engine/services/Settings.h"
+#include "engine/services/WallClock.h"
+
+namespace {
+constexpr const char* kDatabaseFile = "db.db";
+constexpr const char* kCreateText = "Create Resources...";
+constexpr const char* kUpdateText = "Update database....";
+constexpr const char* kStatusFont = "fonts/UGreenFont.fnt";
+
+constexpr double kShowStatusAt = 0.5;
+constexpr double kSetUpAfterStatus = 1.0;
+constexpr double kBattleAfterSetUp = 3.0;
+constexpr double kHomeAfter = 2.0;
+
+void replaceWith(eng::Scene* scene) { eng::Director::getInstance()->replaceScene(scene); }
+
+void writeSetting(const FirstLaunchSetting& s) {
+    eng::Settings& store = eng::Settings::shared();
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                store.setString(s.key, v);
+            else if constexpr (std::is_same_v<T, bool>)
+                store.setBool(s.key, v);
+            else
+                store.setInt(s.key, v);
+        },
+        s.value);
+}
+}  // namespace
+
+VaoGame* VaoGame::createScene() { return eng::create<VaoGame>(); }
+
+bool VaoGame::init() {
+    if (!Scene::init()) return false;
+    DefaultSetting();
+    return true;
+}
+
+void VaoGame::onExit() {
+    removeAllChildren();
+    statusLabel = nullptr;
+    eng::Director::getInstance()->purgeCachedData();
+    Scene::onExit();
+}
+
+std::string VaoGame::CurrentTime() {
+    eng::LocalTime t = eng::localNow();
+    return eng::format("%d:%d:%d,%d:%d:%d", t.hour, t.minute, t.second, t.day, t.month, t.year);
+}
+
+void VaoGame::DefaultSetting() {
+    createStatusLabel();
+    const int version = eng::Settings::shared().getInt(kUserUpdate);
+    if (version < 1) {
+        runFirstLaunch(version);
+        return;
+    }
+    if (version == 3) upgradeToVersion4();
+    if (version == 2) upgradeToVersion3();
+    openHomeLater();
+}
+
+void VaoGame::createStatusLabel() {
+    statusLabel = eng::Label::createWithBMFont(kStatusFont, kCreateText);
+    statusLabel->setName("statusLabel");
+    statusLabel->setAnchorPoint({0.5f, 0.5f});
+    eng::Vec2 scale = eng::designScale(1, 1);
+    statusLabel->setScale(scale.x, scale.y);
+    statusLabel->setPosition(eng::designPoint(0, -200));
+    statusLabel->setVisible(false);
+    addChild(statusLabel, 10);
+}
+
+// Shows the label with the status text and starts its endless blink.
+void VaoGame::showStatus(const std::string& text) {
+    statusLabel->setString(text);
+    statusLabel->setVisible(true);
+    statusLabel->runAction(eng::repeatForever(eng::sequence(eng::fadeOut(0.3), eng::fadeIn(0.2))));
+}
+
+void VaoGame::runFirstLaunch(int version) {
+    runAction(eng::sequence(eng::delay(kShowStatusAt), eng::call([this] { showStatus(kCreateText); }),
+                            eng::delay(kSetUpAfterStatus), eng::call([this, version] {
+                                if (version == 0) setUpFirstLaunch();
+                            }),
+                            eng::delay(kBattleAfterSetUp),
+                            eng::call([] { replaceWith(KieuChoi::createScene()); })));
+}
+
+// Creates and seeds the nine tables, then writes the first-launch settings; the version comes
+// last and only once the tables are in place, so a launch that could not open the file is
+// retried next time.
+void VaoGame::setUpFirstLaunch() {
+    DuLieu* db = DuLieu::sharedDB();
+    bool seeded = false;
+    if (db->OpenDBWithFileName(kDatabaseFile)) {
+        seeded = db->CreateAndSeedAll();
+        db->CloseDB();
+    }
+    for (const FirstLaunchSetting& s : firstLaunchSettings(CurrentTime())) {
+        if (std::string(s.key) == kUserUpdate && !seeded) continue;
+        writeSetting(s);
+    }
+}
+
+// Version 3 to 4: chapters X and XI and the last team maps.
+void VaoGame::upgradeToVersion4() {
+    eng::Settings::shared().setInt(kUserVote, 1);
+    DuLieu* db = DuLieu::sharedDB();
+    if (!db->OpenDBWithFileName(kDatabaseFile)) return;
+    bool done = db->UpgradeStep3To4();
+    if (done) showStatus(kUpdateText);
+    db->CloseDB();
+    if (done) eng::Settings::shared().setInt(kUserUpdate, 4);
+}
+
+// Version 2 to 3: the team maps misnamed "PiezaG" become "PizeaG".
+void VaoGame::upgradeToVersion3() {
+    DuLieu* db = DuLieu::sharedDB();
+    if (!db->OpenDBWithFileName(kDatabaseFile)) return;
+    bool done = db->UpgradeStep2To3();
+    if (done) showStatus(kUpdateText);
+    db->CloseDB();
+    if (done) eng::Settings::shared().setInt(kUserUpdate, 3);
+}
+
+void VaoGame::openHomeLater() {
+    runAction(eng::sequence(eng::delay(kHomeAfter), eng::call([] {
+                                eng::Settings::shared().setInt(kUserModeGame, 0);
+                                replaceWith(TrangChu::createScene());
+                            })));
+}

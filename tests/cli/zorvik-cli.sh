@@ -1,0 +1,59 @@
+#!/bin/bash
+# The zorvik command line: exit codes and messages of good and bad invocations.
+set -u
+zorvik=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+
+# check CODE TEXT ARGS...: zorvik ARGS must exit with CODE and print TEXT (stdout or stderr).
+check() {
+  local want=$1 text=$2
+  shift 2
+  local out code
+  out=$("$zorvik" "$@" 2>&1)
+  code=$?
+  if [ "$code" -ne "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAILED: zorvik $* -> exit $code (wanted $want, text \"$text\"):"
+    echo "$out"
+    failures=$((failures + 1))
+  fi
+}
+
+printf 'expect scene DemoScene\nexpect scene Nothing\n' >"$dir/failing.scn"
+printf 'frobnicate\n' >"$dir/bad-command.scn"
+printf 'tap //lockedButton\nframes 1\nexpect text touchLabel "ended 334 142"\n' >"$dir/size.scn"
+data="$dir/data"
+
+check 2 "--data-dir is required" --headless
+check 2 "usage: zorvik --headless --data-dir DIR" --headless --fast
+check 2 "unknown argument \"--fast\"" --headless --data-dir "$data" --fast
+check 2 "--seed needs a value" --headless --data-dir "$data" --seed
+check 2 "bad value \"x\" for --seed" --headless --data-dir "$data" --seed x
+check 2 "bad value \"4294967296\" for --seed" --headless --data-dir "$data" --seed 4294967296
+check 2 "bad value \"2026-13-01 00:00:00\" for --clock" --headless --data-dir "$data" \
+  --clock "2026-13-01 00:00:00"
+check 2 "bad value \"800\" for --size" --headless --data-dir "$data" --size 800
+check 2 "bad value \"0x600\" for --size" --headless --data-dir "$data" --size 0x600
+check 2 "bad value \"-1\" for --seconds" --headless --data-dir "$data" --seconds -1
+check 2 "cannot use data directory" --headless --data-dir "$dir/failing.scn" --seconds 1
+
+check 0 "" --headless --data-dir "$dir/new/nested" --demo --seed 3 --clock "2026-03-04 10:00:00" \
+  --seconds 2
+test -d "$dir/new/nested" || { echo "FAILED: the data directory was not created"; failures=$((failures + 1)); }
+check 1 "FAIL line 2: expected scene Nothing, got scene DemoScene" --headless --data-dir "$data" \
+  --demo --script "$dir/failing.scn"
+check 1 "1 passed, 1 failed" --headless --data-dir "$data" --demo --script "$dir/failing.scn"
+check 2 "ERROR line 1: unknown command \"frobnicate\"" --headless --data-dir "$data" --demo \
+  --script "$dir/bad-command.scn"
+check 2 "ERROR: cannot read script" --headless --data-dir "$data" --script "$dir/none.scn"
+check 0 "1 passed, 0 failed" --headless --data-dir "$data" --demo --size 667x384 \
+  --script "$dir/size.scn"
+
+# Relaunch: the second run on the same data takes the later-launch path; the tables stay as seeded.
+game="$dir/game"
+printf 'expect setting kUserUpdate 4\nexpect hidden statusLabel\nwait 2.05\nexpect scene TrangChu\nexpect setting kUserModeGame 0\nexpect sql "SELECT COUNT(*) FROM DataMap" 165\nexpect sql "SELECT COUNT(*) FROM DataMapTeam" 88\n' >"$dir/relaunch.scn"
+check 0 "" --headless --data-dir "$game" --seconds 5
+check 0 "6 passed, 0 failed" --headless --data-dir "$game" --script "$dir/relaunch.scn"
+
+exit $((failures > 0))

@@ -1,0 +1,128 @@
+// The host bridge: each operation reaches its host method by name and signature, a missing
+// method answers false, and the reward callbacks store or add exactly, from any thread.
+#include <thread>
+#include <vector>
+
+#include "QuangCao/QuangCao.h"
+#include "QuangCao/RewardCallbacks.h"
+#include "common/SettingsKeys.h"
+#include "engine/host/FakeHost.h"
+#include "engine/host/NativeCallbacks.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class Bridge : public game::test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        auto fake = std::make_unique<eng::FakeHost>();
+        host = fake.get();
+        eng::Host::setBridge(std::move(fake));
+        RegisterRewardCallbacks();
+    }
+    void TearDown() override {
+        eng::NativeCallbacks::clearHandlers();
+        GameTest::TearDown();
+    }
+    eng::FakeHost* host = nullptr;
+};
+
+TEST_F(Bridge, BooleanOperationsAskTheirHostMethod) {
+    struct Case {
+        bool (*op)();
+        const char* method;
+    };
+    const Case cases[] = {
+        {QuangCao::IsBannerLoaded, "IsLoadedBanner"}, {QuangCao::IsInterLoaded, "IsLoadInter"},
+        {QuangCao::IsBannerShowing, "IsShowBanner"},  {QuangCao::IsVideoRequest, "IsVideoRequest"},
+        {QuangCao::IsInternetConnect, "isNetworkConnected"},
+        {QuangCao::IsComplete, "IsComplete"},         {QuangCao::IsCloseInter, "IsCloseInter"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.op()) << c.method;  // no answer set: the host has no such method
+        host->setAnswer(c.method, true);
+        EXPECT_TRUE(c.op()) << c.method;
+        EXPECT_TRUE(host->called(c.method));
+    }
+}
+
+TEST_F(Bridge, VoidOperationsCallTheirHostMethod) {
+    struct Case {
+        void (*op)();
+        const char* method;
+    };
+    const Case cases[] = {
+        {QuangCao::loadBannerTop, "loadBannerTop"},     {QuangCao::loadBannerBot, "loadBannerBot"},
+        {QuangCao::showFullscreenAd, "ShowFullscreenAd"},
+        {QuangCao::loadFullscreenAd, "LoadFullScreenAd"}, {QuangCao::OpenYouTube, "OpenYoutube"},
+        {QuangCao::OpenFacebook, "OpenFacebook"},       {QuangCao::OpenHotGame, "OpenHotGame"},
+        {QuangCao::ShowReplayVideo, "ShowReplayVideo"}, {QuangCao::ShowRecoverVideo, "ShowRecoverVideo"},
+        {QuangCao::ShowDoubleVideo, "ShowDoubleVideo"}, {QuangCao::ShowRewardVideo, "ShowRewardVideo"},
+        {QuangCao::ShowVideoEnergy, "ShowVideoEnergy"}, {QuangCao::ShowVideoSpeed, "ShowVideoSpeed"},
+        {QuangCao::ShowFullGem, "ShowFullGems"},        {QuangCao::ShowFullCoin, "ShowFullCoins"},
+        {QuangCao::LoadVideoAd, "loadRewardedVideoAd"},
+    };
+    for (const Case& c : cases) {
+        c.op();
+        EXPECT_TRUE(host->called(c.method)) << c.method;
+    }
+}
+
+TEST_F(Bridge, NullHostAnswersFalseAndDoesNothing) {
+    eng::Host::reset();
+    EXPECT_FALSE(QuangCao::IsVideoRequest());
+    QuangCao::ShowRewardVideo();
+    QuangCao::TapTic();
+    QuangCao::TapTic();
+}
+
+TEST_F(Bridge, RewardCallbacksStoreOrAdd) {
+    struct Case {
+        const char* callback;
+        const char* key;
+        int first, second, expected;
+    };
+    const Case cases[] = {
+        {"RewardVideo", kUserCoinReward, 2, 3, 3},     {"FullCoinsReward", kUserCoinReward, 50, 50, 50},
+        {"GemsReward", kUserGemReward, 2, 3, 3},       {"FullGemsReward", kUserGemReward, 7, 4, 4},
+        {"RecoverReward", kUserRecoverReward, 1, 1, 1}, {"DoubleReward", kUserDoubleReward, 2, 3, 5},
+        {"MissionReward", kMissionVideo, 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        settings().setInt(c.key, 0);
+        eng::NativeCallbacks::fire(c.callback, c.first);
+        eng::NativeCallbacks::fire(c.callback, c.second);
+        EXPECT_EQ(settings().getInt(c.key), c.expected) << c.callback;
+    }
+}
+
+TEST_F(Bridge, CallbacksWithoutEffectChangeNoSetting) {
+    for (const char* name : {"EnergyReward", "SpeedReward", "ReplayReward"})
+        eng::NativeCallbacks::fire(name, 99);
+    for (const char* key : {kUserCoinReward, kUserGemReward, kUserRecoverReward, kUserDoubleReward,
+                            kMissionVideo})
+        EXPECT_FALSE(settings().has(key)) << key;
+}
+
+TEST_F(Bridge, AccumulatingCallbacksSaturate) {
+    settings().setInt(kUserDoubleReward, 2147483600);
+    DoubleReward(1000);
+    EXPECT_EQ(settings().getInt(kUserDoubleReward), 2147483647);
+}
+
+TEST_F(Bridge, CallbacksFromOtherThreadsLoseNothingAgainstTakeAndReset) {
+    constexpr int kThreads = 4, kCalls = 10000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < kCalls; ++i) eng::NativeCallbacks::fire("DoubleReward", 1);
+        });
+    long long paid = 0;
+    for (int i = 0; i < 2000; ++i) paid += settings().take(kUserDoubleReward);
+    for (auto& t : threads) t.join();
+    paid += settings().take(kUserDoubleReward);
+    EXPECT_EQ(paid, kThreads * kCalls);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The launch road: first launch (status label, tables, settings, tutorial battle at 4.5 s),
+// later launches with their upgrade steps (home at 2 s), an unopenable database, and the
+// background and foreground events.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppDelegate/AppDelegate.h"
+#include "DuLieu/DuLieu.h"
+#include "KieuChoi/KieuChoi.h"
+#include "TrangChu/TrangChu.h"
+#include "VaoGame/VaoGame.h"
+#include "common/SettingsKeys.h"
+#include "engine/scene/Label.h"
+#include "engine/testing/NodePath.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+struct TableCounts {
+    size_t map, hero, item, exp, skill, arena, team, mapTeam, twoPlayer;
+    bool operator==(const TableCounts&) const = default;
+};
+
+TableCounts countTables() {
+    DuLieu* db = DuLieu::sharedDB();
+    TableCounts c{};
+    if (!db->OpenDBWithFileName("db.db")) return c;
+    c = {db->GetDataMap().size(),      db->GetDataHero().size(),  db->GetDataItem().size(),
+         db->GetDataExp().size(),      db->GetDataSkill().size(), db->GetDataArena().size(),
+         db->GetDataTeam().size() / 4, db->GetDataMapTeam().size(), db->GetData2Player().size() / 2};
+    db->CloseDB();
+    return c;
+}
+
+constexpr TableCounts kSeeded{165, 17, 2, 6, 119, 3, 1, 88, 1};
+
+class Launch : public game::test::GameTest {
+protected:
+    void launch() {
+        eng::Application::install(std::make_unique<AppDelegate>());
+        eng::Application::current()->initGLContextAttrs();
+        ASSERT_TRUE(eng::Application::current()->applicationDidFinishLaunching());
+    }
+    void TearDown() override {
+        eng::Application::destroyCurrent();
+        GameTest::TearDown();
+    }
+    // Runs frames until `seconds` of virtual time have passed since the launch.
+    void runTo(double seconds) {
+        eng::Micros target = eng::toMicros(seconds);
+        while (director()->now() < target) director()->stepFrame();
+    }
+    std::string sceneClass() const { return eng::testing::runningSceneClass(); }
+    eng::Label* statusLabel() const {
+        return dynamic_cast<eng::Label*>(eng::testing::findNode("statusLabel").node);
+    }
+};
+
+TEST_F(Launch, FirstLaunchShowsTheStatusSeedsEverythingAndOpensTheTutorialBattle) {
+    launch();
+    runTo(0.45);
+    EXPECT_EQ(sceneClass(), "VaoGame");
+    EXPECT_FALSE(statusLabel()->isVisible());
+    EXPECT_EQ(countTables(), TableCounts{});
+
+    runTo(0.52);
+    EXPECT_TRUE(statusLabel()->isVisible());
+    EXPECT_EQ(statusLabel()->getString(), "Create Resources...");
+    runTo(0.7);
+    EXPECT_LT(statusLabel()->getOpacity(), 255);  // blinking
+    EXPECT_EQ(settings().getInt(kUserUpdate), 0);
+
+    runTo(1.52);
+    EXPECT_EQ(countTables(), kSeeded);
+    EXPECT_EQ(settings().getInt(kUserUpdate), 4);
+    EXPECT_EQ(settings().getInt(kUserModeGame), 5);
+    EXPECT_EQ(settings().getString(kUserOneOffer), "9:5:8,27:12:2026;True;True");
+
+    runTo(4.49);
+    EXPECT_EQ(sceneClass(), "VaoGame");
+    runTo(4.52);
+    EXPECT_EQ(sceneClass(), "KieuChoi");
+}
+
+TEST_F(Launch, FirstLaunchWritesTheThirtySettingsAndNothingElse) {
+    launch();
+    runTo(1.6);
+    struct Expected {
+        const char* key;
+        const char* text;
+    };
+    const Expected expected[] = {
+        {kUserStarterOffer, "True;True;True"},
+        {kUserDayOffer, "00:00:00,00:00:0000"},
+        {kUserSuperOffer, "1"},
+        {kUserDataReward, "00:00:00,00:00:0000;No,No,No,No,No"},
+        {kUserLastHero, "Zivir"},
+        {kUserMusic, "true"},        {kUserIsCharacter, "true"},  {kUserShowAd, "false"},
+        {kUserSpecOffer, "false"},   {kUserSalesOffer, "false"},  {kUserDoubleReward, "0"},
+        {kUserHonors, "600"},        {kUserGems, "10"},           {kUserVote, "1"},
+        {kUserTutorial, "1"},        {kUserTutExp, "1"},          {kUserTutSkill, "1"},
+        {kUserTutUseSkill, "1"},     {kUserTutItem, "1"},         {kUserTutMixItem, "1"},
+        {kUserTutCraftItem, "1"},    {kUserLastStoryMap, "1"},    {kUserLastFreeMap, "1"},
+        {kUserLastArenaMap, "1"},    {kUserLastTeamMap, "1"},     {kUserModeGame, "5"},
+        {kUserWinStar, "0"},         {kUserReward, "0"},          {kUserUpdate, "4"},
+    };
+    for (const Expected& e : expected) EXPECT_EQ(settings().textOf(e.key), e.text) << e.key;
+    for (const char* unwritten : {kUserShop, kUserCoinReward, kUserGemReward, kUserRecoverReward,
+                                  kMissionVideo, kVideoClaim, kdayVideo, kUserFullCoins,
+                                  kUserFullGems})
+        EXPECT_FALSE(settings().has(unwritten)) << unwritten;
+}
+
+TEST_F(Launch, LaterLaunchesWithNothingToUpgradeOpenTheHomeAfterTwoSeconds) {
+    for (int version : {4, 1, 5}) {
+        SCOPED_TRACE(version);
+        relaunchWorld();
+        settings().setInt(kUserUpdate, version);
+        settings().setInt(kUserModeGame, 7);
+        launch();
+        runTo(1.99);
+        EXPECT_EQ(sceneClass(), "VaoGame");
+        EXPECT_FALSE(statusLabel()->isVisible());
+        runTo(2.02);
+        EXPECT_EQ(sceneClass(), "TrangChu");
+        EXPECT_EQ(settings().getInt(kUserModeGame), 0);
+        EXPECT_EQ(settings().getInt(kUserUpdate), version);
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / "db.db"));
+    }
+}
+
+TEST_F(Launch, UpgradeStepsRunOnePerLaunch) {
+    launch();
+    runTo(1.6);  // a seeded file at version 4; pretend it is an old one at version 2
+    eng::Application::destroyCurrent();
+    DuLieu* db = DuLieu::sharedDB();
+    ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+    db->Execute("DELETE FROM DataMap WHERE ID > 135");
+    db->Execute("DELETE FROM DataMapTeam WHERE ID > 72");
+    db->Execute("UPDATE DataMapTeam SET MapName='PiezaG' WHERE MapName='PizeaG'");
+    db->CloseDB();
+    relaunchWorld();
+    settings().setInt(kUserUpdate, 2);
+    settings().setInt(kUserVote, 0);
+
+    launch();
+    director()->stepFrame();
+    EXPECT_EQ(settings().getInt(kUserUpdate), 3);
+    EXPECT_TRUE(statusLabel()->isVisible());
+    EXPECT_EQ(statusLabel()->getString(), "Update database....");
+    ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+    for (const DataMapTeam& m : db->GetDataMapTeam()) EXPECT_NE(m.MapName, "PiezaG");
+    db->CloseDB();
+    EXPECT_EQ(countTables().map, 135u);
+    runTo(2.1);
+    EXPECT_EQ(sceneClass(), "TrangChu");
+
+    eng::Application::destroyCurrent();
+    relaunchWorld();
+    launch();
+    director()->stepFrame();
+    EXPECT_EQ(settings().getInt(kUserUpdate), 4);
+    EXPECT_EQ(settings().getInt(kUserVote), 1);
+    EXPECT_EQ(countTables(), kSeeded);
+    runTo(2.1);
+    EXPECT_EQ(sceneClass(), "TrangChu");
+}
+
+TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
+    std::filesystem::create_directories(dataDir() / "db.db");
+    launch();
+    runTo(1.6);
+    EXPECT_EQ(settings().getInt(kUserUpdate), 0);  // retried next time
+    EXPECT_EQ(settings().getInt(kUserHonors), 600);
+    runTo(4.52);
+    EXPECT_EQ(sceneClass(), "KieuChoi");
+
+    eng::Application::destroyCurrent();
+    std::filesystem::remove_all(dataDir() / "db.db");
+    relaunchWorld();
+    launch();
+    runTo(1.6);
+    EXPECT_EQ(countTables(), kSeeded);
+    EXPECT_EQ(settings().getInt(kUserUpdate), 4);
+}
+
+TEST_F(Launch, AFirstLaunchMeetingExistingTablesDoesNotSeedThemTwice) {
+    launch();
+    runTo(1.6);
+    eng::Application::destroyCurrent();
+    relaunchWorld();
+    settings().setInt(kUserUpdate, 0);
+    launch();
+    runTo(1.6);
+    EXPECT_EQ(countTables(), kSeeded);
+}
+
+TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundStartsIt) {
+    settings().setInt(kUserUpdate, 4);
+    launch();
+    director()->stepFrame();
+    eng::Micros before = director()->now();
+    eng::Application::current()->applicationDidEnterBackground();
+    director()->stepFrames(200);
+    EXPECT_EQ(director()->now(), before);
+    eng::Application::current()->applicationWillEnterForeground();
+    runTo(2.1);
+    EXPECT_EQ(sceneClass(), "TrangChu");
+}
+
+TEST_F(Launch, TheViewIsNamedAndTheDesignSizeIsTheFrameSize) {
+    director()->setFrameSize({1920, 1080});
+    launch();
+    EXPECT_EQ(director()->viewName(), "ZorvikQuelmar");
+    EXPECT_EQ(director()->designSize(), eng::Size(1920, 1080));
+    EXPECT_EQ(director()->visibleSize(), eng::Size(1920, 1080));
+    const eng::GLContextAttrs& gl = eng::Application::glContextAttrs();
+    EXPECT_EQ(gl.depth, 24);
+    EXPECT_EQ(gl.stencil, 8);
+    EXPECT_FALSE(gl.multisampling);
+    director()->setFrameSize({1334, 768});
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Test base for game screens: a fresh engine world, a temporary writable directory holding the
+// settings store and "db.db", a fixed wall clock, and the null host.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Director.h"
+#include "engine/services/Files.h"
+#include "engine/services/Settings.h"
+#include "engine/services/WallClock.h"
+#include "engine/testing/World.h"
+
+namespace game::test {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zq-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        eng::testing::resetWorld();
+        eng::Files::setWritablePath(dir_.string());
+        eng::Settings::shared().open(dir_.string());
+        eng::WallClock::set(kLaunchTime);
+    }
+    void TearDown() override {
+        eng::testing::resetWorld();
+        eng::Settings::shared().close();
+        std::filesystem::remove_all(dir_);
+    }
+    // A new process on the same data: fresh engine world, store re-read from disk.
+    void relaunchWorld() {
+        eng::testing::resetWorld();
+        eng::Settings::shared().open(dir_.string());
+        eng::WallClock::set(kLaunchTime);
+    }
+    static constexpr eng::LocalTime kLaunchTime{2026, 12, 27, 9, 5, 7};
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static eng::Settings& settings() { return eng::Settings::shared(); }
+    const std::filesystem::path& dataDir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace game::test
