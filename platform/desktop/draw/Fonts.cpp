@@ -34,6 +34,7 @@ TTF_Font* Fonts::face(Face face) {
         slot.tried = true;
         const FaceFile& f = kFaces[static_cast<size_t>(face)];
         slot.font = TTF_OpenFont((std::string(kFontDir) + f.file).c_str(), f.pointSize);
+        if (slot.font) TTF_SetFontWrappedAlign(slot.font, TTF_WRAPPED_ALIGN_CENTER);
     }
     return slot.font;
 }

@@ -123,7 +123,7 @@ void GameWindow::present() {
 void GameWindow::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            requestEnd();
+            end();
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(event.window);
@@ -146,7 +146,7 @@ void GameWindow::handle(const SDL_Event& event) {
 void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            requestEnd();
+            end();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -214,7 +214,7 @@ void GameWindow::enterForeground() {
 }
 
 // The engine's own end call; a stopped loop is started so that the scene can leave.
-void GameWindow::requestEnd() {
+void GameWindow::end() {
     director()->end();
     director()->startAnimation();
 }

@@ -29,6 +29,8 @@ public:
     void run();
     // One turn: the pending events, then one frame when the loop runs. False once ended.
     bool tick();
+    // Ends the application as closing the window does: through the engine's end call.
+    void end();
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
@@ -37,7 +39,6 @@ private:
     void handleMouse(const SDL_Event& event);
     void enterBackground();
     void enterForeground();
-    void requestEnd();
     // Window coordinates (y down) to engine world points (y up).
     eng::Vec2 toWorld(int x, int y) const;
     // Time since the last frame, clamped so that a stall never jumps far ahead.
