@@ -42,8 +42,12 @@ void drawFrames(benchmark::State& state, float degrees) {
     eng::Director::getInstance()->reset();
 }
 
-void BM_DrawPlaceholders(benchmark::State& state) { drawFrames(state, 0); }
-void BM_DrawTurnedPlaceholders(benchmark::State& state) { drawFrames(state, 30); }
+void BM_DrawPlaceholders(benchmark::State& state) {
+    drawFrames(state, 0);
+}
+void BM_DrawTurnedPlaceholders(benchmark::State& state) {
+    drawFrames(state, 30);
+}
 
 BENCHMARK(BM_DrawPlaceholders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawTurnedPlaceholders)->Unit(benchmark::kMillisecond);

@@ -24,7 +24,7 @@ namespace {
 using eng::testing::DemoScene;
 
 class DemoScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/zq-demo-shot-XXXXXX";
         dir_ = mkdtemp(pattern);

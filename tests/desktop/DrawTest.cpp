@@ -65,7 +65,7 @@ std::string show(SDL_Color c) {
 }
 
 class DrawTest : public eng::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         char pattern[] = "/tmp/zq-draw-XXXXXX";
@@ -81,10 +81,9 @@ protected:
                       {{50, 50, 50, 50}, kWhite}});
         // A sheet: a green square, and a 100 x 50 red|blue frame packed a quarter turn
         // clockwise (its left half on top of a 50 x 100 region).
-        writePicture(assets_ / "sheet.png", 200, 100,
-                     {{{0, 0, 100, 100}, kGreen},
-                      {{100, 0, 50, 50}, kRed},
-                      {{100, 50, 50, 50}, kBlue}});
+        writePicture(
+            assets_ / "sheet.png", 200, 100,
+            {{{0, 0, 100, 100}, kGreen}, {{100, 0, 50, 50}, kRed}, {{100, 50, 50, 50}, kBlue}});
         writeText(assets_ / "sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>frames</key><dict>
 <key>square.png</key><dict><key>frame</key><string>{{0,0},{100,100}}</string>
@@ -246,11 +245,11 @@ TEST_F(DrawTest, ProgressBarsShowTheirShareFromTheirMidpoint) {
         float percentage;
         SDL_Rect shown;  // in the 100 x 100 box, y up
     } cases[] = {
-        {{0, 0}, {1, 0}, 50, {0, 0, 50, 100}},   // grows from the left
-        {{1, 0}, {1, 0}, 25, {75, 0, 25, 100}},  // grows from the right
-        {{0, 1}, {0, 1}, 30, {0, 70, 100, 30}},  // grows down from the top
-        {{0, 0}, {1, 1}, 50, {0, 0, 50, 50}},    // both axes
-        {{0, 0}, {1, 0}, 142, {0, 0, 100, 100}}, // clamped to full
+        {{0, 0}, {1, 0}, 50, {0, 0, 50, 100}},    // grows from the left
+        {{1, 0}, {1, 0}, 25, {75, 0, 25, 100}},   // grows from the right
+        {{0, 1}, {0, 1}, 30, {0, 70, 100, 30}},   // grows down from the top
+        {{0, 0}, {1, 1}, 50, {0, 0, 50, 50}},     // both axes
+        {{0, 0}, {1, 0}, 142, {0, 0, 100, 100}},  // clamped to full
     };
     const float y0 = 500;
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -34,7 +34,7 @@ std::size_t liveHeapBytes() {
 }
 
 class MemoryTest : public eng::test::EngineTest {
-protected:
+  protected:
     // Moving, fading, animated pictures, a bar filling and emptying, a counter whose text
     // changes every frame and a fighter stand-in cycling its clips.
     void buildBusyScreen() {
@@ -42,9 +42,8 @@ protected:
         for (int i = 0; i < 30; ++i) {
             Sprite* s = Sprite::create(format("picture%d.png", i % 10));
             s->setPosition(60.0f + 40.0f * static_cast<float>(i), 500);
-            s->runAction(repeatForever(
-                sequence(moveBy(0.5, {0, 50}), fadeTo(0.25, 80), moveBy(0.5, {0, -50}),
-                         fadeIn(0.25))));
+            s->runAction(repeatForever(sequence(moveBy(0.5, {0, 50}), fadeTo(0.25, 80),
+                                                moveBy(0.5, {0, -50}), fadeIn(0.25))));
             scene()->addChild(s);
         }
         Sprite* effect = Sprite::create();
@@ -66,9 +65,9 @@ protected:
         auto* hero = SkeletonNode::create("hero");
         hero->setPosition(900, 200);
         scene()->addChild(hero);
-        hero->runAction(repeatForever(sequence(
-            call([hero] { hero->setAnimation(0, "attack", false); }), delay(0.4),
-            call([hero] { hero->setAnimation(0, "idle", true); }), delay(0.4))));
+        hero->runAction(repeatForever(
+            sequence(call([hero] { hero->setAnimation(0, "attack", false); }), delay(0.4),
+                     call([hero] { hero->setAnimation(0, "idle", true); }), delay(0.4))));
         counter_ = counter;
     }
     // One frame: the loop steps, the counter moves on, the tree is drawn.

@@ -38,7 +38,7 @@ void writeWav(const std::filesystem::path& file) {
 }
 
 class MixerAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         char pattern[] = "/tmp/zq-sound-XXXXXX";

@@ -13,7 +13,9 @@ ScreenshotHandler& handler() {
 }
 }  // namespace
 
-void setScreenshotHandler(ScreenshotHandler h) { handler() = std::move(h); }
+void setScreenshotHandler(ScreenshotHandler h) {
+    handler() = std::move(h);
+}
 
 namespace scenario {
 

@@ -11,7 +11,9 @@
 namespace desktop {
 
 namespace {
-int pixelsOf(float points) { return std::max(1, static_cast<int>(std::lround(points))); }
+int pixelsOf(float points) {
+    return std::max(1, static_cast<int>(std::lround(points)));
+}
 }  // namespace
 
 Offscreen::Offscreen(eng::Size pixels) {

@@ -19,7 +19,7 @@ class Node;
 namespace desktop {
 
 class Offscreen {
-public:
+  public:
     // A target of `pixels` (whole pixels, at least 1 x 1).
     explicit Offscreen(eng::Size pixels);
     ~Offscreen();
@@ -34,7 +34,7 @@ public:
     bool savePng(const std::string& file, std::string& error) const;
     Canvas& canvas() { return *canvas_; }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Canvas> canvas_;

@@ -25,8 +25,8 @@ struct Orientation {
     SDL_RendererFlip flip;
 };
 constexpr Orientation kOrientations[] = {
-    {0, SDL_FLIP_NONE},       {90, SDL_FLIP_NONE},       {180, SDL_FLIP_NONE},
-    {270, SDL_FLIP_NONE},     {0, SDL_FLIP_HORIZONTAL},  {90, SDL_FLIP_HORIZONTAL},
+    {0, SDL_FLIP_NONE},         {90, SDL_FLIP_NONE},        {180, SDL_FLIP_NONE},
+    {270, SDL_FLIP_NONE},       {0, SDL_FLIP_HORIZONTAL},   {90, SDL_FLIP_HORIZONTAL},
     {180, SDL_FLIP_HORIZONTAL}, {270, SDL_FLIP_HORIZONTAL},
 };
 
@@ -43,7 +43,9 @@ std::array<SDL_FPoint, 4> corners(const eng::Transform& t, const eng::Rect& box)
     return out;
 }
 
-bool near0(float v) { return std::fabs(v) < kAxisEpsilon; }
+bool near0(float v) {
+    return std::fabs(v) < kAxisEpsilon;
+}
 
 // The quad is a rectangle along the screen's axes, upright or a quarter turned.
 bool screenRectangle(const eng::Transform& t) {
@@ -52,10 +54,10 @@ bool screenRectangle(const eng::Transform& t) {
 
 // The corners' texture coordinates make a rectangle along the texture's axes.
 bool textureRectangle(const CornerUVs& uv) {
-    const bool upright = uv[0].y == uv[1].y && uv[0].x == uv[3].x && uv[2].x == uv[1].x &&
-                         uv[2].y == uv[3].y;
-    const bool turned = uv[0].x == uv[1].x && uv[0].y == uv[3].y && uv[2].y == uv[1].y &&
-                        uv[2].x == uv[3].x;
+    const bool upright =
+        uv[0].y == uv[1].y && uv[0].x == uv[3].x && uv[2].x == uv[1].x && uv[2].y == uv[3].y;
+    const bool turned =
+        uv[0].x == uv[1].x && uv[0].y == uv[3].y && uv[2].y == uv[1].y && uv[2].x == uv[3].x;
     return upright || turned;
 }
 
@@ -67,7 +69,9 @@ SDL_FRect hullOf(const std::array<SDL_FPoint, 4>& px) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-int sign(float v) { return near0(v) ? 0 : (v > 0 ? 1 : -1); }
+int sign(float v) {
+    return near0(v) ? 0 : (v > 0 ? 1 : -1);
+}
 
 Step stepOf(SDL_FPoint from, SDL_FPoint to, float along) {
     const int s = sign(along);
@@ -86,7 +90,9 @@ Step turnClockwise(Step s, double degrees) {
     return s;
 }
 
-SDL_Color colorOf(Tint t) { return {t.r, t.g, t.b, t.a}; }
+SDL_Color colorOf(Tint t) {
+    return {t.r, t.g, t.b, t.a};
+}
 }  // namespace
 
 CornerUVs partOf(const eng::Rect& box, const CornerUVs& uv, const eng::Rect& sub) {
@@ -121,12 +127,13 @@ void Canvas::begin() {
     SDL_RenderClear(renderer_);
 }
 
-void Canvas::end() { textures_.endFrame(); }
+void Canvas::end() {
+    textures_.endFrame();
+}
 
 bool Canvas::pushClip(const eng::Transform& world, const eng::Rect& box) {
     const SDL_FRect hull = hullOf(corners(toPixels(world), box));
-    SDL_Rect rect{static_cast<int>(std::floor(hull.x)), static_cast<int>(std::floor(hull.y)), 0,
-                  0};
+    SDL_Rect rect{static_cast<int>(std::floor(hull.x)), static_cast<int>(std::floor(hull.y)), 0, 0};
     rect.w = static_cast<int>(std::ceil(hull.x + hull.w)) - rect.x;
     rect.h = static_cast<int>(std::ceil(hull.y + hull.h)) - rect.y;
     int width = 0, height = 0;
@@ -149,7 +156,9 @@ void Canvas::applyClip() {
     SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
 }
 
-eng::Transform Canvas::toPixels(const eng::Transform& world) const { return view_ * world; }
+eng::Transform Canvas::toPixels(const eng::Transform& world) const {
+    return view_ * world;
+}
 
 void Canvas::fill(const eng::Transform& world, const eng::Rect& box, Tint tint) {
     if (tint.a == 0) return;
@@ -205,8 +214,7 @@ void Canvas::copyRectangle(SDL_Texture* texture, const std::array<SDL_FPoint, 4>
     const Step u = growth(px, uv, &SDL_FPoint::x), v = growth(px, uv, &SDL_FPoint::y);
     for (const Orientation& o : kOrientations) {
         const Step baseU{o.flip == SDL_FLIP_HORIZONTAL ? -1 : 1, 0};
-        if (turnClockwise(baseU, o.degrees) != u || turnClockwise({0, 1}, o.degrees) != v)
-            continue;
+        if (turnClockwise(baseU, o.degrees) != u || turnClockwise({0, 1}, o.degrees) != v) continue;
         // SDL turns the destination about its centre: a quarter turn swaps its sides.
         const bool quarter = o.degrees == 90 || o.degrees == 270;
         const float w = quarter ? hull.h : hull.w, h = quarter ? hull.w : hull.h;

@@ -29,7 +29,7 @@ constexpr CornerUVs kWholeTexture{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
 CornerUVs partOf(const eng::Rect& box, const CornerUVs& uv, const eng::Rect& sub);
 
 class Canvas {
-public:
+  public:
     explicit Canvas(SDL_Renderer* renderer);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -52,7 +52,7 @@ public:
     bool pushClip(const eng::Transform& world, const eng::Rect& box);
     void popClip();
 
-private:
+  private:
     // World points to output pixels (y down) composed with a node's world transform.
     eng::Transform toPixels(const eng::Transform& world) const;
     void copyRectangle(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& px,

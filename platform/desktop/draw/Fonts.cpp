@@ -20,7 +20,9 @@ constexpr FaceFile kFaces[] = {
 };
 }  // namespace
 
-Fonts::Fonts() { ttfReady_ = TTF_Init() == 0; }
+Fonts::Fonts() {
+    ttfReady_ = TTF_Init() == 0;
+}
 
 Fonts::~Fonts() {
     for (Slot& s : slots_)

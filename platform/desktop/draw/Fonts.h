@@ -14,7 +14,7 @@ enum class Face {
 };
 
 class Fonts {
-public:
+  public:
     Fonts();
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -23,7 +23,7 @@ public:
     // The open face, or null when its file is not installed.
     TTF_Font* face(Face face);
 
-private:
+  private:
     struct Slot {
         TTF_Font* font = nullptr;
         bool tried = false;

@@ -49,8 +49,8 @@ void drawFrame(Canvas& canvas, const eng::SpriteFrame& frame, eng::Size content,
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
         box = frameBox(frame, content);
-        uv = frameUVs(frame.rect(), frame.isRotated(), static_cast<float>(w),
-                      static_cast<float>(h));
+        uv =
+            frameUVs(frame.rect(), frame.isRotated(), static_cast<float>(w), static_cast<float>(h));
     } else {
         texture = canvas.textures().pictureOrPlaceholder(frame.name(), content);
     }

@@ -19,8 +19,8 @@ struct Capsule {
 
 // Head, torso, front arm (toward +x), back arm, legs.
 constexpr Capsule kFigureParts[] = {
-    {60, 30, 60, 30, 22},   {60, 58, 60, 135, 14}, {60, 66, 108, 70, 7},
-    {60, 66, 28, 102, 7},   {60, 135, 34, 214, 9}, {60, 135, 90, 214, 9},
+    {60, 30, 60, 30, 22}, {60, 58, 60, 135, 14}, {60, 66, 108, 70, 7},
+    {60, 66, 28, 102, 7}, {60, 135, 34, 214, 9}, {60, 135, 90, 214, 9},
 };
 
 int side(float points) {
@@ -45,8 +45,8 @@ bool insideCapsule(const Capsule& c, float x, float y) {
 void drawCaption(SDL_Surface* box, const std::string& name, TTF_Font* caption) {
     if (!caption || name.empty()) return;
     const Uint32 wrap = static_cast<Uint32>(std::max(box->w - 2 * kCaptionMargin, 8));
-    SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(caption, name.c_str(),
-                                                       {255, 255, 255, 255}, wrap);
+    SDL_Surface* text =
+        TTF_RenderUTF8_Blended_Wrapped(caption, name.c_str(), {255, 255, 255, 255}, wrap);
     if (!text) return;
     SDL_Rect at{(box->w - text->w) / 2, (box->h - text->h) / 2, text->w, text->h};
     SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);

@@ -15,13 +15,14 @@ struct ColourWord {
 
 // The game's fonts are named after their colour ("fonts/UYellowFont.fnt").
 constexpr ColourWord kColourWords[] = {
-    {"Yellow", {255, 214, 0, 255}}, {"Green", {90, 220, 90, 255}},
-    {"Red", {235, 60, 50, 255}},    {"Combo", {255, 145, 20, 255}},
-    {"Pink", {255, 120, 200, 255}}, {"Blue", {70, 150, 255, 255}},
+    {"Yellow", {255, 214, 0, 255}},  {"Green", {90, 220, 90, 255}},  {"Red", {235, 60, 50, 255}},
+    {"Combo", {255, 145, 20, 255}},  {"Pink", {255, 120, 200, 255}}, {"Blue", {70, 150, 255, 255}},
     {"White", {255, 255, 255, 255}},
 };
 
-Uint8 times(Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); }
+Uint8 times(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>(a * b / 255);
+}
 
 Tint times(Tint a, Tint b) {
     return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};
@@ -71,16 +72,14 @@ void drawGlyphs(Canvas& canvas, const eng::Label& label, const std::vector<SDL_T
     }
 }
 
-void drawFallback(Canvas& canvas, const eng::Label& label, const eng::Transform& world,
-                  Tint tint) {
+void drawFallback(Canvas& canvas, const eng::Label& label, const eng::Transform& world, Tint tint) {
     const eng::BitmapFont& font = label.font();
     const float lineHeight = font.lineHeight();
     float top = label.getContentSize().height;
     for (const std::string& line : label.lines()) {
         const float width = font.width(line);
         if (SDL_Texture* text = width > 0 ? canvas.textures().text(Face::Label, line) : nullptr)
-            canvas.blit(text, world, {0, top - lineHeight, width, lineHeight}, kWholeTexture,
-                        tint);
+            canvas.blit(text, world, {0, top - lineHeight, width, lineHeight}, kWholeTexture, tint);
         top -= lineHeight;
     }
 }

@@ -65,7 +65,9 @@ TextureCache::Picture& TextureCache::pictureEntry(const std::string& file) {
     return p;
 }
 
-SDL_Texture* TextureCache::picture(const std::string& file) { return pictureEntry(file).file; }
+SDL_Texture* TextureCache::picture(const std::string& file) {
+    return pictureEntry(file).file;
+}
 
 SDL_Texture* TextureCache::pictureOrPlaceholder(const std::string& file, eng::Size size) {
     Picture& p = pictureEntry(file);

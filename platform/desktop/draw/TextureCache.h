@@ -16,7 +16,7 @@
 namespace desktop {
 
 class TextureCache {
-public:
+  public:
     TextureCache(SDL_Renderer* renderer, Fonts& fonts);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -37,7 +37,7 @@ public:
     void endFrame();
     size_t size() const;
 
-private:
+  private:
     struct Picture {
         SDL_Texture* file = nullptr;  // null when missing
         SDL_Texture* box = nullptr;   // the placeholder, made when first asked for

@@ -12,8 +12,7 @@ void TreeDrawer::draw(const eng::Node* root) {
     canvas_.end();
 }
 
-void TreeDrawer::drawNode(const eng::Node& node, const eng::Transform& parentWorld,
-                          int inherited) {
+void TreeDrawer::drawNode(const eng::Node& node, const eng::Transform& parentWorld, int inherited) {
     if (!node.isVisible()) return;
     const eng::Transform world = parentWorld * node.nodeToParentTransform();
     // A zero scale on an axis flattens the node and everything under it.

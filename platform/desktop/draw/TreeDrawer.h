@@ -14,12 +14,12 @@ class Node;
 namespace desktop {
 
 class TreeDrawer {
-public:
+  public:
     explicit TreeDrawer(Canvas& canvas) : canvas_(canvas) {}
     // One whole frame: clears the canvas, then draws the tree under root.
     void draw(const eng::Node* root);
 
-private:
+  private:
     // `inherited` is the opacity a cascading ancestor passes down (255 when none does).
     void drawNode(const eng::Node& node, const eng::Transform& parentWorld, int inherited);
 

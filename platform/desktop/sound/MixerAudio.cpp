@@ -66,18 +66,28 @@ void MixerAudio::playMusic(const std::string& name, bool loop) {
     Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
-void MixerAudio::stopMusic() { Mix_HaltMusic(); }
+void MixerAudio::stopMusic() {
+    Mix_HaltMusic();
+}
 
-void MixerAudio::pauseMusic() { Mix_PauseMusic(); }
+void MixerAudio::pauseMusic() {
+    Mix_PauseMusic();
+}
 
-void MixerAudio::resumeMusic() { Mix_ResumeMusic(); }
+void MixerAudio::resumeMusic() {
+    Mix_ResumeMusic();
+}
 
 void MixerAudio::playEffect(const std::string& name, int) {
     if (Mix_Chunk* c = effect(name)) Mix_PlayChannel(-1, c, 0);
 }
 
-void MixerAudio::pauseAllEffects() { Mix_Pause(-1); }
+void MixerAudio::pauseAllEffects() {
+    Mix_Pause(-1);
+}
 
-void MixerAudio::resumeAllEffects() { Mix_Resume(-1); }
+void MixerAudio::resumeAllEffects() {
+    Mix_Resume(-1);
+}
 
 }  // namespace desktop

@@ -14,7 +14,7 @@
 namespace desktop {
 
 class MixerAudio : public eng::AudioBackend {
-public:
+  public:
     // Opens the audio device; null when there is none to open.
     static std::unique_ptr<MixerAudio> open();
     ~MixerAudio() override;
@@ -27,7 +27,7 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
 
-private:
+  private:
     MixerAudio() = default;
     Mix_Music* music(const std::string& name);
     Mix_Chunk* effect(const std::string& name);

@@ -17,14 +17,18 @@ constexpr eng::Micros kMaxFrame = 50000;
 constexpr int kIdleWaitMs = 100;
 constexpr int kFallbackRefreshHz = 60;
 
-eng::Director* director() { return eng::Director::getInstance(); }
+eng::Director* director() {
+    return eng::Director::getInstance();
+}
 
 eng::Micros microsBetween(Uint64 from, Uint64 to) {
     return static_cast<eng::Micros>((to - from) * 1000000 / SDL_GetPerformanceFrequency());
 }
 }  // namespace
 
-GameWindow::~GameWindow() { close(); }
+GameWindow::~GameWindow() {
+    close();
+}
 
 bool GameWindow::open(const std::string& title, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -40,8 +44,8 @@ bool GameWindow::open(const std::string& title, std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();

@@ -17,7 +17,7 @@
 namespace desktop {
 
 class GameWindow {
-public:
+  public:
     GameWindow() = default;
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -33,7 +33,7 @@ public:
     void end();
     SDL_Window* sdlWindow() const { return window_; }
 
-private:
+  private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);

@@ -31,7 +31,7 @@ struct LifeCycleLog : eng::Application {
 };
 
 class GameWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/zq-window-XXXXXX";
         dir_ = mkdtemp(pattern);
