@@ -1,22 +1,28 @@
-// A long run of a busy screen drawn every frame: after the caches settle, 10,000 more frames
-// leave the live heap where it was, and the texture cache keeps one texture per picture shown.
+// A long run of the engine demonstration, made busier, drawn every frame with a touch dragged
+// across it: after the caches settle, 10,000 more frames leave the live heap where it was and
+// the texture cache no fuller.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/ColorSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
+#include "engine/testing/DemoScene.h"
+#include "engine/testing/Headless.h"
 #include "platform/desktop/capture/Offscreen.h"
-#include "tests/support/EngineTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own count of live heap bytes (its allocator replaces malloc's).
@@ -33,11 +39,26 @@ std::size_t liveHeapBytes() {
 #endif
 }
 
-class MemoryTest : public eng::test::EngineTest {
+class MemoryTest : public ::testing::Test {
   protected:
-    // Moving, fading, animated pictures, a bar filling and emptying, a counter whose text
-    // changes every frame and a fighter stand-in cycling its clips.
-    void buildBusyScreen() {
+    void SetUp() override {
+        char pattern[] = "/tmp/zq-memory-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        engine_ = std::make_unique<eng::testing::Headless>(
+            eng::testing::HeadlessOptions{dir_.string(), {}, 1, {}, {1334, 768}});
+        ASSERT_TRUE(engine_->start());
+        ASSERT_TRUE(engine_->launch(std::make_unique<eng::testing::DemoApplication>()));
+    }
+    void TearDown() override {
+        engine_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static eng::Node* scene() { return director()->runningScene(); }
+
+    // Over the demonstration: moving, fading, animated pictures, a bar filling and emptying, a
+    // counter whose text changes every frame and a fighter stand-in cycling its clips.
+    void addBusyNodes() {
         using namespace eng;
         for (int i = 0; i < 30; ++i) {
             Sprite* s = Sprite::create(format("picture%d.png", i % 10));
@@ -70,14 +91,19 @@ class MemoryTest : public eng::test::EngineTest {
                      call([hero] { hero->setAnimation(0, "idle", true); }), delay(0.4))));
         counter_ = counter;
     }
-    // One frame: the loop steps, the counter moves on, the tree is drawn.
+    // One frame: the drag moves on (the demonstration writes each point in its touch label),
+    // the loop steps, the counter moves on, the tree is drawn.
     void frame(desktop::Offscreen& target) {
+        const float x = 100.0f + static_cast<float>(director()->frameCount() % 900);
+        director()->eventDispatcher().queueTouch(eng::TouchPhase::Moved, {x, 100});
         director()->stepFrame();
         // A new text every frame, always as wide.
         counter_->setString(eng::format("%06ld", director()->frameCount()));
         target.draw(director()->runningScene());
     }
     eng::Label* counter_ = nullptr;
+    std::filesystem::path dir_;
+    std::unique_ptr<eng::testing::Headless> engine_;
 };
 
 // The least live heap and the most cached textures over a window of frames: the cache lets
@@ -87,8 +113,9 @@ struct Window {
     std::size_t mostTextures = 0;
 };
 
-TEST_F(MemoryTest, TenThousandFramesOfABusyScreenLeaveTheHeapAsItWas) {
-    buildBusyScreen();
+TEST_F(MemoryTest, TenThousandFramesOfTheDemonstrationLeaveTheHeapAsItWas) {
+    addBusyNodes();
+    director()->eventDispatcher().queueTouch(eng::TouchPhase::Began, {100, 100});
     desktop::Offscreen target({1334, 768});
     ASSERT_TRUE(target.ok());
     auto run = [&](int frames) {
@@ -108,6 +135,9 @@ TEST_F(MemoryTest, TenThousandFramesOfABusyScreenLeaveTheHeapAsItWas) {
     EXPECT_LT(last.leastHeap, settled.leastHeap + 256 * 1024)
         << "settled at " << settled.leastHeap << " bytes";
     EXPECT_LE(last.mostTextures, settled.mostTextures);
+    auto* demo = dynamic_cast<eng::testing::DemoScene*>(scene());
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->touchLabel->getString().rfind("moved ", 0), 0u);
 }
 
 }  // namespace

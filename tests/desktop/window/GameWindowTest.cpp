@@ -111,6 +111,29 @@ TEST_F(GameWindowTest, AClickFiresTheButtonUnderItAndClosingEndsTheGame) {
     EXPECT_EQ(director()->runningScene(), nullptr);
 }
 
+TEST_F(GameWindowTest, EscapeAndBackspaceAreTheBackKey) {
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
+        demo_->statusLabel->setString("ready");
+        SDL_Event e{};
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = key;
+        e.key.windowID = windowId();
+        SDL_PushEvent(&e);
+        ticks(2);
+        EXPECT_EQ(demo_->statusLabel->getString(), "back") << SDL_GetKeyName(key);
+    }
+}
+
+// The frame time is measured; a stall counts as at most three frames of 60 Hz.
+TEST_F(GameWindowTest, AStallMovesTheGameOnByAFewFramesOnly) {
+    ticks(2);
+    const eng::Micros before = director()->now();
+    SDL_Delay(300);
+    window_.tick();
+    EXPECT_GE(director()->now() - before, 16000);
+    EXPECT_LE(director()->now() - before, 50000);
+}
+
 TEST_F(GameWindowTest, FocusLostAndGainedAreBackgroundAndForeground) {
     auto log = std::make_unique<LifeCycleLog>();
     LifeCycleLog* events = log.get();
