@@ -84,11 +84,6 @@ void GameWindow::close() {
     videoReady_ = false;
 }
 
-void GameWindow::run() {
-    while (tick()) {
-    }
-}
-
 bool GameWindow::tick() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);

@@ -1,7 +1,7 @@
 // The game in a real window: opened at the frame size, it feeds the mouse and keys to the engine
 // as single touches and the back key, turns focus changes into background and foreground, steps
 // the frame loop at the display's refresh with the measured frame time and shows what the tree
-// drawer drew. `zorvik` without --headless runs one; the Xvfb test drives one tick by tick.
+// drawer drew. `zorvik` without --headless and the Xvfb test drive one, tick by tick.
 #pragma once
 
 #include <SDL.h>
@@ -25,8 +25,6 @@ class GameWindow {
 
     // Opens the window at the Director's frame size and plugs in drawing and sound.
     bool open(const std::string& title, std::string& error);
-    // Runs until the application ends (its own end call, or the window closed).
-    void run();
     // One turn: the pending events, then one frame when the loop runs. False once ended.
     bool tick();
     // Ends the application as closing the window does: through the engine's end call.
