@@ -1,0 +1,135 @@
+// How the fighter and the nodes that follow it change place: the pad walk, instant and timed
+// shifts, the knock-back stopped at the arena's side, and the dash onto the field.
+#include <cmath>
+
+#include "NhanVat/NhanVat.h"
+#include "engine/actions/NodeActions.h"
+#include "engine/runtime/Director.h"
+
+namespace {
+
+// Pad length above which the fighter runs instead of walking.
+constexpr double kRunThreshold = 1.2;
+
+// Walking band of the narrow arena below the visible centre, in design units.
+constexpr float kWalkTop = 50;
+constexpr float kWalkBottom = 320;
+
+// Followers above the feet, in design units.
+constexpr float kGlowRise = 20;
+constexpr float kFloatingBarRise = 180;
+constexpr float kFloatingBarAhead = 10;
+constexpr float kLimitShadowDrop = 30;
+
+// Floating bars land a little before the fighter.
+constexpr double kBarLead = 0.025;
+
+constexpr double kDashTime = 1.2;
+
+float visibleCentreY() {
+    eng::Director* director = eng::Director::getInstance();
+    return director->visibleOrigin().y + director->visibleSize().height / 2;
+}
+
+eng::Action* after(float delay, eng::Action* action) {
+    return eng::sequence(eng::delay(delay), action);
+}
+
+}  // namespace
+
+void NhanVat::MoveHero() {
+    const double len = std::sqrt(static_cast<double>(Velocity.x) * Velocity.x +
+                                 static_cast<double>(Velocity.y) * Velocity.y);
+    if (len != 0) {
+        if (len <= kRunThreshold && !IsWalk)
+            WalkAction();
+        else if (len > kRunThreshold && !IsRun)
+            RunAction();
+    } else if (IsWalk || IsRun) {
+        IdleAction();
+    }
+
+    eng::Vec2 p = getPosition();
+    if (wideMode) {
+        p.x += MoveX;
+    } else {
+        p = p + eng::Vec2(MoveX, MoveY);
+        if (p.x >= arenaRight())
+            p.x = arenaRight();
+        else if (p.x <= arenaLeft())
+            p.x = arenaLeft();
+        const float top = visibleCentreY() - eng::designY(kWalkTop);
+        const float bottom = visibleCentreY() - eng::designY(kWalkBottom);
+        if (p.y >= top)
+            p.y = top;
+        else if (p.y <= bottom)
+            p.y = bottom;
+    }
+    setPosition(p);
+    shadowSprite->setPosition(p - eng::Vec2(0, shadowDropByMode()));
+    kiGlowSprite->setPosition(offsetFromHero(0, kGlowRise));
+    if (IsMoveBar)
+        for (eng::Node* bar : floatingBars())
+            bar->setPosition(offsetFromHero(kFloatingBarAhead * HuongHero, kFloatingBarRise));
+}
+
+void NhanVat::MoveHeroAll(float dx, float dy, int dir) {
+    const eng::Vec2 shift(dir * dx, dy);
+    setPosition(getPosition() + shift);
+    shadowSprite->setPosition(getPosition() - eng::Vec2(0, shadowDropByMode()));
+    kiGlowSprite->setPosition(offsetFromHero(0, kGlowRise));
+    if (IsMoveBar)
+        for (eng::Node* bar : floatingBars()) bar->setPosition(bar->getPosition() + shift);
+}
+
+void NhanVat::MoveEffectHero(float t, float dx, float dy) {
+    const eng::Vec2 shift(dx, dy);
+    std::vector<eng::Node*> movers = {this, shadowSprite, kiGlowSprite};
+    if (IsMoveBar)
+        for (eng::Node* bar : floatingBars()) movers.push_back(bar);
+    for (eng::Node* node : movers) node->runAction(eng::moveTo(t, node->getPosition() + shift));
+}
+
+// Outside the wide arena a knock-back towards a side stops on it; dir below 1 counts as left.
+void NhanVat::MoveAfterHit(float dist, int dir, float delay, float t, float y) {
+    const float x = getPositionX();
+    const bool toRightLimit = !wideMode && dir >= 1 && x > arenaRight() - dist;
+    const bool toLeftLimit = !wideMode && dir < 1 && x < arenaLeft() + dist;
+    const float barY = y + eng::designY(kFloatingBarRise);
+    const double barTime = t - kBarLead;
+
+    if (toRightLimit || toLeftLimit) {
+        const float limit = toRightLimit ? arenaRight() : arenaLeft();
+        runAction(after(delay, eng::moveTo(t, {limit, y})));
+        kiGlowSprite->runAction(after(delay, eng::moveTo(t, {limit, y + eng::designY(kGlowRise)})));
+        shadowSprite->runAction(
+            after(delay, eng::moveTo(t, {limit, y - eng::designY(kLimitShadowDrop)})));
+        if (IsMoveBar)
+            for (eng::Node* bar : floatingBars())
+                bar->runAction(after(delay, eng::moveTo(barTime, {limit, barY})));
+        return;
+    }
+
+    const float d = dir * dist;
+    runAction(after(delay, eng::moveTo(t, {x + d, y})));
+    shadowSprite->runAction(
+        after(delay, eng::moveTo(t, {shadowSprite->getPositionX() + d, y - shadowDropByWide()})));
+    kiGlowSprite->runAction(after(
+        delay, eng::moveTo(t, {kiGlowSprite->getPositionX() + d, y + eng::designY(kGlowRise)})));
+    if (IsMoveBar)
+        for (eng::Node* bar : floatingBars())
+            bar->runAction(after(delay, eng::moveTo(barTime, {bar->getPositionX() + d, barY})));
+}
+
+void NhanVat::runWithDirection(eng::Vec2 dest, float delay) {
+    StopActionAll();
+    playAnimation("DashFront", true);
+    runAction(eng::sequence(eng::delay(delay), eng::moveTo(kDashTime, dest), eng::call([this] {
+                                IdleAction();
+                                heroActionState = StateReset;
+                            })));
+    shadowSprite->runAction(
+        after(delay, eng::moveTo(kDashTime, dest - eng::Vec2(0, shadowDropByMode()))));
+    kiGlowSprite->runAction(
+        after(delay, eng::moveTo(kDashTime, dest + eng::Vec2(0, eng::designY(kGlowRise)))));
+}
