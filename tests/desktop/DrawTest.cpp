@@ -342,6 +342,7 @@ TEST_F(DrawTest, LabelsUseTheirBitmapFontElseTheTintedFallbackFace) {
 
 TEST_F(DrawTest, PlaceholdersAndTheSkeletonStandIn) {
     sprite("missing.png", {100, 600});
+    sprite("missing.png", {250, 600})->setContentSize({40, 40});
     auto* hero = place(eng::SkeletonNode::create("hero"), {400, 300});
     hero->setSkin("H_S1");
     hero->setAnimation(0, "idle", true);
@@ -355,6 +356,9 @@ TEST_F(DrawTest, PlaceholdersAndTheSkeletonStandIn) {
     EXPECT_GT(fill.r, 20);
     EXPECT_LT(fill.r, 100);
     EXPECT_EQ(at(100 - 52, 600).r, 0);
+    // The same missing picture at another size has its own box.
+    EXPECT_GT(at(250 - 20, 600).r, 150);
+    EXPECT_EQ(at(250 - 22, 600).r, 0);
     // The figure stands on its origin with its front arm out toward +x; mirrored, toward -x.
     EXPECT_GT(at(400 + 40, 300 + 152).r, 100);
     EXPECT_EQ(at(400 - 40, 300 + 152).r, 0);

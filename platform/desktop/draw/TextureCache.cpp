@@ -36,10 +36,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Fonts& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [name, p] : pictures_) {
-        destroy(p.file);
-        destroy(p.box);
-    }
+    for (auto& [name, p] : pictures_) release(p);
     for (auto& faceTexts : texts_)
         for (auto& [line, t] : faceTexts) destroy(t.texture);
     destroy(figure_);
@@ -74,13 +71,15 @@ SDL_Texture* TextureCache::pictureOrPlaceholder(const std::string& file, eng::Si
     if (p.file) return p.file;
     const int w = static_cast<int>(std::lround(size.width));
     const int h = static_cast<int>(std::lround(size.height));
-    if (!p.box || p.boxW != w || p.boxH != h) {
-        destroy(p.box);
-        p.box = upload(makePlaceholder(file, size, fonts_.face(Face::Caption)));
-        p.boxW = w;
-        p.boxH = h;
-    }
-    return p.box;
+    for (const Box& box : p.boxes)
+        if (box.w == w && box.h == h) return box.texture;
+    p.boxes.push_back({w, h, upload(makePlaceholder(file, size, fonts_.face(Face::Caption)))});
+    return p.boxes.back().texture;
+}
+
+void TextureCache::release(Picture& p) {
+    destroy(p.file);
+    for (const Box& box : p.boxes) destroy(box.texture);
 }
 
 SDL_Texture* TextureCache::figure() {
@@ -104,10 +103,7 @@ SDL_Texture* TextureCache::text(Face face, const std::string& line) {
 void TextureCache::endFrame() {
     if (frame_ - lastSweep_ < kSweepEvery) return;
     lastSweep_ = frame_;
-    sweep(pictures_, frame_, [](Picture& p) {
-        destroy(p.file);
-        destroy(p.box);
-    });
+    sweep(pictures_, frame_, release);
     for (auto& faceTexts : texts_) sweep(faceTexts, frame_, [](Text& t) { destroy(t.texture); });
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "platform/desktop/draw/Fonts.h"
@@ -38,10 +39,13 @@ class TextureCache {
     size_t size() const;
 
   private:
+    struct Box {
+        int w, h;
+        SDL_Texture* texture;
+    };
     struct Picture {
         SDL_Texture* file = nullptr;  // null when missing
-        SDL_Texture* box = nullptr;   // the placeholder, made when first asked for
-        int boxW = 0, boxH = 0;
+        std::vector<Box> boxes;       // placeholders, one for each size asked for
         long lastUsed = 0;
     };
     struct Text {
@@ -49,6 +53,7 @@ class TextureCache {
         long lastUsed = 0;
     };
     Picture& pictureEntry(const std::string& file);
+    static void release(Picture& p);
     SDL_Texture* upload(SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
