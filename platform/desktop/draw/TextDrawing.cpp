@@ -83,13 +83,14 @@ void drawFallback(Canvas& canvas, const eng::Label& label, const eng::Transform&
         top -= lineHeight;
     }
 }
-}  // namespace
 
+// The tint of the fallback face for a font file: its colour word, else white.
 Tint fontColour(const std::string& fontFile) {
     for (const ColourWord& c : kColourWords)
         if (fontFile.find(c.word) != std::string::npos) return c.tint;
     return {};
 }
+}  // namespace
 
 void drawLabel(Canvas& canvas, const eng::Label& label, const eng::Transform& world, Tint tint) {
     if (label.lines().empty()) return;

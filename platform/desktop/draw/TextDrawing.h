@@ -23,7 +23,4 @@ void drawLabel(Canvas& canvas, const eng::Label& label, const eng::Transform& wo
 void drawCaptions(Canvas& canvas, const std::vector<std::string>& lines, float bottom,
                   const eng::Transform& world, Tint tint);
 
-// The tint of the fallback face for a font file: its colour word, else white.
-Tint fontColour(const std::string& fontFile);
-
 }  // namespace desktop
