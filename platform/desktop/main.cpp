@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "AppDelegate/AppDelegate.h"
+#include "engine/host/HostBridge.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/testing/DemoScene.h"
@@ -236,7 +237,11 @@ int main(int argc, char** argv) {
                                 : createApplication());
 #if ZQ_DESKTOP
     eng::testing::setScreenshotHandler(desktop::writeScreenshot);
-    if (!options->headless) return runWindow(options->seconds);
+    if (!options->headless) {
+        // A player's window has no host services; the logging fake serves scripts only.
+        eng::Host::reset();
+        return runWindow(options->seconds);
+    }
 #endif
 
     int exitCode = 0;
