@@ -157,6 +157,8 @@ Micros RepeatForever::step(Micros dt) {
 void ActionManager::add(Action* action, Node* target) {
     assert(action && target);
     (void)target;
+    // Sweeping may drop the engine's last hold on this very action: keep it alive meanwhile.
+    Ref<Action> hold(action);
     if (action->inManager_ && !stepping_) compact();
     action->removed_ = false;
     // An action run again after its end or a stop starts over.
@@ -179,6 +181,10 @@ void ActionManager::remove(Action* action) {
 void ActionManager::removeAllFromTarget(Node* target) {
     std::vector<Action*> own = target->actions_;
     for (Action* a : own) remove(a);
+}
+
+Node* ActionManager::runningTarget(const Action* action) {
+    return action->inManager_ && !action->removed_ ? action->getTarget() : nullptr;
 }
 
 void ActionManager::finish(Action* action) {

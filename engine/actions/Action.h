@@ -167,6 +167,8 @@ public:
     void add(Action* action, Node* target);
     void remove(Action* action);
     void removeAllFromTarget(Node* target);
+    // The node the action runs on now; null once it has ended or been stopped.
+    static Node* runningTarget(const Action* action);
     // Steps the actions that were running when the phase began; ones started during it wait
     // for the next frame.
     void update(Micros dt);

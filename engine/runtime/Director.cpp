@@ -26,6 +26,8 @@ void Director::reset() {
     actions_.clear();
     VirtualClock::reset();
     viewName_.clear();
+    frameSize_ = kDefaultView;
+    setDesignResolution(kDefaultView);
     frames_ = 0;
     regularIndex_ = 0;
     gridStart_ = 0;
@@ -70,7 +72,7 @@ void Director::stepFrame() {
     if (!animating_ || ended_) return;
     Micros dt = nextRegularFrame() - now();
     ++regularIndex_;
-    stepFrame(dt);
+    runFrame(dt);
 }
 
 void Director::stepFrames(int n) {
@@ -81,15 +83,18 @@ void Director::advance(Micros us) {
     const Micros target = now() + us;
     while (animating_ && !ended_ && nextRegularFrame() <= target) stepFrame();
     if (!animating_ || ended_ || now() >= target) return;
-    Micros rest = target - now();
-    stepFrame(rest);
-    // The short frame re-anchors the regular grid at its end.
-    gridStart_ = now();
-    regularIndex_ = 0;
+    stepFrame(target - now());
 }
 
 void Director::stepFrame(Micros dt) {
     if (!animating_ || ended_) return;
+    runFrame(dt);
+    // A frame off the regular grid starts the grid afresh at its end, so time never runs back.
+    gridStart_ = now();
+    regularIndex_ = 0;
+}
+
+void Director::runFrame(Micros dt) {
     VirtualClock::advance(dt);
     ++frames_;
     swapScenes();

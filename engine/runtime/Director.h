@@ -22,7 +22,8 @@ class Scene;
 class Director {
 public:
     static Director* getInstance();
-    // Tears the world down (scenes, actions, updates, input, queue, clock) for a fresh start.
+    // Tears the world down (scenes, actions, updates, input, queue, clock, view) for a fresh
+    // start.
     void reset();
 
     // --- view --------------------------------------------------------------------------------
@@ -50,7 +51,7 @@ public:
     int frameRate() const { return fps_; }
     // One frame of the regular length (frame k ends at round(k·10⁶/fps)).
     void stepFrame();
-    // One frame of the given length.
+    // One frame of the given length; the regular frames go on from its end.
     void stepFrame(Micros dt);
     void stepFrames(int n);
     // Whole frames, then a shorter last one, so that exactly `us` passes.
@@ -82,15 +83,20 @@ public:
 
 private:
     Director();
+    // The phases of one frame of length dt.
+    void runFrame(Micros dt);
     void swapScenes();
     void runQueue();
     void leaveRunning();
     Micros nextRegularFrame() const;
 
     std::string viewName_;
-    Size frameSize_{1334, 768};
-    Size designSize_{1334, 768};
-    Size visibleSize_{1334, 768};
+    // Headless, the frame and the design space are both the game's 1334 x 768.
+    static constexpr Size kDefaultView{1334, 768};
+
+    Size frameSize_ = kDefaultView;
+    Size designSize_ = kDefaultView;
+    Size visibleSize_ = kDefaultView;
     Vec2 visibleOrigin_;
     float scale_ = 1;
 

@@ -20,8 +20,8 @@ void collectTouch(Node* node, std::vector<TouchListener*>& out) {
 }
 
 // Handlers may remove their own node: it lives until the call returns.
-template <class Call>
-void callOnOwner(TouchListener* l, Call&& call) {
+template <class Listener, class Call>
+void callOnOwner(Listener* l, Call&& call) {
     Node* owner = l->owner();
     if (!owner) return;
     owner->retain();
@@ -99,7 +99,7 @@ void EventDispatcher::deliverKey(Node* scene, KeyCode key) {
     collectKeys(scene, listeners);
     for (KeyListener* l : listeners) l->retain();
     for (KeyListener* l : listeners)
-        if (l->owner() && l->onReleased) l->onReleased(key);
+        if (l->onReleased) callOnOwner(l, [&] { l->onReleased(key); });
     for (KeyListener* l : listeners) l->release();
 }
 

@@ -74,11 +74,12 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
-    Node* child = children_[index];
+    // The child's leave handler may remove it itself: it lives until the walk is done.
+    Ref<Node> child(children_[index]);
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     // onExit may have edited the children: find the child again.
-    auto it = std::find(children_.begin(), children_.end(), child);
+    auto it = std::find(children_.begin(), children_.end(), child.get());
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
@@ -256,6 +257,9 @@ void Node::resume() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    // An action runs on one node at a time: run here, it stops on the node it ran on.
+    Node* previous = ActionManager::runningTarget(action);
+    if (previous && previous != this) previous->stopAction(action);
     action->bindTarget(this);
     Director::getInstance()->actionManager().add(action, this);
     if (std::find(actions_.begin(), actions_.end(), action) == actions_.end())

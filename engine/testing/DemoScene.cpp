@@ -5,7 +5,9 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/NativeCallbacks.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/ColorSprite.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Settings.h"
@@ -45,6 +47,25 @@ const ButtonSpec kButtons[] = {
     {&DemoScene::lockedButton, "lockedButton", "locked", {0, -100}},
 };
 
+// The drawing samples: member, name, colour, opacity, shown, x scale and place in design offsets.
+struct SampleSpec {
+    ColorSprite* DemoScene::*member;
+    const char* name;
+    Color3B color;
+    int opacity;
+    bool shown;
+    float scaleX;
+    Vec2 at;
+};
+constexpr Size kSampleSize{60, 60};
+const SampleSpec kSamples[] = {
+    {&DemoScene::redSample, "redSample", {255, 0, 0}, 255, true, 1, {-600, 250}},
+    {&DemoScene::hiddenSample, "hiddenSample", {255, 0, 0}, 255, false, 1, {-600, 150}},
+    {&DemoScene::fadedSample, "fadedSample", {255, 255, 255}, 128, true, 1, {-600, 50}},
+    {&DemoScene::mirroredSample, "mirroredSample", {255, 0, 0}, 255, true, -1, {-600, -50}},
+};
+constexpr Vec2 kHalfBarAt{-600, -170};
+
 }  // namespace
 
 bool DemoScene::init() {
@@ -52,6 +73,7 @@ bool DemoScene::init() {
     addLabels();
     addMenu();
     addSprites();
+    addSamples();
     addListeners();
     return true;
 }
@@ -99,6 +121,26 @@ void DemoScene::addSprites() {
     secret->setPosition(designPoint(400, -200));
     secret->setVisible(false);
     addChild(secret, 2, "secret");
+}
+
+void DemoScene::addSamples() {
+    for (const SampleSpec& spec : kSamples) {
+        ColorSprite* sample = ColorSprite::create(spec.color, kSampleSize, spec.opacity);
+        sample->setPosition(designPoint(spec.at.x, spec.at.y));
+        sample->setVisible(spec.shown);
+        sample->setScaleX(spec.scaleX);
+        addChild(sample, 3, spec.name);
+        this->*spec.member = sample;
+    }
+    // Blue over the left half, so that mirroring shows it on the right.
+    ColorSprite* leftHalf =
+        ColorSprite::create({0, 0, 255}, {kSampleSize.width / 2, kSampleSize.height});
+    leftHalf->setAnchorPoint({0, 0});
+    mirroredSample->addChild(leftHalf, 0, "leftHalf");
+    halfBar = ProgressBar::create(Sprite::create("demo/bar.png"));
+    halfBar->setPercentage(50);
+    halfBar->setPosition(designPoint(kHalfBarAt.x, kHalfBarAt.y));
+    addChild(halfBar, 3, "halfBar");
 }
 
 // Touches the menu leaves go to the scene; the back key shows on the status line.

@@ -1,12 +1,14 @@
-// The zorvik command line: runs the game, or the engine demonstration, on the virtual clock,
-// for a number of seconds, until stopped, or through a scenario script whose result is the
-// exit code. Bad arguments print the usage and exit 2.
+// The zorvik command line: runs the game, or the engine demonstration, in a window, or headless
+// on the virtual clock for a number of seconds, until stopped, or through a scenario script
+// whose result is the exit code, optionally writing the last frame to a PNG. Bad arguments
+// print the usage and exit 2.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,12 +21,19 @@
 #include "engine/testing/Headless.h"
 #include "engine/testing/ScenarioRunner.h"
 
+#if ZQ_DESKTOP
+#include "platform/desktop/capture/Offscreen.h"
+#include "platform/desktop/window/GameWindow.h"
+#endif
+
 namespace {
 
 constexpr const char* kUsage =
     "usage: zorvik --headless --data-dir DIR [--assets DIR] [--seed N]\n"
     "              [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size WxH] [--script FILE] [--seconds S]\n"
-    "              [--demo]\n";
+    "              [--screenshot FILE] [--demo]\n"
+    "       zorvik --data-dir DIR [--assets DIR] [--size WxH] [--seconds S] [--demo]\n"
+    "              (in a window)\n";
 
 std::unique_ptr<eng::Application> createApplication() { return std::make_unique<AppDelegate>(); }
 
@@ -34,7 +43,39 @@ struct Options {
     bool demo = false;
     std::optional<std::string> script;
     std::optional<double> seconds;
+    std::optional<std::string> screenshot;
 };
+
+#if ZQ_DESKTOP
+constexpr bool kCanDraw = true;
+
+// The launched game in a window until it ends or the window is closed; with `seconds`, the
+// window ends the game after that much game time.
+int runWindow(const std::optional<double>& seconds) {
+    eng::Director* director = eng::Director::getInstance();
+    desktop::GameWindow window;
+    std::string error;
+    if (!window.open(director->viewName(), error)) {
+        std::cerr << "zorvik: " << error << "\n";
+        return 1;
+    }
+    const eng::Micros stopAt = seconds ? director->now() + eng::toMicros(*seconds)
+                                       : std::numeric_limits<eng::Micros>::max();
+    while (window.tick())
+        if (director->now() >= stopAt) window.end();
+    return 0;
+}
+
+// The last frame as a PNG, or a message.
+int writeScreenshot(const std::string& file) {
+    std::string error;
+    if (desktop::writeScreenshot(file, error)) return 0;
+    std::cerr << "zorvik: " << error << "\n";
+    return 1;
+}
+#else
+constexpr bool kCanDraw = false;
+#endif
 
 // Each option: its flag, whether a value follows, and what it sets (false: a bad value).
 struct OptionSpec {
@@ -113,6 +154,11 @@ const OptionSpec kOptions[] = {
          o.seconds = s;
          return true;
      }},
+    {"--screenshot", true,
+     [](Options& o, const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+     }},
 };
 
 // The options, or nothing after printing what is wrong.
@@ -136,6 +182,11 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         if (!spec->apply(options, value)) return bad("bad value \"" + value + "\" for " + flag);
     }
     if (options.engine.dataDir.empty()) return bad("--data-dir is required");
+    if (options.screenshot && (!options.headless || (!options.script && !options.seconds)))
+        return bad("--screenshot needs --headless and --script or --seconds");
+    if (options.script && !options.headless) return bad("--script needs --headless");
+    if (options.screenshot && !kCanDraw)
+        return bad("--screenshot needs the desktop front-end, which this build lacks");
     return options;
 }
 
@@ -147,6 +198,7 @@ eng::LocalTime realLocalTime() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
+
 
 std::atomic<bool> stopRequested{false};
 
@@ -182,6 +234,10 @@ int main(int argc, char** argv) {
     }
     engine.launch(options->demo ? std::make_unique<eng::testing::DemoApplication>()
                                 : createApplication());
+#if ZQ_DESKTOP
+    eng::testing::setScreenshotHandler(desktop::writeScreenshot);
+    if (!options->headless) return runWindow(options->seconds);
+#endif
 
     int exitCode = 0;
     if (options->script) {
@@ -192,5 +248,11 @@ int main(int argc, char** argv) {
         engine.runSeconds(*options->seconds);
     else if (!options->script)
         runUntilStopped(engine, options->headless);
+#if ZQ_DESKTOP
+    if (options->screenshot) {
+        const int shot = writeScreenshot(*options->screenshot);
+        if (shot != 0 && exitCode == 0) exitCode = shot;
+    }
+#endif
     return exitCode;
 }

@@ -256,6 +256,31 @@ TEST_F(ActionTiming, AnActionRunAgainAfterItsEndOrAStopStartsOver) {
     EXPECT_NEAR(n->getPositionX(), 25, 1e-3);
 }
 
+TEST_F(ActionTiming, AStoppedActionOnlyTheEngineHeldCanBeRunAgain) {
+    Node* n = addNode();
+    Action* move = n->runAction(moveBy(1.0, {100, 0}));
+    director()->stepFrames(30);  // the node's list is all that holds the action now
+    n->stopAction(move);
+    n->runAction(move);
+    director()->stepFrames(60);
+    EXPECT_NEAR(n->getPositionX(), 150, 1e-3);
+}
+
+TEST_F(ActionTiming, AnActionRunOnAnotherNodeLeavesTheFirstAndStartsOver) {
+    Node* first = addNode();
+    Node* second = addNode();
+    Action* move = moveBy(1.0, {100, 0});
+    first->runAction(move);
+    director()->stepFrames(30);
+    second->runAction(move);
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0u);
+    director()->stepFrames(30);
+    EXPECT_NEAR(first->getPositionX(), 50, 0.01);
+    first->removeFromParent();  // its last reference: its end must not reach the action
+    director()->stepFrames(30);
+    EXPECT_NEAR(second->getPositionX(), 100, 1e-3);
+}
+
 TEST_F(ActionTiming, LaterStartedWriteWins) {
     Node* n = addNode();
     n->runAction(moveTo(1.0, {100, 0}));

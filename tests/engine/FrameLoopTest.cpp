@@ -105,6 +105,29 @@ TEST_F(FrameLoop, AdvanceRunsWholeFramesThenAShorterLastOne) {
     EXPECT_EQ(director()->now() - before, 60000);
 }
 
+TEST_F(FrameLoop, RegularFramesGoOnFromTheEndOfAFrameOfAnyLength) {
+    for (Micros odd : {Micros{50000}, Micros{5000}, Micros{16667}}) {
+        SCOPED_TRACE(odd);
+        director()->stepFrame(odd);
+        const Micros after = director()->now();
+        director()->stepFrame();
+        EXPECT_EQ(director()->now() - after, 16667);
+        director()->stepFrames(59);
+        EXPECT_EQ(director()->now() - after, 1000000);
+    }
+}
+
+TEST_F(FrameLoop, AFreshWorldHasTheDefaultViewWhateverTheLastOneWas) {
+    director()->setFrameSize({2001, 900});
+    director()->setDesignResolution({2001, 900});
+    testing::resetWorld();
+    EXPECT_EQ(director()->frameSize(), Size(1334, 768));
+    EXPECT_EQ(director()->designSize(), Size(1334, 768));
+    EXPECT_EQ(director()->visibleSize(), Size(1334, 768));
+    EXPECT_EQ(director()->visibleOrigin(), Vec2(0, 0));
+    EXPECT_EQ(designPoint(0, 0), Vec2(667, 384));
+}
+
 TEST_F(FrameLoop, RemovalFromInsideAnUpdateKeepsTheNodeAliveUntilItReturns) {
     struct SelfRemover : Node {
         int calls = 0;
@@ -119,6 +142,45 @@ TEST_F(FrameLoop, RemovalFromInsideAnUpdateKeepsTheNodeAliveUntilItReturns) {
     n->scheduleUpdate();
     director()->stepFrames(3);
     SUCCEED();
+}
+
+TEST_F(FrameLoop, LeaveAndBackKeyHandlersMayRemoveTheirOwnNode) {
+    struct Popup : Node {
+        bool removeOnLeave = false;
+        int handled = 0;
+        void onExit() override {
+            Node::onExit();
+            if (!removeOnLeave) return;
+            removeFromParent();
+            ++handled;  // still alive here
+        }
+    };
+    struct Case {
+        const char* what;
+        bool removeOnLeave;
+        void (*trigger)(Popup* popup);
+    };
+    const Case cases[] = {
+        {"leave handler", true, [](Popup* p) { p->getParent()->removeChild(p); }},
+        {"back key", false,
+         [](Popup*) { Director::getInstance()->eventDispatcher().queueKey(KeyCode::Back); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* popup = create<Popup>();
+        popup->removeOnLeave = c.removeOnLeave;
+        auto* keys = KeyListener::create();
+        keys->onReleased = [popup](KeyCode) {
+            popup->removeFromParent();
+            ++popup->handled;  // still alive here
+        };
+        popup->addKeyListener(keys);
+        scene()->addChild(popup);
+        director()->stepFrame();  // only the tree holds the popup now
+        c.trigger(popup);
+        director()->stepFrame();
+        EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    }
 }
 
 TEST_F(FrameLoop, ReplacedSceneDropsItsActionsUpdatesAndListeners) {

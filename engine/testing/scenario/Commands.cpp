@@ -41,6 +41,7 @@ const std::vector<CommandSpec>& commandTable() {
         {"expect played", "expect played \"SOUND\"", {K::Text}, {}, expectPlayed},
         {"expect called", "expect called \"HOSTMETHOD\"", {K::Text}, {}, expectCalled},
         {"dump", "dump [PATH]", {}, {K::Path}, runDump},
+        {"screenshot", "screenshot FILE", {K::Text}, {}, runScreenshot},
         {"clear log", "clear log", {}, {}, runClearLog},
     };
     return table;

@@ -37,6 +37,9 @@ void runTouchEnded(Run& run, const std::vector<Argument>& args);
 void runKeyBack(Run& run, const std::vector<Argument>& args);
 void runDump(Run& run, const std::vector<Argument>& args);
 
+// --- pictures (Screenshot.cpp) ---------------------------------------------------------------
+void runScreenshot(Run& run, const std::vector<Argument>& args);
+
 // --- settings, database, host and logs (Services.cpp) ----------------------------------------
 void runSetInt(Run& run, const std::vector<Argument>& args);
 void runSetBool(Run& run, const std::vector<Argument>& args);
