@@ -26,27 +26,29 @@ struct Timeline {
     double defenderEnd;
     size_t attackerBlows;  // one random draw each
     bool hitNumbers;
+    bool attackerOnModel;  // the side's sequence runs on the model, not the fighter node
+    bool defenderOnModel;
 };
 
 // clang-format off
 // Any variant other than 0 plays variant 1; some rows say so with other values.
 const Timeline kTimelines[] = {
     {"Chain1TurnAround", &NhanVat::ActionCombo1, &NhanVat::ActionDefCombo1, 0,
-     {0.25, 0.65, 1.05}, 1.05, 3, 1.40, 1.40, 3, true},
+     {0.25, 0.65, 1.05}, 1.05, 3, 1.40, 1.40, 3, true, true, false},
     {"Chain1PushThrough", &NhanVat::ActionCombo1, &NhanVat::ActionDefCombo1, 2,
-     {0.25, 0.65, 1.05}, 1.05, 3, 1.45, 1.40, 3, true},
+     {0.25, 0.65, 1.05}, 1.05, 3, 1.45, 1.40, 3, true, true, true},
     {"Chain2TwoJumps", &NhanVat::ActionCombo2, &NhanVat::ActionDefCombo2, 0,
-     {0.0, 0.3, 0.6, 0.9, 1.4}, 1.4, 5, 1.75, 1.70, 5, false},
+     {0.0, 0.3, 0.6, 0.9, 1.4}, 1.4, 5, 1.75, 1.70, 5, false, true, true},
     {"Chain2ThreeJumps", &NhanVat::ActionCombo2, &NhanVat::ActionDefCombo2, 1,
-     {0.0, 0.3, 0.6, 1.1, 1.6}, 1.6, 5, 1.95, 1.90, 5, false},
+     {0.0, 0.3, 0.6, 1.1, 1.6}, 1.6, 5, 1.95, 1.90, 5, false, true, true},
     {"Chain3TwoJumps", &NhanVat::ActionCombo3, &NhanVat::ActionDefCombo3, 0,
-     {0.0, 0.275, 0.55, 0.8, 1.1, 1.45, 1.9}, 1.9, 7, 2.20, 2.20, 6, false},
+     {0.0, 0.275, 0.55, 0.8, 1.1, 1.45, 1.9}, 1.9, 7, 2.20, 2.20, 6, false, true, true},
     {"Chain3ThreeJumps", &NhanVat::ActionCombo3, &NhanVat::ActionDefCombo3, -1,
-     {0.05, 0.35, 0.7, 1.05, 1.4, 1.75}, 1.75, 6, 2.175, 2.05, 6, false},
+     {0.05, 0.35, 0.7, 1.05, 1.4, 1.75}, 1.75, 6, 2.175, 2.05, 6, false, true, true},
     {"SpecialOpen", &NhanVat::ActionSpecCombo, &NhanVat::ActionDefSpecCombo, SpecComboOpen,
-     {0.0, 0.3, 0.6, 0.9, 1.2, 1.5, 1.8}, 3.25, 17, 3.20, 3.55, 7, false},
+     {0.0, 0.3, 0.6, 0.9, 1.2, 1.5, 1.8}, 3.25, 17, 3.20, 3.55, 7, false, false, false},
     {"SpecialEdge", &NhanVat::ActionSpecCombo, &NhanVat::ActionDefSpecCombo, SpecComboEdge,
-     {0.0, 0.35, 0.7, 1.05, 1.5, 1.9, 2.3}, 3.80, 17, 3.75, 4.10, 7, false},
+     {0.0, 0.35, 0.7, 1.05, 1.5, 1.9, 2.3}, 3.80, 17, 3.75, 4.10, 7, false, false, false},
 };
 // clang-format on
 
@@ -134,6 +136,20 @@ TEST_P(ChainTimeline, StoppingBothSidesCancelsTheRest) {
     EXPECT_FLOAT_EQ(defender->GetHeroHp(), fullHp - 2 * kDamage);
     EXPECT_EQ(attacker->getheroActionState(), StateAttack1);
     EXPECT_EQ(defender->getheroActionState(), StateIdle);
+}
+
+// Stopping only the models (as the idle and get-up poses do) ends just the sides that run on
+// them; a side on the fighter node plays on to its end.
+TEST_P(ChainTimeline, StoppingTheModelsEndsOnlyTheSidesOnThem) {
+    const Timeline& c = GetParam();
+    startPair();
+    runTo(c.blowsTaken[1] + 0.01);
+    attacker->heroSkeleton->stopAllActions();
+    defender->heroSkeleton->stopAllActions();
+    runTo(std::max(c.attackerEnd, c.defenderEnd) + 0.01);
+    EXPECT_EQ(attacker->getheroActionState(), c.attackerOnModel ? StateAttack1 : StateReset);
+    EXPECT_EQ(defender->getheroActionState(), c.defenderOnModel ? StateIdle : StateKnockedDown);
+    EXPECT_EQ(timesOf("CritDap.mp3").size(), c.defenderOnModel ? 2u : c.blowsTaken.size());
 }
 
 // The pause menu freezes both sides mid-chain; they go on from there, their ends as late.
@@ -250,6 +266,9 @@ const DefenderLanding kDefenderLandings[] = {
      {0.60, 730}},
     {"Chain1LeftBound", &NhanVat::ActionDefCombo1, 1, kNarrowMode, -450, FaceRight,
      {0.60, -600}},
+    // Turned round by the second blow, the target is driven back the way it came.
+    {"Chain1TurnedAndDrivenBack", &NhanVat::ActionDefCombo1, 0, kNarrowMode, 0, FaceLeft,
+     {1.02, 0}},
     {"Chain3PushedOntoTheBound", &NhanVat::ActionDefCombo3, 1, kNarrowMode, 450, FaceLeft,
      {0.30, 600}},
     {"Chain3WidePushedFull", &NhanVat::ActionDefCombo3, 1, kWideMode, 450, FaceLeft,
