@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kViewName = "ZorvikQuelmar";
 }
 
-AppDelegate::AppDelegate() { RegisterRewardCallbacks(); }
+AppDelegate::AppDelegate() {
+    RegisterRewardCallbacks();
+}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -26,6 +28,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { eng::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { eng::Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+}

@@ -6,7 +6,7 @@
 #include "engine/runtime/Application.h"
 
 class AppDelegate : public eng::Application {
-public:
+  public:
     AppDelegate();
     ~AppDelegate() override;
     void initGLContextAttrs() override;

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 
 class KieuChoi : public eng::Layer {
-public:
+  public:
     // A new plain scene holding one newly built battle layer.
     static eng::Scene* createScene();
     bool init() override;
@@ -21,6 +21,6 @@ public:
     int mapId = 0;
     bool wideMode = false;
 
-private:
+  private:
     void readSettings();
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 class QuangCao {
-public:
+  public:
     QuangCao() = delete;
 
     static bool IsBannerLoaded();

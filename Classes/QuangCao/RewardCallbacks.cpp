@@ -5,9 +5,13 @@
 #include "engine/services/Settings.h"
 
 namespace {
-void store(const char* key, int n) { eng::Settings::shared().setInt(key, n); }
+void store(const char* key, int n) {
+    eng::Settings::shared().setInt(key, n);
+}
 // Saturates instead of overflowing: the store clamps the 64-bit sum to int.
-void addTo(const char* key, int n) { eng::Settings::shared().add(key, n); }
+void addTo(const char* key, int n) {
+    eng::Settings::shared().add(key, n);
+}
 
 struct Callback {
     const char* name;
@@ -15,11 +19,11 @@ struct Callback {
 };
 
 constexpr Callback kCallbacks[] = {
-    {"RewardVideo", RewardVideo},     {"GemsReward", GemsReward},
+    {"RewardVideo", RewardVideo},       {"GemsReward", GemsReward},
     {"FullGemsReward", FullGemsReward}, {"FullCoinsReward", FullCoinsReward},
-    {"RecoverReward", RecoverReward}, {"DoubleReward", DoubleReward},
-    {"MissionReward", MissionReward}, {"EnergyReward", EnergyReward},
-    {"SpeedReward", SpeedReward},     {"ReplayReward", ReplayReward},
+    {"RecoverReward", RecoverReward},   {"DoubleReward", DoubleReward},
+    {"MissionReward", MissionReward},   {"EnergyReward", EnergyReward},
+    {"SpeedReward", SpeedReward},       {"ReplayReward", ReplayReward},
 };
 }  // namespace
 
@@ -27,13 +31,27 @@ void RegisterRewardCallbacks() {
     for (const Callback& c : kCallbacks) eng::NativeCallbacks::setHandler(c.name, c.handler);
 }
 
-void RewardVideo(int n) { store(kUserCoinReward, n); }
-void GemsReward(int n) { store(kUserGemReward, n); }
-void FullGemsReward(int n) { store(kUserGemReward, n); }
-void FullCoinsReward(int n) { store(kUserCoinReward, n); }
-void RecoverReward(int n) { store(kUserRecoverReward, n); }
-void DoubleReward(int n) { addTo(kUserDoubleReward, n); }
-void MissionReward(int n) { addTo(kMissionVideo, n); }
+void RewardVideo(int n) {
+    store(kUserCoinReward, n);
+}
+void GemsReward(int n) {
+    store(kUserGemReward, n);
+}
+void FullGemsReward(int n) {
+    store(kUserGemReward, n);
+}
+void FullCoinsReward(int n) {
+    store(kUserCoinReward, n);
+}
+void RecoverReward(int n) {
+    store(kUserRecoverReward, n);
+}
+void DoubleReward(int n) {
+    addTo(kUserDoubleReward, n);
+}
+void MissionReward(int n) {
+    addTo(kMissionVideo, n);
+}
 void EnergyReward(int) {}
 void SpeedReward(int) {}
 void ReplayReward(int) {}

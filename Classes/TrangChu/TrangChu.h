@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 
 class TrangChu : public eng::Scene {
-public:
+  public:
     static TrangChu* createScene() { return eng::create<TrangChu>(); }
     bool init() override;
     const char* typeName() const override { return "TrangChu"; }

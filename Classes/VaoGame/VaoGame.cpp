@@ -22,7 +22,9 @@ constexpr double kSetUpAfterStatus = 1.0;
 constexpr double kBattleAfterSetUp = 3.0;
 constexpr double kHomeAfter = 2.0;
 
-void replaceWith(eng::Scene* scene) { eng::Director::getInstance()->replaceScene(scene); }
+void replaceWith(eng::Scene* scene) {
+    eng::Director::getInstance()->replaceScene(scene);
+}
 
 void writeSetting(const FirstLaunchSetting& s) {
     eng::Settings& store = eng::Settings::shared();
@@ -40,7 +42,9 @@ void writeSetting(const FirstLaunchSetting& s) {
 }
 }  // namespace
 
-VaoGame* VaoGame::createScene() { return eng::create<VaoGame>(); }
+VaoGame* VaoGame::createScene() {
+    return eng::create<VaoGame>();
+}
 
 bool VaoGame::init() {
     if (!Scene::init()) return false;
@@ -91,12 +95,12 @@ void VaoGame::showStatus(const std::string& text) {
 }
 
 void VaoGame::runFirstLaunch(int version) {
-    runAction(eng::sequence(eng::delay(kShowStatusAt), eng::call([this] { showStatus(kCreateText); }),
-                            eng::delay(kSetUpAfterStatus), eng::call([this, version] {
-                                if (version == 0) setUpFirstLaunch();
-                            }),
-                            eng::delay(kBattleAfterSetUp),
-                            eng::call([] { replaceWith(KieuChoi::createScene()); })));
+    runAction(eng::sequence(
+        eng::delay(kShowStatusAt), eng::call([this] { showStatus(kCreateText); }),
+        eng::delay(kSetUpAfterStatus), eng::call([this, version] {
+            if (version == 0) setUpFirstLaunch();
+        }),
+        eng::delay(kBattleAfterSetUp), eng::call([] { replaceWith(KieuChoi::createScene()); })));
 }
 
 // Creates and seeds the nine tables, then writes the first-launch settings; the version comes

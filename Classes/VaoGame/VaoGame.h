@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 
 class VaoGame : public eng::Scene {
-public:
+  public:
     static VaoGame* createScene();
     bool init() override;
     void onExit() override;
@@ -20,7 +20,7 @@ public:
     // The current local time stamp "%d:%d:%d,%d:%d:%d" (hour, minute, second, day, month, year).
     static std::string CurrentTime();
 
-private:
+  private:
     void createStatusLabel();
     void showStatus(const std::string& text);
     void runFirstLaunch(int version);

@@ -52,7 +52,9 @@ CompositeAction::CompositeAction(std::vector<Action*> members) : members_(std::m
     for (Action* a : members_) a->retain();
 }
 
-CompositeAction::~CompositeAction() { releaseAll(members_); }
+CompositeAction::~CompositeAction() {
+    releaseAll(members_);
+}
 
 void CompositeAction::reset() {
     Action::reset();
@@ -264,11 +266,23 @@ void ActionManager::clear() {
 
 // --- builders ---------------------------------------------------------------------------------
 
-Action* sequence(std::vector<Action*> actions) { return makeAction<Sequence>(std::move(actions)); }
-Action* spawn(std::vector<Action*> actions) { return makeAction<Spawn>(std::move(actions)); }
-Action* repeat(Action* action, int times) { return makeAction<Repeat>(action, times); }
-Action* repeatForever(Action* action) { return makeAction<RepeatForever>(action); }
-Action* delay(double seconds) { return makeAction<DelayTime>(toMicros(seconds)); }
-Action* call(std::function<void()> fn) { return makeAction<CallFunc>(std::move(fn)); }
+Action* sequence(std::vector<Action*> actions) {
+    return makeAction<Sequence>(std::move(actions));
+}
+Action* spawn(std::vector<Action*> actions) {
+    return makeAction<Spawn>(std::move(actions));
+}
+Action* repeat(Action* action, int times) {
+    return makeAction<Repeat>(action, times);
+}
+Action* repeatForever(Action* action) {
+    return makeAction<RepeatForever>(action);
+}
+Action* delay(double seconds) {
+    return makeAction<DelayTime>(toMicros(seconds));
+}
+Action* call(std::function<void()> fn) {
+    return makeAction<CallFunc>(std::move(fn));
+}
 
 }  // namespace eng

@@ -14,7 +14,7 @@ namespace eng {
 class Node;
 
 class Action : public Object {
-public:
+  public:
     // Advances by dt. Returns the unused part of dt once the action has finished, or kRunning.
     virtual Micros step(Micros dt) = 0;
     // Puts the action back to its unstarted state, for another round or another run.
@@ -35,12 +35,12 @@ public:
 
     static constexpr Micros kRunning = -1;
 
-protected:
+  protected:
     Node* target_ = nullptr;
     bool done_ = false;
     bool stopped_ = false;
 
-private:
+  private:
     friend class ActionManager;
     int tag_ = -1;
     bool removed_ = false;
@@ -50,18 +50,18 @@ private:
 // An action with a duration: update(fraction) is called with min(1, elapsed / duration); start
 // values are read from the target at the first step.
 class IntervalAction : public Action {
-public:
+  public:
     explicit IntervalAction(Micros duration) : duration_(duration) {}
     Micros step(Micros dt) override;
     void reset() override;
     Micros duration() const override { return duration_; }
 
-protected:
+  protected:
     virtual void start() {}
     virtual void update(double fraction) { (void)fraction; }
     bool started() const { return started_; }
 
-private:
+  private:
     Micros duration_;
     Micros elapsed_ = 0;
     bool started_ = false;
@@ -69,40 +69,40 @@ private:
 
 // An action that acts once, when reached, and hands on the whole step.
 class InstantAction : public Action {
-public:
+  public:
     Micros step(Micros dt) override;
     Micros duration() const override { return 0; }
 
-protected:
+  protected:
     virtual void run() = 0;
 };
 
 // An action made of member actions: holds them, binds them to its target, resets and stops
 // them with itself.
 class CompositeAction : public Action {
-public:
+  public:
     explicit CompositeAction(std::vector<Action*> members);
     ~CompositeAction() override;
     void reset() override;
     void stop() override;
     void bindTarget(Node* target) override;
 
-protected:
+  protected:
     const std::vector<Action*>& members() const { return members_; }
 
-private:
+  private:
     std::vector<Action*> members_;
 };
 
 // Runs its members one after another.
 class Sequence : public CompositeAction {
-public:
+  public:
     explicit Sequence(std::vector<Action*> actions);
     Micros step(Micros dt) override;
     void reset() override;
     Micros duration() const override { return duration_; }
 
-private:
+  private:
     // The member running now, kept beside the index so a step need not read the list.
     Action* current_ = nullptr;
     size_t index_ = 0;
@@ -111,24 +111,24 @@ private:
 
 // Runs its members side by side; it lasts as long as its longest member.
 class Spawn : public CompositeAction {
-public:
+  public:
     explicit Spawn(std::vector<Action*> actions);
     Micros step(Micros dt) override;
     Micros duration() const override { return duration_; }
 
-private:
+  private:
     Micros duration_ = 0;
 };
 
 // Runs its member a fixed number of rounds, carrying leftovers from round to round.
 class Repeat : public CompositeAction {
-public:
+  public:
     Repeat(Action* inner, int times) : CompositeAction({inner}), inner_(inner), times_(times) {}
     Micros step(Micros dt) override;
     void reset() override;
     Micros duration() const override { return inner_->duration() * times_; }
 
-private:
+  private:
     Action* inner_;
     int times_;
     int round_ = 0;
@@ -136,34 +136,34 @@ private:
 
 // Runs its member forever; a member of zero length runs one round per frame.
 class RepeatForever : public CompositeAction {
-public:
+  public:
     explicit RepeatForever(Action* inner) : CompositeAction({inner}), inner_(inner) {}
     Micros step(Micros dt) override;
     Micros duration() const override { return kRunning; }
 
-private:
+  private:
     Action* inner_;
 };
 
 class DelayTime : public IntervalAction {
-public:
+  public:
     using IntervalAction::IntervalAction;
 };
 
 class CallFunc : public InstantAction {
-public:
+  public:
     explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
 
-protected:
+  protected:
     void run() override;
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 // Every running action of the world, stepped in start order in the frame's action phase.
 class ActionManager {
-public:
+  public:
     void add(Action* action, Node* target);
     void remove(Action* action);
     void removeAllFromTarget(Node* target);
@@ -175,7 +175,7 @@ public:
     void clear();
     size_t size() const { return actions_.size(); }
 
-private:
+  private:
     void finish(Action* action);
     void compact();
     std::vector<Action*> actions_;

@@ -9,100 +9,100 @@
 namespace eng {
 
 class MoveTo : public IntervalAction {
-public:
+  public:
     MoveTo(Micros d, Vec2 to) : IntervalAction(d), to_(to) {}
 
-protected:
+  protected:
     void start() override;
     void update(double t) override;
 
-private:
+  private:
     Vec2 from_, to_;
 };
 
 // Relative and additive: several moves on one node add up.
 class MoveBy : public IntervalAction {
-public:
+  public:
     MoveBy(Micros d, Vec2 delta) : IntervalAction(d), delta_(delta) {}
 
-protected:
+  protected:
     void start() override { applied_ = 0; }
     void update(double t) override;
 
-private:
+  private:
     Vec2 delta_;
     double applied_ = 0;
 };
 
 class ScaleTo : public IntervalAction {
-public:
+  public:
     ScaleTo(Micros d, float sx, float sy) : IntervalAction(d), toX_(sx), toY_(sy) {}
 
-protected:
+  protected:
     void start() override;
     void update(double t) override;
 
-private:
+  private:
     float fromX_ = 1, fromY_ = 1, toX_, toY_;
 };
 
 class FadeTo : public IntervalAction {
-public:
+  public:
     FadeTo(Micros d, int opacity) : IntervalAction(d), to_(opacity) {}
 
-protected:
+  protected:
     void start() override;
     void update(double t) override;
 
-private:
+  private:
     int from_ = 255, to_;
 };
 
 class RotateBy : public IntervalAction {
-public:
+  public:
     RotateBy(Micros d, float degrees) : IntervalAction(d), delta_(degrees) {}
 
-protected:
+  protected:
     void start() override;
     void update(double t) override;
 
-private:
+  private:
     float from_ = 0, delta_;
 };
 
 // Visible while (fraction·times mod 1) ≥ 0.5; gives back the start visibility at its end or stop.
 class Blink : public IntervalAction {
-public:
+  public:
     Blink(Micros d, int times) : IntervalAction(d), times_(times) {}
     void stop() override;
 
-protected:
+  protected:
     void start() override;
     void update(double t) override;
 
-private:
+  private:
     int times_;
     bool wasVisible_ = true;
 };
 
 class Show : public InstantAction {
-protected:
+  protected:
     void run() override;
 };
 
 class Hide : public InstantAction {
-protected:
+  protected:
     void run() override;
 };
 
 class Place : public InstantAction {
-public:
+  public:
     explicit Place(Vec2 p) : p_(p) {}
 
-protected:
+  protected:
     void run() override;
 
-private:
+  private:
     Vec2 p_;
 };
 

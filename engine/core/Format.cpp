@@ -1,9 +1,9 @@
 #include "engine/core/Format.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
 #include <limits>
 

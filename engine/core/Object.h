@@ -10,7 +10,7 @@
 namespace eng {
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -22,32 +22,39 @@ public:
     Object* autorelease();
     int referenceCount() const { return refCount_; }
 
-private:
+  private:
     int refCount_ = 1;
 };
 
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& shared();
     void add(Object* object) { objects_.push_back(object); }
     // Releases everything handed over so far, including objects added while draining.
     void drain();
     bool contains(const Object* object) const;
 
-private:
+  private:
     std::vector<Object*> objects_;
 };
 
 // Owning handle: retains what it holds, releases on reset or destruction.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
+    Ref(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT: implicit by design
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    ~Ref() { if (p_) p_->release(); }
-    Ref& operator=(const Ref& o) { reset(o.p_); return *this; }
+    ~Ref() {
+        if (p_) p_->release();
+    }
+    Ref& operator=(const Ref& o) {
+        reset(o.p_);
+        return *this;
+    }
     Ref& operator=(Ref&& o) noexcept {
         if (this != &o) {
             T* old = std::exchange(p_, std::exchange(o.p_, nullptr));
@@ -67,7 +74,7 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     operator T*() const { return p_; }  // NOLINT: plain pointers are the screens' currency
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

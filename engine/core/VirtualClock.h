@@ -15,12 +15,12 @@ constexpr Micros toMicros(double seconds) {
 }
 
 class VirtualClock {
-public:
+  public:
     static Micros now() { return now_; }
     static void advance(Micros dt) { now_ += dt; }
     static void reset() { now_ = 0; }
 
-private:
+  private:
     static inline Micros now_ = 0;
 };
 

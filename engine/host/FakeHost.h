@@ -13,7 +13,7 @@
 namespace eng {
 
 class FakeHost : public HostBridge {
-public:
+  public:
     struct Call {
         std::string method;
         std::string signature;
@@ -35,7 +35,7 @@ public:
     void clearLog() { log_.clear(); }
     bool called(const std::string& method) const;
 
-private:
+  private:
     std::unordered_map<std::string, bool> constants_;
     std::unordered_map<std::string, std::deque<bool>> queues_;
     std::vector<Call> log_;

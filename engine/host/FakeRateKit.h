@@ -12,7 +12,7 @@
 namespace eng {
 
 class FakeRateKit : public RateKit {
-public:
+  public:
     struct Call {
         std::string call;  // "init" or "show"
         bool force;        // show's argument; false for init
@@ -31,7 +31,7 @@ public:
     const std::vector<Call>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 
-private:
+  private:
     std::vector<Call> log_;
 };
 

@@ -9,7 +9,7 @@
 namespace eng {
 
 class HostBridge {
-public:
+  public:
     virtual ~HostBridge() = default;
     // "()Z": false when the host has no such method.
     virtual bool callBool(const std::string& method, const std::string& signature) = 0;
@@ -19,13 +19,13 @@ public:
 
 // No host: every query is false and every call does nothing.
 class NullHost : public HostBridge {
-public:
+  public:
     bool callBool(const std::string&, const std::string&) override { return false; }
     void callVoid(const std::string&, const std::string&) override {}
 };
 
 class Host {
-public:
+  public:
     static HostBridge& bridge();
     // Null puts the NullHost back.
     static void setBridge(std::unique_ptr<HostBridge> bridge);

@@ -9,7 +9,7 @@
 namespace eng {
 
 class NativeCallbacks {
-public:
+  public:
     using Handler = std::function<void(int)>;
 
     static void setHandler(const std::string& name, Handler handler);

@@ -10,7 +10,7 @@ namespace eng {
 enum class RateAnswer { Shown, Declined, Rated, RemindLater };
 
 class RateListener {
-public:
+  public:
     virtual ~RateListener() = default;
     virtual void onShown() {}
     virtual void onDeclined() {}
@@ -19,7 +19,7 @@ public:
 };
 
 class RateKit {
-public:
+  public:
     virtual ~RateKit() = default;
     virtual void init() = 0;
     virtual void show(bool force) = 0;
@@ -33,7 +33,7 @@ public:
     static void setShared(std::unique_ptr<RateKit> kit);
     static void reset() { setShared(nullptr); }
 
-protected:
+  protected:
     // Shared so that an answer still queued can tell whether its kit is gone.
     struct ListenerSlot {
         RateListener* listener = nullptr;
@@ -44,7 +44,7 @@ protected:
 };
 
 class NullRateKit : public RateKit {
-public:
+  public:
     void init() override {}
     void show(bool) override {}
 };

@@ -15,17 +15,25 @@ GLContextAttrs& attrs() {
 
 Application::~Application() = default;
 
-Application* Application::current() { return slot().get(); }
+Application* Application::current() {
+    return slot().get();
+}
 
 void Application::install(std::unique_ptr<Application> app) {
     slot().reset();
     slot() = std::move(app);
 }
 
-void Application::destroyCurrent() { slot().reset(); }
+void Application::destroyCurrent() {
+    slot().reset();
+}
 
-void Application::setGLContextAttrs(const GLContextAttrs& a) { attrs() = a; }
+void Application::setGLContextAttrs(const GLContextAttrs& a) {
+    attrs() = a;
+}
 
-const GLContextAttrs& Application::glContextAttrs() { return attrs(); }
+const GLContextAttrs& Application::glContextAttrs() {
+    return attrs();
+}
 
 }  // namespace eng

@@ -12,7 +12,7 @@ struct GLContextAttrs {
 };
 
 class Application {
-public:
+  public:
     virtual ~Application();
     virtual void initGLContextAttrs() {}
     virtual bool applicationDidFinishLaunching() = 0;

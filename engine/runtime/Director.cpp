@@ -64,8 +64,8 @@ void Director::setFrameRate(int framesPerSecond) {
 }
 
 Micros Director::nextRegularFrame() const {
-    return gridStart_ + static_cast<Micros>(std::llround(
-                            static_cast<double>(regularIndex_ + 1) * 1e6 / fps_));
+    return gridStart_ +
+           static_cast<Micros>(std::llround(static_cast<double>(regularIndex_ + 1) * 1e6 / fps_));
 }
 
 void Director::stepFrame() {
@@ -156,7 +156,8 @@ Vec2 designPoint(float dx, float dy) {
     Director* d = Director::getInstance();
     Size v = d->visibleSize();
     Vec2 o = d->visibleOrigin();
-    return {o.x + v.width / 2 + v.width * dx / 1334.0f, o.y + v.height / 2 + v.height * dy / 768.0f};
+    return {o.x + v.width / 2 + v.width * dx / 1334.0f,
+            o.y + v.height / 2 + v.height * dy / 768.0f};
 }
 
 Vec2 designScale(float kx, float ky) {
@@ -164,7 +165,11 @@ Vec2 designScale(float kx, float ky) {
     return {v.width * kx / 1334.0f, v.height * ky / 768.0f};
 }
 
-float designX(float dx) { return Director::getInstance()->visibleSize().width * dx / 1334.0f; }
-float designY(float dy) { return Director::getInstance()->visibleSize().height * dy / 768.0f; }
+float designX(float dx) {
+    return Director::getInstance()->visibleSize().width * dx / 1334.0f;
+}
+float designY(float dy) {
+    return Director::getInstance()->visibleSize().height * dy / 768.0f;
+}
 
 }  // namespace eng

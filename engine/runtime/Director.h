@@ -20,7 +20,7 @@ class Node;
 class Scene;
 
 class Director {
-public:
+  public:
     static Director* getInstance();
     // Tears the world down (scenes, actions, updates, input, queue, clock, view) for a fresh
     // start.
@@ -81,7 +81,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     EventDispatcher& eventDispatcher() { return events_; }
 
-private:
+  private:
     Director();
     // The phases of one frame of length dt.
     void runFrame(Micros dt);

@@ -40,7 +40,9 @@ void EventDispatcher::queueTouch(TouchPhase phase, Vec2 location) {
     queue_.push_back({false, phase, location, KeyCode::Other});
 }
 
-void EventDispatcher::queueKey(KeyCode key) { queue_.push_back({true, TouchPhase::Began, {}, key}); }
+void EventDispatcher::queueKey(KeyCode key) {
+    queue_.push_back({true, TouchPhase::Began, {}, key});
+}
 
 void EventDispatcher::deliver(Node* scene) {
     while (!queue_.empty()) {

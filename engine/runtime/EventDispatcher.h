@@ -24,7 +24,7 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 enum class KeyCode { Back = 6, Escape = 6, Other = 0 };
 
 class TouchListener : public Object {
-public:
+  public:
     static TouchListener* create() { return eng::create<TouchListener>(); }
     bool init() { return true; }
     std::function<bool(const Touch&)> onBegan;
@@ -33,25 +33,25 @@ public:
     std::function<void(const Touch&)> onCancelled;
     Node* owner() const { return owner_; }
 
-private:
+  private:
     friend class Node;
     Node* owner_ = nullptr;
 };
 
 class KeyListener : public Object {
-public:
+  public:
     static KeyListener* create() { return eng::create<KeyListener>(); }
     bool init() { return true; }
     std::function<void(KeyCode)> onReleased;
     Node* owner() const { return owner_; }
 
-private:
+  private:
     friend class Node;
     Node* owner_ = nullptr;
 };
 
 class EventDispatcher {
-public:
+  public:
     void queueTouch(TouchPhase phase, Vec2 location);
     void queueKey(KeyCode key);
     // Input phase: delivers the queued events in order on the given scene.
@@ -64,7 +64,7 @@ public:
     void clear();
     bool hasPending() const { return !queue_.empty(); }
 
-private:
+  private:
     struct Event {
         bool isKey;
         TouchPhase phase;

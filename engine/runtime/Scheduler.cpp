@@ -6,7 +6,9 @@
 
 namespace eng {
 
-void Scheduler::schedule(Node* node) { nodes_.push_back(node); }
+void Scheduler::schedule(Node* node) {
+    nodes_.push_back(node);
+}
 
 void Scheduler::unschedule(Node* node) {
     auto it = std::find(nodes_.begin(), nodes_.end(), node);
@@ -39,6 +41,8 @@ void Scheduler::clear() {
     removedCount_ = 0;
 }
 
-size_t Scheduler::size() const { return nodes_.size() - removedCount_; }
+size_t Scheduler::size() const {
+    return nodes_.size() - removedCount_;
+}
 
 }  // namespace eng

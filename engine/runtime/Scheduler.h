@@ -10,7 +10,7 @@ namespace eng {
 class Node;
 
 class Scheduler {
-public:
+  public:
     void schedule(Node* node);
     void unschedule(Node* node);
     // Runs the updates scheduled before the phase began; ones scheduled during it start next frame.
@@ -18,7 +18,7 @@ public:
     void clear();
     size_t size() const;
 
-private:
+  private:
     void compact();
     std::vector<Node*> nodes_;
     size_t removedCount_ = 0;

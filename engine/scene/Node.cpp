@@ -31,7 +31,9 @@ Node::~Node() {
 
 // --- hierarchy -------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->z_ : 0);
+}
 
 void Node::addChild(Node* child, int z) {
     assert(child && !child->parent_ && child != this);
@@ -121,17 +123,27 @@ Node* Node::getRoot() {
 
 // --- properties ------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
-void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+    anchor_ = a;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
+void Node::setContentSize(const Size& s) {
+    contentSize_ = s;
+}
 
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
 }
 
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
 
 void Node::setLocalZOrder(int z) {
     if (z == z_) return;
@@ -151,7 +163,9 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+void Node::setOpacity(int opacity) {
+    opacity_ = std::clamp(opacity, 0, 255);
+}
 
 // --- geometry --------------------------------------------------------------------------------
 
@@ -159,9 +173,9 @@ Transform Node::nodeToParentTransform() const {
     // translate(position) · rotate(clockwise) · scale · translate(-anchor × size)
     const double rad = -static_cast<double>(rotation_) * std::numbers::pi / 180.0;
     const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
-    Vec2 anchorPts = ignoreAnchor_ ? Vec2()
-                                   : Vec2(anchor_.x * contentSize_.width,
-                                          anchor_.y * contentSize_.height);
+    Vec2 anchorPts = ignoreAnchor_
+                         ? Vec2()
+                         : Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     Transform t;
     t.a = cs * scaleX_;
     t.b = sn * scaleX_;
@@ -197,8 +211,12 @@ Rect hull(const Transform& t, const Size& s) {
 }
 }  // namespace
 
-Rect Node::getBoundingBox() const { return hull(nodeToParentTransform(), contentSize_); }
-Rect Node::getWorldBoundingBox() const { return hull(nodeToWorldTransform(), contentSize_); }
+Rect Node::getBoundingBox() const {
+    return hull(nodeToParentTransform(), contentSize_);
+}
+Rect Node::getWorldBoundingBox() const {
+    return hull(nodeToWorldTransform(), contentSize_);
+}
 
 // --- life cycle ------------------------------------------------------------------------------
 

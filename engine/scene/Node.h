@@ -16,7 +16,7 @@ class TouchListener;
 class KeyListener;
 
 class Node : public Object {
-public:
+  public:
     static Node* create() { return eng::create<Node>(); }
     virtual bool init() { return true; }
     ~Node() override;
@@ -140,7 +140,7 @@ public:
     const std::vector<KeyListener*>& keyListeners() const { return keyListeners_; }
     void removeListeners();
 
-private:
+  private:
     friend class ActionManager;
     void insertChild(Node* child, int z);
     void detachChild(size_t index, bool cleanup);

@@ -7,14 +7,14 @@
 namespace eng {
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create() { return eng::create<Scene>(); }
     bool init() override;
     const char* typeName() const override { return "Scene"; }
 };
 
 class Layer : public Node {
-public:
+  public:
     static Layer* create() { return eng::create<Layer>(); }
     bool init() override;
     const char* typeName() const override { return "Layer"; }

@@ -13,7 +13,7 @@
 namespace eng {
 
 class Audio {
-public:
+  public:
     enum class MusicStatus { Stopped, Playing, Paused };
     struct Entry {
         Micros time;
@@ -50,7 +50,7 @@ public:
     // No backend, no music, empty log, ids from 1 again.
     void reset();
 
-private:
+  private:
     Audio() = default;
     void record(const char* call, const std::string& name, bool loop);
 

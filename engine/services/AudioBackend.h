@@ -7,7 +7,7 @@
 namespace eng {
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void playMusic(const std::string& name, bool loop) = 0;
     // Stops playback but keeps the music's data loaded.

@@ -17,7 +17,9 @@ std::vector<std::string>& roots() {
 }
 }  // namespace
 
-const std::string& Files::writablePath() { return writableDir(); }
+const std::string& Files::writablePath() {
+    return writableDir();
+}
 
 void Files::setWritablePath(const std::string& dir) {
     std::string abs = std::filesystem::absolute(dir).lexically_normal().string();
@@ -25,9 +27,13 @@ void Files::setWritablePath(const std::string& dir) {
     writableDir() = abs;
 }
 
-void Files::setAssetRoots(std::vector<std::string> newRoots) { roots() = std::move(newRoots); }
+void Files::setAssetRoots(std::vector<std::string> newRoots) {
+    roots() = std::move(newRoots);
+}
 
-const std::vector<std::string>& Files::assetRoots() { return roots(); }
+const std::vector<std::string>& Files::assetRoots() {
+    return roots();
+}
 
 bool Files::isSafeAssetName(const std::string& name) {
     if (name.empty() || name.front() == '/') return false;
@@ -52,7 +58,9 @@ std::optional<std::string> Files::resolveAsset(const std::string& name) {
     return std::nullopt;
 }
 
-bool Files::assetExists(const std::string& name) { return resolveAsset(name).has_value(); }
+bool Files::assetExists(const std::string& name) {
+    return resolveAsset(name).has_value();
+}
 
 std::optional<std::string> Files::readAsset(const std::string& name) {
     auto path = resolveAsset(name);

@@ -10,7 +10,7 @@
 namespace eng {
 
 class Files {
-public:
+  public:
     // Absolute, ending in '/', so a file name appends directly ("db.db").
     static const std::string& writablePath();
     static void setWritablePath(const std::string& dir);

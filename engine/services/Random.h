@@ -16,7 +16,7 @@ int randomInt(int a, int b);
 double randomReal(double a, double b);
 
 class Random {
-public:
+  public:
     enum class Kind { Int, Real };
     struct Draw {
         Kind kind;
@@ -35,7 +35,7 @@ public:
     // Unseeded again (the next draw seeds from the random device), no script, empty log.
     static void reset();
 
-private:
+  private:
     friend int randomInt(int a, int b);
     friend double randomReal(double a, double b);
 

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Settings {
-public:
+  public:
     static Settings& shared();
 
     // Loads the store of that directory, dropping whatever was held before (a relaunch).
@@ -37,7 +37,7 @@ public:
     std::string textOf(const std::string& key) const;
     bool has(const std::string& key) const;
 
-private:
+  private:
     Settings() = default;
     template <class T>
     T get(const std::string& key) const;

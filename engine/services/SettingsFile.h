@@ -16,7 +16,7 @@ using SettingValue = std::variant<int, bool, std::string>;
 using SettingValues = std::unordered_map<std::string, SettingValue>;
 
 class SettingsFile {
-public:
+  public:
     static constexpr const char* kFileName = "settings.sqlite";
 
     SettingsFile() = default;
@@ -32,7 +32,7 @@ public:
     // One statement, so each write is atomic on its own.
     bool write(const std::string& key, const SettingValue& value);
 
-private:
+  private:
     enum class Outcome { Ok, Unreadable, Busy };
     Outcome tryOpen(const std::string& path, SettingValues& values);
     bool load(SettingValues& values);

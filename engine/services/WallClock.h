@@ -20,7 +20,7 @@ LocalTime localNow();
 std::optional<LocalTime> parseLocalTime(const std::string& text);
 
 class WallClock {
-public:
+  public:
     // Fields past their range carry over (minute 60 is the next hour), as on a calendar.
     static void set(const LocalTime& time);
     // A frozen clock keeps its time while virtual time passes; unfreezing resumes from there.

@@ -14,7 +14,9 @@ namespace eng::testing {
 
 namespace {
 
-std::string quoted(const std::string& text) { return '"' + text + '"'; }
+std::string quoted(const std::string& text) {
+    return '"' + text + '"';
+}
 
 std::string spell(const std::vector<NodePath::Step>& steps, size_t count) {
     std::string text;

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Button : public Widget {
-public:
+  public:
     static Button* create(const std::string& normal, const std::string& pressed = "",
                           const std::string& disabled = "") {
         return eng::create<Button>(normal, pressed, disabled);
@@ -34,11 +34,11 @@ public:
 
     void setOpacity(int opacity) override;
 
-protected:
+  protected:
     void onHighlightChanged() override { refreshPicture(); }
     void onEnabledChanged() override { refreshPicture(); }
 
-private:
+  private:
     void refreshPicture();
 
     StatePictures pictures_{*this, {"normalImage", "pressedImage", "disabledImage"}, {0.5f, 0.5f}};

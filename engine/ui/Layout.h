@@ -7,7 +7,7 @@
 namespace eng {
 
 class Layout : public Widget {
-public:
+  public:
     static Layout* create() { return eng::create<Layout>(); }
     bool init() override;
     const char* typeName() const override { return "Layout"; }
@@ -15,7 +15,7 @@ public:
     void setClippingEnabled(bool enabled) { clipping_ = enabled; }
     bool isClippingEnabled() const { return clipping_; }
 
-private:
+  private:
     bool clipping_ = false;
 };
 

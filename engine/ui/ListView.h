@@ -10,7 +10,7 @@
 namespace eng {
 
 class ListView : public ScrollView {
-public:
+  public:
     static ListView* create() { return eng::create<ListView>(); }
     bool init() override;
     const char* typeName() const override { return "ListView"; }
@@ -31,10 +31,10 @@ public:
     // view (fractions of its size) in `seconds`; the destination is taken as asked.
     void scrollToItem(int index, Vec2 viewRatio, Vec2 itemAnchor, float seconds);
 
-protected:
+  protected:
     void relayout() override;
 
-private:
+  private:
     float margin_ = 0;
     float laidOutHeight_ = 0;  // the view's height at the last layout
 };

@@ -17,7 +17,7 @@ namespace eng {
 // A button of three pictures: normal, selected (while pressed) and disabled. Its hit area is the
 // normal picture's box; the callback fires on a release inside after a press inside.
 class MenuItemImage : public Node {
-public:
+  public:
     using Callback = std::function<void()>;
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  Callback callback = {});
@@ -51,7 +51,7 @@ public:
 
     void setOpacity(int opacity) override;
 
-private:
+  private:
     void refreshPicture();
 
     StatePictures pictures_{*this, {"normalImage", "selectedImage", "disabledImage"}, {0, 0}};
@@ -61,7 +61,7 @@ private:
 };
 
 class Menu : public Node {
-public:
+  public:
     // Items in drawing order; null entries (a trailing nullptr) are skipped.
     template <class... Items>
     static Menu* create(Items... items) {
@@ -78,10 +78,10 @@ public:
     // The item a touch here would press: the last drawn that takes it.
     MenuItemImage* itemForTouch(Vec2 world) const;
 
-protected:
+  protected:
     void onEnter() override;
 
-private:
+  private:
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);

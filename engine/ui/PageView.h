@@ -10,7 +10,7 @@
 namespace eng {
 
 class PageView : public ScrollView {
-public:
+  public:
     static PageView* create() { return eng::create<PageView>(); }
     bool init() override;
     const char* typeName() const override { return "PageView"; }
@@ -31,11 +31,11 @@ public:
     void setCustomScrollThreshold(float points) { customThreshold_ = points; }
     float getScrollThreshold() const;
 
-protected:
+  protected:
     void relayout() override;
     void released() override;
 
-private:
+  private:
     Vec2 pageOffset(int index) const {
         return {-static_cast<float>(index) * getContentSize().width, 0};
     }

@@ -9,10 +9,10 @@ namespace eng {
 
 // Moves the inner container from where it is to a destination, one "scrolling" event a step.
 class ScrollView::AutoScroll : public IntervalAction {
-public:
+  public:
     AutoScroll(Micros duration, Vec2 to) : IntervalAction(duration), to_(to) {}
 
-protected:
+  protected:
     void start() override { from_ = view()->offset(); }
     void update(double t) override {
         ScrollView* v = view();
@@ -24,7 +24,7 @@ protected:
         if (t >= 1.0 && !isStopped()) v->finishAutoScroll(this);
     }
 
-private:
+  private:
     ScrollView* view() const { return static_cast<ScrollView*>(target_); }
     Vec2 from_, to_;
 };

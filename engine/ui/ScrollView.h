@@ -12,7 +12,7 @@
 namespace eng {
 
 class ScrollView : public Layout {
-public:
+  public:
     enum class Direction { Horizontal, Vertical };
     enum class EventType { Scrolling, ScrollEnded };
     using EventCallback = std::function<void(ScrollView* sender, EventType type)>;
@@ -41,7 +41,7 @@ public:
     bool childDragged(const Touch& touch);
     void childReleased();
 
-protected:
+  protected:
     bool init(Direction direction);
 
     // Places the items and sizes the inner container.
@@ -65,7 +65,7 @@ protected:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
-private:
+  private:
     class AutoScroll;
 
     void press(const Touch& touch);

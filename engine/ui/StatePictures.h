@@ -12,7 +12,7 @@
 namespace eng {
 
 class StatePictures {
-public:
+  public:
     enum State { Normal, Selected, Disabled, kStateCount };
     using Names = std::array<const char*, kStateCount>;
 
@@ -29,7 +29,7 @@ public:
     const std::string& shownFile() const { return files_[effective(shown_)]; }
     void setOpacity(int opacity);
 
-private:
+  private:
     State effective(State wanted) const { return sprites_[wanted] ? wanted : Normal; }
     void place(Sprite* sprite) const;
     void refresh();

@@ -15,7 +15,7 @@ namespace eng {
 class ScrollView;
 
 class Widget : public Node {
-public:
+  public:
     // Cancelled: released outside, or taken over by a scroll.
     enum class TouchEventType { Began, Moved, Ended, Cancelled };
     using TouchCallback = std::function<void(Widget* sender, TouchEventType type)>;
@@ -38,7 +38,7 @@ public:
     // Touchable, and the point on the widget and inside every clipping layout above it.
     bool takesTouchAt(Vec2 world) const;
 
-protected:
+  protected:
     void onEnter() override;
 
     // The touch handlers; scroll views replace them with dragging.
@@ -53,7 +53,7 @@ protected:
     void sendTouchEvent(TouchEventType type);
     TouchListener* touchListener() const { return listener_; }
 
-private:
+  private:
     bool insideClippingAncestors(Vec2 world) const;
 
     Ref<TouchListener> listener_;

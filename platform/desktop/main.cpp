@@ -36,7 +36,9 @@ constexpr const char* kUsage =
     "       zorvik --data-dir DIR [--assets DIR] [--size WxH] [--seconds S] [--demo]\n"
     "              (in a window)\n";
 
-std::unique_ptr<eng::Application> createApplication() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<eng::Application> createApplication() {
+    return std::make_unique<AppDelegate>();
+}
 
 struct Options {
     eng::testing::HeadlessOptions engine;
@@ -199,7 +201,6 @@ eng::LocalTime realLocalTime() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
-
 
 std::atomic<bool> stopRequested{false};
 

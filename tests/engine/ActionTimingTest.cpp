@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 class ActionTiming : public test::EngineTest {
-protected:
+  protected:
     Node* addNode() {
         Node* n = Node::create();
         scene()->addChild(n);
@@ -40,7 +40,8 @@ TEST_F(ActionTiming, TwoStepSequenceEndsExactlyAtItsLengthWhateverTheFrameRate) 
 TEST_F(ActionTiming, SixtyFramesAreOneSecondAndDurationsAddExactly) {
     bool fired = false;
     Micros start = director()->now();
-    addNode()->runAction(sequence(delay(0.05), delay(0.96), delay(0.05), call([&] { fired = true; })));
+    addNode()->runAction(
+        sequence(delay(0.05), delay(0.96), delay(0.05), call([&] { fired = true; })));
     director()->stepFrames(60);
     EXPECT_EQ(director()->now() - start, 1000000);
     EXPECT_FALSE(fired);
@@ -72,9 +73,7 @@ TEST_F(ActionTiming, AnActionNeverStepsInsideTheCallThatStartsIt) {
 TEST_F(ActionTiming, ActionStartedByACallbackFirstStepsNextFrame) {
     Node* n = addNode();
     long innerFrame = -1;
-    n->runAction(call([&] {
-        n->runAction(call([&] { innerFrame = director()->frameCount(); }));
-    }));
+    n->runAction(call([&] { n->runAction(call([&] { innerFrame = director()->frameCount(); })); }));
     director()->stepFrame();
     long outerFrame = director()->frameCount();
     EXPECT_EQ(innerFrame, -1);
@@ -85,7 +84,8 @@ TEST_F(ActionTiming, ActionStartedByACallbackFirstStepsNextFrame) {
 TEST_F(ActionTiming, ActionStartedFromTheQueueStepsInTheSameFrame) {
     Node* n = addNode();
     long fired = -1;
-    director()->runOnMainThread([&] { n->runAction(call([&] { fired = director()->frameCount(); })); });
+    director()->runOnMainThread(
+        [&] { n->runAction(call([&] { fired = director()->frameCount(); })); });
     director()->stepFrame();
     EXPECT_EQ(fired, director()->frameCount());
 }
@@ -93,7 +93,8 @@ TEST_F(ActionTiming, ActionStartedFromTheQueueStepsInTheSameFrame) {
 TEST_F(ActionTiming, CallbackCanStopItsOwnSequence) {
     Node* n = addNode();
     bool later = false;
-    n->runAction(sequence(call([&] { n->stopAllActions(); }), delay(0.1), call([&] { later = true; })));
+    n->runAction(
+        sequence(call([&] { n->stopAllActions(); }), delay(0.1), call([&] { later = true; })));
     director()->advanceSeconds(1);
     EXPECT_FALSE(later);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
@@ -128,7 +129,11 @@ TEST_F(ActionTiming, RemovingANodeDropsItsPendingActions) {
 TEST_F(ActionTiming, CallbackMayRemoveItsOwnNode) {
     Node* n = addNode();
     int calls = 0;
-    n->runAction(sequence(call([&] { ++calls; n->removeFromParent(); }), call([&] { ++calls; })));
+    n->runAction(sequence(call([&] {
+                              ++calls;
+                              n->removeFromParent();
+                          }),
+                          call([&] { ++calls; })));
     director()->stepFrames(3);
     EXPECT_EQ(calls, 1);
 }
@@ -210,7 +215,8 @@ TEST_F(ActionTiming, SpawnLastsAsLongAsItsLongestMemberAndCarriesTheRest) {
     Node* n = addNode();
     bool fired = false;
     Micros start = director()->now();
-    n->runAction(sequence(spawn(moveTo(0.2, {10, 0}), fadeTo(0.5, 0)), call([&] { fired = true; })));
+    n->runAction(
+        sequence(spawn(moveTo(0.2, {10, 0}), fadeTo(0.5, 0)), call([&] { fired = true; })));
     Micros at = stepUntil(fired) - start;
     EXPECT_GE(at, 500000);
     EXPECT_LT(at, 500000 + 16667 + 1);

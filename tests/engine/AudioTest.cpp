@@ -13,7 +13,7 @@ namespace {
 
 // Records what the mixer would have been asked to do.
 class RecordingBackend : public AudioBackend {
-public:
+  public:
     explicit RecordingBackend(std::vector<std::string>& calls) : calls_(calls) {}
     void playMusic(const std::string& name, bool loop) override {
         calls_.push_back("playMusic " + name + (loop ? " loop" : ""));
@@ -27,12 +27,12 @@ public:
     void pauseAllEffects() override { calls_.push_back("pauseAllEffects"); }
     void resumeAllEffects() override { calls_.push_back("resumeAllEffects"); }
 
-private:
+  private:
     std::vector<std::string>& calls_;
 };
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         VirtualClock::reset();
         audio().reset();

@@ -14,7 +14,7 @@ namespace {
 using Type = Widget::TouchEventType;
 
 class ButtonTouch : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* screen = TouchListener::create();

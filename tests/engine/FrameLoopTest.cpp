@@ -29,7 +29,7 @@ struct Recorder : Scene {
 };
 
 class FrameLoop : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         journal.clear();
@@ -50,7 +50,8 @@ TEST_F(FrameLoop, PhasesRunInOrderSwapQueueInputActionsUpdates) {
     director()->runOnMainThread([] { journal.push_back("queue"); });
     director()->eventDispatcher().queueTouch(TouchPhase::Began, {10, 10});
     director()->stepFrame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter B", "queue", "input", "action", "update B"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"enter B", "queue", "input", "action", "update B"}));
 }
 
 TEST_F(FrameLoop, SwapComesAtTheNextFrameAndTheLastRequestWins) {

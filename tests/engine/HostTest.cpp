@@ -16,7 +16,7 @@ namespace eng {
 namespace {
 
 class HostTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         test::EngineTest::SetUp();
         Host::reset();
@@ -117,7 +117,7 @@ TEST_F(HostTest, CallbacksFiredFromManyThreadsWhileStoppedAllReachTheStore) {
 
 // Records the answers in the order and frame they arrive.
 class Listener : public RateListener {
-public:
+  public:
     void onShown() override { heard.push_back("shown"); }
     void onDeclined() override { heard.push_back("declined"); }
     void onRated() override { heard.push_back("rated"); }

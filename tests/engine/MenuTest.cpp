@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 class MenuTouch : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* screen = TouchListener::create();

@@ -40,7 +40,7 @@ TEST_F(ProgressBars, ShownRectangleFollowsMidpointAndRate) {
         bar->setBarChangeRate(c.rate);
         Rect r = bar->shownRect();
         SCOPED_TRACE(::testing::Message() << "m=(" << c.midpoint.x << "," << c.midpoint.y << ") r=("
-                                        << c.rate.x << "," << c.rate.y << ") p=" << c.percentage);
+                                          << c.rate.x << "," << c.rate.y << ") p=" << c.percentage);
         EXPECT_FLOAT_EQ(r.origin.x, c.shown.origin.x);
         EXPECT_FLOAT_EQ(r.origin.y, c.shown.origin.y);
         EXPECT_FLOAT_EQ(r.size.width, c.shown.size.width);

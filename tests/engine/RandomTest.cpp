@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t kSeed = 20260101;
 
 class RandomTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Random::reset();
         Random::seed(kSeed);

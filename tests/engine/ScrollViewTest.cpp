@@ -17,7 +17,7 @@ using Type = Widget::TouchEventType;
 using Event = ScrollView::EventType;
 
 class ScrollTouch : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* screen = TouchListener::create();

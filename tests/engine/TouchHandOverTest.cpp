@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 class TouchHandOver : public test::EngineTest {
-protected:
+  protected:
     TouchListener* listen(Node* node, const std::string& name) {
         auto* l = TouchListener::create();
         l->onBegan = [this, name](const Touch&) {

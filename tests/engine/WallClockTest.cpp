@@ -17,7 +17,7 @@ void PrintTo(const LocalTime& t, std::ostream* os) {
 namespace {
 
 class WallClockTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         test::EngineTest::SetUp();
         WallClock::reset();

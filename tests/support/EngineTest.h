@@ -11,7 +11,7 @@
 namespace eng::test {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::resetWorld();
         scene_ = Scene::create();
@@ -24,7 +24,7 @@ protected:
     Scene* scene() const { return scene_; }
     static double seconds() { return static_cast<double>(Director::getInstance()->now()) / 1e6; }
 
-private:
+  private:
     Scene* scene_ = nullptr;
 };
 

@@ -2,10 +2,10 @@
 // settings store and "db.db", a fixed wall clock, and the null host.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
@@ -16,7 +16,7 @@
 namespace game::test {
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("zq-" + std::to_string(::getpid()) + "-" +
@@ -44,7 +44,7 @@ protected:
     static eng::Settings& settings() { return eng::Settings::shared(); }
     const std::filesystem::path& dataDir() const { return dir_; }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

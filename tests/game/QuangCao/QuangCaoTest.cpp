@@ -13,7 +13,7 @@
 namespace {
 
 class Bridge : public game::test::GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         auto fake = std::make_unique<eng::FakeHost>();
@@ -34,10 +34,13 @@ TEST_F(Bridge, BooleanOperationsAskTheirHostMethod) {
         const char* method;
     };
     const Case cases[] = {
-        {QuangCao::IsBannerLoaded, "IsLoadedBanner"}, {QuangCao::IsInterLoaded, "IsLoadInter"},
-        {QuangCao::IsBannerShowing, "IsShowBanner"},  {QuangCao::IsVideoRequest, "IsVideoRequest"},
+        {QuangCao::IsBannerLoaded, "IsLoadedBanner"},
+        {QuangCao::IsInterLoaded, "IsLoadInter"},
+        {QuangCao::IsBannerShowing, "IsShowBanner"},
+        {QuangCao::IsVideoRequest, "IsVideoRequest"},
         {QuangCao::IsInternetConnect, "isNetworkConnected"},
-        {QuangCao::IsComplete, "IsComplete"},         {QuangCao::IsCloseInter, "IsCloseInter"},
+        {QuangCao::IsComplete, "IsComplete"},
+        {QuangCao::IsCloseInter, "IsCloseInter"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.op()) << c.method;  // no answer set: the host has no such method
@@ -53,14 +56,21 @@ TEST_F(Bridge, VoidOperationsCallTheirHostMethod) {
         const char* method;
     };
     const Case cases[] = {
-        {QuangCao::loadBannerTop, "loadBannerTop"},     {QuangCao::loadBannerBot, "loadBannerBot"},
+        {QuangCao::loadBannerTop, "loadBannerTop"},
+        {QuangCao::loadBannerBot, "loadBannerBot"},
         {QuangCao::showFullscreenAd, "ShowFullscreenAd"},
-        {QuangCao::loadFullscreenAd, "LoadFullScreenAd"}, {QuangCao::OpenYouTube, "OpenYoutube"},
-        {QuangCao::OpenFacebook, "OpenFacebook"},       {QuangCao::OpenHotGame, "OpenHotGame"},
-        {QuangCao::ShowReplayVideo, "ShowReplayVideo"}, {QuangCao::ShowRecoverVideo, "ShowRecoverVideo"},
-        {QuangCao::ShowDoubleVideo, "ShowDoubleVideo"}, {QuangCao::ShowRewardVideo, "ShowRewardVideo"},
-        {QuangCao::ShowVideoEnergy, "ShowVideoEnergy"}, {QuangCao::ShowVideoSpeed, "ShowVideoSpeed"},
-        {QuangCao::ShowFullGem, "ShowFullGems"},        {QuangCao::ShowFullCoin, "ShowFullCoins"},
+        {QuangCao::loadFullscreenAd, "LoadFullScreenAd"},
+        {QuangCao::OpenYouTube, "OpenYoutube"},
+        {QuangCao::OpenFacebook, "OpenFacebook"},
+        {QuangCao::OpenHotGame, "OpenHotGame"},
+        {QuangCao::ShowReplayVideo, "ShowReplayVideo"},
+        {QuangCao::ShowRecoverVideo, "ShowRecoverVideo"},
+        {QuangCao::ShowDoubleVideo, "ShowDoubleVideo"},
+        {QuangCao::ShowRewardVideo, "ShowRewardVideo"},
+        {QuangCao::ShowVideoEnergy, "ShowVideoEnergy"},
+        {QuangCao::ShowVideoSpeed, "ShowVideoSpeed"},
+        {QuangCao::ShowFullGem, "ShowFullGems"},
+        {QuangCao::ShowFullCoin, "ShowFullCoins"},
         {QuangCao::LoadVideoAd, "loadRewardedVideoAd"},
     };
     for (const Case& c : cases) {
@@ -84,9 +94,12 @@ TEST_F(Bridge, RewardCallbacksStoreOrAdd) {
         int first, second, expected;
     };
     const Case cases[] = {
-        {"RewardVideo", kUserCoinReward, 2, 3, 3},     {"FullCoinsReward", kUserCoinReward, 50, 50, 50},
-        {"GemsReward", kUserGemReward, 2, 3, 3},       {"FullGemsReward", kUserGemReward, 7, 4, 4},
-        {"RecoverReward", kUserRecoverReward, 1, 1, 1}, {"DoubleReward", kUserDoubleReward, 2, 3, 5},
+        {"RewardVideo", kUserCoinReward, 2, 3, 3},
+        {"FullCoinsReward", kUserCoinReward, 50, 50, 50},
+        {"GemsReward", kUserGemReward, 2, 3, 3},
+        {"FullGemsReward", kUserGemReward, 7, 4, 4},
+        {"RecoverReward", kUserRecoverReward, 1, 1, 1},
+        {"DoubleReward", kUserDoubleReward, 2, 3, 5},
         {"MissionReward", kMissionVideo, 1, 1, 2},
     };
     for (const Case& c : cases) {
@@ -100,8 +113,8 @@ TEST_F(Bridge, RewardCallbacksStoreOrAdd) {
 TEST_F(Bridge, CallbacksWithoutEffectChangeNoSetting) {
     for (const char* name : {"EnergyReward", "SpeedReward", "ReplayReward"})
         eng::NativeCallbacks::fire(name, 99);
-    for (const char* key : {kUserCoinReward, kUserGemReward, kUserRecoverReward, kUserDoubleReward,
-                            kMissionVideo})
+    for (const char* key :
+         {kUserCoinReward, kUserGemReward, kUserRecoverReward, kUserDoubleReward, kMissionVideo})
         EXPECT_FALSE(settings().has(key)) << key;
 }
 

@@ -26,9 +26,10 @@ TableCounts countTables() {
     DuLieu* db = DuLieu::sharedDB();
     TableCounts c{};
     if (!db->OpenDBWithFileName("db.db")) return c;
-    c = {db->GetDataMap().size(),      db->GetDataHero().size(),  db->GetDataItem().size(),
-         db->GetDataExp().size(),      db->GetDataSkill().size(), db->GetDataArena().size(),
-         db->GetDataTeam().size() / 4, db->GetDataMapTeam().size(), db->GetData2Player().size() / 2};
+    c = {
+        db->GetDataMap().size(),      db->GetDataHero().size(),    db->GetDataItem().size(),
+        db->GetDataExp().size(),      db->GetDataSkill().size(),   db->GetDataArena().size(),
+        db->GetDataTeam().size() / 4, db->GetDataMapTeam().size(), db->GetData2Player().size() / 2};
     db->CloseDB();
     return c;
 }
@@ -36,7 +37,7 @@ TableCounts countTables() {
 constexpr TableCounts kSeeded{165, 17, 2, 6, 119, 3, 1, 88, 1};
 
 class Launch : public game::test::GameTest {
-protected:
+  protected:
     void launch() {
         eng::Application::install(std::make_unique<AppDelegate>());
         eng::Application::current()->initGLContextAttrs();
@@ -96,19 +97,35 @@ TEST_F(Launch, FirstLaunchWritesTheThirtySettingsAndNothingElse) {
         {kUserSuperOffer, "1"},
         {kUserDataReward, "00:00:00,00:00:0000;No,No,No,No,No"},
         {kUserLastHero, "Zivir"},
-        {kUserMusic, "true"},        {kUserIsCharacter, "true"},  {kUserShowAd, "false"},
-        {kUserSpecOffer, "false"},   {kUserSalesOffer, "false"},  {kUserDoubleReward, "0"},
-        {kUserHonors, "600"},        {kUserGems, "10"},           {kUserVote, "1"},
-        {kUserTutorial, "1"},        {kUserTutExp, "1"},          {kUserTutSkill, "1"},
-        {kUserTutUseSkill, "1"},     {kUserTutItem, "1"},         {kUserTutMixItem, "1"},
-        {kUserTutCraftItem, "1"},    {kUserLastStoryMap, "1"},    {kUserLastFreeMap, "1"},
-        {kUserLastArenaMap, "1"},    {kUserLastTeamMap, "1"},     {kUserModeGame, "5"},
-        {kUserWinStar, "0"},         {kUserReward, "0"},          {kUserUpdate, "4"},
+        {kUserMusic, "true"},
+        {kUserIsCharacter, "true"},
+        {kUserShowAd, "false"},
+        {kUserSpecOffer, "false"},
+        {kUserSalesOffer, "false"},
+        {kUserDoubleReward, "0"},
+        {kUserHonors, "600"},
+        {kUserGems, "10"},
+        {kUserVote, "1"},
+        {kUserTutorial, "1"},
+        {kUserTutExp, "1"},
+        {kUserTutSkill, "1"},
+        {kUserTutUseSkill, "1"},
+        {kUserTutItem, "1"},
+        {kUserTutMixItem, "1"},
+        {kUserTutCraftItem, "1"},
+        {kUserLastStoryMap, "1"},
+        {kUserLastFreeMap, "1"},
+        {kUserLastArenaMap, "1"},
+        {kUserLastTeamMap, "1"},
+        {kUserModeGame, "5"},
+        {kUserWinStar, "0"},
+        {kUserReward, "0"},
+        {kUserUpdate, "4"},
     };
     for (const Expected& e : expected) EXPECT_EQ(settings().textOf(e.key), e.text) << e.key;
-    for (const char* unwritten : {kUserShop, kUserCoinReward, kUserGemReward, kUserRecoverReward,
-                                  kMissionVideo, kVideoClaim, kdayVideo, kUserFullCoins,
-                                  kUserFullGems})
+    for (const char* unwritten :
+         {kUserShop, kUserCoinReward, kUserGemReward, kUserRecoverReward, kMissionVideo,
+          kVideoClaim, kdayVideo, kUserFullCoins, kUserFullGems})
         EXPECT_FALSE(settings().has(unwritten)) << unwritten;
 }
 
