@@ -24,15 +24,11 @@ void ListView::removeAllItems() {
 }
 
 std::vector<Widget*> ListView::getItems() const {
-    std::vector<Widget*> items;
-    for (Node* child : getInnerContainer()->getChildren())
-        if (auto* item = dynamic_cast<Widget*>(child)) items.push_back(item);
-    return items;
+    return contentWidgets();
 }
 
 Widget* ListView::getItem(int index) const {
-    const std::vector<Widget*> items = getItems();
-    return index >= 0 && index < static_cast<int>(items.size()) ? items[index] : nullptr;
+    return contentWidget(index);
 }
 
 void ListView::setItemsMargin(float margin) {

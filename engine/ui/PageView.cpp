@@ -24,15 +24,11 @@ void PageView::removeAllPages() {
 }
 
 std::vector<Widget*> PageView::getPages() const {
-    std::vector<Widget*> pages;
-    for (Node* child : getInnerContainer()->getChildren())
-        if (auto* page = dynamic_cast<Widget*>(child)) pages.push_back(page);
-    return pages;
+    return contentWidgets();
 }
 
 Widget* PageView::getPage(int index) const {
-    const std::vector<Widget*> pages = getPages();
-    return index >= 0 && index < static_cast<int>(pages.size()) ? pages[index] : nullptr;
+    return contentWidget(index);
 }
 
 void PageView::setCurrentPageIndex(int index) {

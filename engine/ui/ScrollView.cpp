@@ -159,4 +159,16 @@ void ScrollView::sendEvent(EventType type) {
     if (callback) callback(this, type);
 }
 
+std::vector<Widget*> ScrollView::contentWidgets() const {
+    std::vector<Widget*> widgets;
+    for (Node* child : getInnerContainer()->getChildren())
+        if (auto* widget = dynamic_cast<Widget*>(child)) widgets.push_back(widget);
+    return widgets;
+}
+
+Widget* ScrollView::contentWidget(int index) const {
+    const std::vector<Widget*> widgets = contentWidgets();
+    return index >= 0 && index < static_cast<int>(widgets.size()) ? widgets[index] : nullptr;
+}
+
 }  // namespace eng

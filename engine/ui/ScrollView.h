@@ -42,6 +42,10 @@ class ScrollView : public Layout {
     void childReleased();
 
   protected:
+    // The widgets in the inner container, in drawing order, and one of them by index (null
+    // when there is none at the index).
+    std::vector<Widget*> contentWidgets() const;
+    Widget* contentWidget(int index) const;
     bool init(Direction direction);
 
     // Places the items and sizes the inner container.
