@@ -48,11 +48,6 @@ float visibleLeft() {
     return eng::Director::getInstance()->visibleOrigin().x;
 }
 
-float visibleCentreY() {
-    eng::Director* director = eng::Director::getInstance();
-    return director->visibleOrigin().y + director->visibleSize().height / 2;
-}
-
 }  // namespace
 
 void NhanVat::ActionCombo() {
@@ -148,7 +143,7 @@ void NhanVat::fallKnockBack() {
         MoveEffectHero(0.25, arenaRight() - p.x, 0);
     } else if (HuongHero >= 1 && !wideMode && p.x - back <= arenaLeft()) {
         MoveEffectHero(0.25, arenaLeft() - p.x, 0);
-    } else if (wideMode && p.y > visibleCentreY() - eng::designY(kFallLandAbove)) {
+    } else if (wideMode && p.y > eng::designPoint(0, -kFallLandAbove).y) {
         if (IsFly) {
             IsFly = false;
             shadowSprite->setVisible(true);

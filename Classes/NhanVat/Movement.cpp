@@ -26,11 +26,6 @@ constexpr double kBarLead = 0.025;
 
 constexpr double kDashTime = 1.2;
 
-float visibleCentreY() {
-    eng::Director* director = eng::Director::getInstance();
-    return director->visibleOrigin().y + director->visibleSize().height / 2;
-}
-
 eng::Action* after(float delay, eng::Action* action) {
     return eng::sequence(eng::delay(delay), action);
 }
@@ -58,8 +53,8 @@ void NhanVat::MoveHero() {
             p.x = arenaRight();
         else if (p.x <= arenaLeft())
             p.x = arenaLeft();
-        const float top = visibleCentreY() - eng::designY(kWalkTop);
-        const float bottom = visibleCentreY() - eng::designY(kWalkBottom);
+        const float top = eng::designPoint(0, -kWalkTop).y;
+        const float bottom = eng::designPoint(0, -kWalkBottom).y;
         if (p.y >= top)
             p.y = top;
         else if (p.y <= bottom)
