@@ -1,26 +1,227 @@
-// The real-time battle layer, held by a plain scene. For now it only reads the settings that
-// decide which battle to fight; the fight itself comes with the battle subsystem.
+// The real-time battle: the layer on which the story, free, survival, arena and boss battles are
+// fought. The loading scene and the first launch open it through createScene; it reads its mode,
+// heroes and map from the settings and the database and drives every fighter from its per-frame
+// loop. The battle's other concerns (HUD, set-up, touch, combat, AI, rounds) add to this class.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "common/DataRecords.h"
+#include "common/GameModes.h"
+#include "engine/core/Geometry.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/scene/ColorSprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+
+class NhanVat;
 
 class KieuChoi : public eng::Layer {
   public:
-    // A new plain scene holding one newly built battle layer.
+    // A new plain scene holding one newly built battle layer as its only child.
     static eng::Scene* createScene();
+    // Building: settings, tables, music, touch, roster, world; false only when the layer's own
+    // set-up fails.
     bool init() override;
     const char* typeName() const override { return "KieuChoi"; }
+    // Clears the battle away: every child, unused cached resources, the per-frame update.
+    void onExit() override;
+    // The per-frame loop: marker, button fade, camera, then exactly one of the four steps.
+    void update(float dt) override;
 
+    // --- fighters as a whole -------------------------------------------------------------------
+    // Enemies first, then heroes; fighters with no HP left are skipped.
+    void PauseAllAction();
+    void ResumeAllAction();
+    void ResumeHeroById(int id, const std::vector<NhanVat*>& fighters);
+    void FlipXHero(NhanVat* fighter, int facing);
+    float Distance(eng::Vec2 a, eng::Vec2 b) const;
+    // Starts the same battle over from the settings.
+    void ReplayClick();
+
+    // --- HUD -----------------------------------------------------------------------------------
+    void CreateText();
+
+    // --- set-up of heroes and enemies ----------------------------------------------------------
+    void InitHero();
+    void GetDataEnemy();
+    void InitEnemy(int index);
+    void BeforGameStart();
+    void NameArena(int band);
+
+    // --- touch and buttons ---------------------------------------------------------------------
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchMoved(const eng::Touch& touch);
+    void onTouchEnded(const eng::Touch& touch);
+    void ShowActionBar(bool show);
+
+    // --- enemy AI ------------------------------------------------------------------------------
+    void CheckIndexActtack();
+    void AIntelligence(NhanVat* fighter, std::vector<NhanVat*> opponents, bool active);
+    void AIFinishThink(NhanVat* fighter, float dt);
+
+    // --- rounds and the end of a battle --------------------------------------------------------
+    void CheckWinGame(float dt);
+    // True when some hero is defeated (above StateKnockedDown).
+    bool CheckHeroDie() const;
+    // The transition step's own work: the walk on, the partner's follow, the next group's entry,
+    // the clock of the timed story modes and the survival round banner.
+    void RoundTransitionStep(float dt);
+
+    // --- camera, tutorial, revive offer --------------------------------------------------------
+    void UpdateBackGroundImage();
+    void StartTutorial(int lesson);
+    // The revive offer's per-frame work while it is open.
+    void RecoverStep(float dt);
+
+    // --- copies of the settings and mode flags -------------------------------------------------
     bool soundOn = false;
-    std::string lastHeroName;
     int modeGame = 0;
     int tutorialStep = 0;
     int skillTutorialStep = 0;
+    std::string lastHeroName;
     int mapId = 0;
     bool wideMode = false;
 
+    // --- records and lists ---------------------------------------------------------------------
+    std::vector<DataHero> heroRecords;
+    std::vector<DataHero> teamRecords;
+    int topHeroLevel = 0;
+    std::vector<DataMap> mapRecords;
+    int mapIndex = 0;
+    std::vector<std::string> pairNames;
+    DataArena arenaRecord;
+    std::vector<std::string> enemyNames;
+    std::vector<DataHero> enemyRecords;
+    std::vector<NhanVat*> heroes;
+    std::vector<NhanVat*> enemies;
+    std::vector<int> countedEnemyIds;
+    int heroIndex = 0;
+    std::vector<eng::Sprite*> comboStepMarks;
+
+    // --- battle state, at its values once built -----------------------------------------------
+    bool sceneLocked = false;
+    bool battlePaused = false;
+    bool roundTransition = false;
+    bool roundEntryDone = true;
+    int roundNumber = 1;
+    bool enemySkillOn = false;
+    bool enemyComboOn = false;
+    bool defendHeld = false;
+    bool tutorialOn = false;
+    int comboCount = 0;
+    float comboTime = 1.5f;
+    float tutorialTimer = 0;
+    float defendWindow = 0;
+    float changeCooldown = 0;
+    float buttonOpacity = 255;
+    int timeLeft = 0;
+    float secondTimer = 0;
+    int survivalScore = 0;
+    int defeatCount = 0;
+    int arenaHonors = 0;
+
+    // --- revive offer --------------------------------------------------------------------------
+    bool reviveOfferOn = false;
+    bool reviveCountdownOn = false;
+    bool reviveAddsTime = false;
+    bool reviveDecided = false;
+    int reviveCount = 0;
+    float reviveTick = 0;
+
+    // --- camera and world ----------------------------------------------------------------------
+    eng::Layer* worldLayer = nullptr;
+    eng::Sprite* bgFirst = nullptr;
+    eng::Sprite* bgSecond = nullptr;
+    eng::Vec2 cameraTarget;
+    eng::ColorSprite* darkOverlay = nullptr;
+    eng::Sprite* battleBanner = nullptr;
+    eng::Sprite* goArrow = nullptr;
+
+    // --- HUD nodes the loop touches (null until the HUD is built) ------------------------------
+    eng::MenuItemImage* attackButton = nullptr;
+    eng::MenuItemImage* skillButton = nullptr;
+    eng::MenuItemImage* skillAButton = nullptr;
+    eng::MenuItemImage* skillBButton = nullptr;
+    eng::MenuItemImage* skillCButton = nullptr;
+    eng::MenuItemImage* specialComboButton = nullptr;
+    eng::MenuItemImage* combo1Button = nullptr;
+    eng::MenuItemImage* combo2Button = nullptr;
+    eng::MenuItemImage* combo3Button = nullptr;
+    eng::Sprite* powerSprite = nullptr;
+    eng::Sprite* coolDownSprite = nullptr;
+    eng::MenuItemImage* changeButton = nullptr;
+    eng::MenuItemImage* pauseButton = nullptr;
+    eng::Sprite* padKnob = nullptr;
+    eng::Sprite* padBase = nullptr;
+    eng::Label* playerOneLabel = nullptr;
+    eng::Label* timerLabel = nullptr;
+    eng::Label* roundLabel = nullptr;
+    eng::Sprite* roundBanner = nullptr;
+    eng::Label* hitCountLabel = nullptr;
+    eng::Label* hitsLabel = nullptr;
+    eng::ProgressBar* hitComboBar = nullptr;
+    eng::Sprite* specialBand = nullptr;
+    eng::Sprite* specialBand2 = nullptr;
+    eng::Sprite* specialGlow1 = nullptr;
+    eng::Sprite* specialGlow2 = nullptr;
+    eng::Sprite* specialGlow3 = nullptr;
+    eng::Sprite* specialGlow4 = nullptr;
+    eng::MenuItemImage* reviveButton = nullptr;
+    eng::Label* continueLabel = nullptr;
+    eng::Label* reviveCountLabel = nullptr;
+    eng::Label* reviveLine1Label = nullptr;
+    eng::Label* reviveLine2Label = nullptr;
+
   private:
+    // --- building ------------------------------------------------------------------------------
     void readSettings();
+    void readTables();
+    void startMusic();
+    void registerTouch();
+    // Fills enemyNames for the mode and returns the background picture.
+    std::string chooseBackgroundAndRoster();
+    std::string storyBackground() const;
+    void storyRoster();
+    void freeRoster();
+    std::string survivalBackground();
+    std::string arenaBackgroundAndRoster();
+    std::string bossBackgroundAndRoster();
+    void buildWorld(const std::string& background);
+
+    // --- the loop's steps ----------------------------------------------------------------------
+    // The fighter under the player's control; null only before the heroes are created.
+    NhanVat* controlledHero() const;
+    void placePlayerMarker(NhanVat* hero);
+    void fadeButtons(NhanVat* hero);
+    void frozenStep(float dt);
+    void moveSkillBackdrop(NhanVat* hero);
+    void pausedStep(float dt);
+    void transitionStep(float dt);
+    void fightStep(float dt);
+    void advanceTutorialPrompt(float dt);
+    void scheduleActionBarHide(NhanVat* hero);
+    void advanceChangeCooldown(float dt);
+    void advanceComboWindow(float dt);
+    void endCombo();
+    void stepHeroes(float dt);
+    void stepEnemies(float dt);
+    void fadeEnemyBars(NhanVat* enemy);
+    // Draw depth from the height on screen: lower fighters are drawn in front.
+    void orderByDepth(NhanVat* fighter);
+
+    // --- mode families -------------------------------------------------------------------------
+    bool isStory() const { return modeGame >= ModeStorySolo && modeGame <= ModeStoryDuoTimed; }
+    bool isBoss() const { return modeGame >= ModeBoss1 && modeGame <= ModeBoss6; }
+    bool hasPairSwitch() const {
+        return modeGame == ModeStoryDuo || modeGame == ModeStoryDuoTimed || isBoss();
+    }
+    bool ordersByDepth() const { return isStory() || modeGame == ModeSurvival; }
+    bool followsCamera() const { return modeGame == ModeFree || modeGame == ModeArena || isBoss(); }
+    // Modes whose computer-driven partner hero runs the AI.
+    bool drivesPartner() const { return modeGame >= ModeStorySolo && modeGame <= ModeArena; }
 };

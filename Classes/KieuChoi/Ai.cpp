@@ -1,0 +1,10 @@
+// The computer-driven fighters' thinking. For now the loop's AI calls give no orders, so
+// enemies and the partner hero only play what they were last told; the AI comes with its own
+// work.
+#include "KieuChoi/KieuChoi.h"
+
+void KieuChoi::CheckIndexActtack() {}
+
+void KieuChoi::AIntelligence(NhanVat*, std::vector<NhanVat*>, bool) {}
+
+void KieuChoi::AIFinishThink(NhanVat*, float) {}

@@ -1,0 +1,141 @@
+// Building the battle layer: the settings and tables it copies, its music, its touch listener,
+// its world layer with the two background copies, then the HUD, the fighters and the staging.
+#include <cstdio>
+
+#include "DuLieu/DuLieu.h"
+#include "KieuChoi/KieuChoi.h"
+#include "QuangCao/QuangCao.h"
+#include "common/SettingsKeys.h"
+#include "engine/runtime/Director.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Random.h"
+#include "engine/services/Settings.h"
+
+namespace {
+
+constexpr int kMusicTracks = 5;
+constexpr const char* kMusicPattern = "QuelmarIG%d.mp3";
+// The two background copies stand this far apart, in design units.
+constexpr float kBackgroundSpan = 2271;
+
+}  // namespace
+
+eng::Scene* KieuChoi::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (KieuChoi* layer = eng::create<KieuChoi>()) scene->addChild(layer);
+    return scene;
+}
+
+bool KieuChoi::init() {
+    if (!Layer::init()) return false;
+    readSettings();
+    readTables();
+    startMusic();
+    registerTouch();
+    buildWorld(chooseBackgroundAndRoster());
+
+    sceneLocked = true;
+    CreateText();
+    InitHero();
+    GetDataEnemy();
+    for (size_t i = 0; i < enemyRecords.size(); ++i) InitEnemy(static_cast<int>(i));
+    BeforGameStart();
+    scheduleUpdate();
+    return true;
+}
+
+void KieuChoi::readSettings() {
+    const eng::Settings& store = eng::Settings::shared();
+    soundOn = store.getBool(kUserMusic);
+    lastHeroName = store.getString(kUserLastHero);
+    modeGame = store.getInt(kUserModeGame);
+    tutorialStep = store.getInt(kUserTutorial);
+    skillTutorialStep = store.getInt(kUserTutUseSkill);
+    if (modeGame < ModeFree) mapId = store.getInt(kUserLastStoryMap);
+    if (modeGame == ModeFree) mapId = store.getInt(kUserLastFreeMap);
+    wideMode = modeGame > ModeStoryDuoTimed && modeGame != ModeSurvival;
+}
+
+// The tables of the battle; an unopenable database leaves the lists empty and arenaRecord default.
+void KieuChoi::readTables() {
+    DuLieu* db = DuLieu::sharedDB();
+    if (!db->OpenDBWithFileName("db.db")) return;
+    heroRecords = db->GetDataHero();
+    mapRecords = db->GetDataMap();
+    for (size_t i = 0; i < mapRecords.size(); ++i)
+        if (mapRecords[i].ID == mapId) mapIndex = static_cast<int>(i);
+    if (hasPairSwitch() || modeGame > ModeBoss6) {
+        pairNames = db->GetData2Player();
+    } else if (modeGame == ModeArena) {
+        const int arenaId = eng::Settings::shared().getInt(kUserLastArenaMap);
+        for (const DataArena& row : db->GetDataArena())
+            if (row.ID == arenaId) arenaRecord = row;
+    }
+    db->CloseDB();
+}
+
+void KieuChoi::startMusic() {
+    if (!soundOn) return;
+    char name[32];
+    std::snprintf(name, sizeof name, kMusicPattern, eng::randomInt(1, kMusicTracks));
+    eng::Audio::shared().playMusic(name, true);
+}
+
+// One listener for the whole screen; it claims every touch so nothing below the battle hears it.
+void KieuChoi::registerTouch() {
+    eng::TouchListener* listener = eng::TouchListener::create();
+    listener->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
+    listener->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
+    listener->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    addTouchListener(listener);
+}
+
+// The dark overlay of the skill scenes, then the world layer with its two background copies.
+void KieuChoi::buildWorld(const std::string& background) {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size visible = director->visibleSize();
+    const eng::Vec2 centre = eng::designPoint(0, 0);
+
+    darkOverlay = eng::ColorSprite::create(eng::Color3B{0, 0, 0}, visible, 100);
+    darkOverlay->setName("darkOverlay");
+    darkOverlay->setPosition(centre);
+    const eng::Vec2 overlayScale = eng::designScale(1.2f, 1);
+    darkOverlay->setScale(overlayScale.x, overlayScale.y);
+    darkOverlay->setVisible(false);
+    addChild(darkOverlay);
+
+    worldLayer = eng::Layer::create();
+    worldLayer->setName("worldLayer");
+    worldLayer->setContentSize(getContentSize());
+    worldLayer->setPosition(0, 0);
+    addChild(worldLayer);
+
+    const float y = wideMode ? centre.y : centre.y + eng::designY(35);
+    const float firstX = wideMode ? centre.x : visible.width * 1136 / 1334;
+    const eng::Vec2 scale = eng::designScale(1, 1.34f);
+    bgFirst = eng::Sprite::create(background);
+    bgFirst->setName("bgFirst");
+    bgFirst->setPosition(firstX, y);
+    bgFirst->setScale(scale.x, scale.y);
+    worldLayer->addChild(bgFirst, 0);
+
+    bgSecond = eng::Sprite::create(background);
+    bgSecond->setName("bgSecond");
+    bgSecond->setPosition(firstX + eng::designX(kBackgroundSpan), y);
+    bgSecond->setScale(scale.x, scale.y);
+    worldLayer->addChild(bgSecond, 0);
+}
+
+void KieuChoi::onExit() {
+    removeAllChildren();
+    eng::Director::getInstance()->purgeCachedData();
+    unscheduleUpdate();
+    Layer::onExit();
+}
+
+void KieuChoi::ReplayClick() {
+    if (soundOn) eng::Audio::shared().playEffect("BtClick.mp3");
+    QuangCao::TapTic();
+    resume();
+    eng::Director::getInstance()->replaceScene(createScene());
+}
