@@ -1,0 +1,72 @@
+// Test base for the battle layer: a seeded database in a fresh data directory, a battle opened
+// from the settings as the loading scene opens it, and fighters placed in it the way the set-up
+// places them, so that the loop can be stepped on the virtual clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DuLieu/DuLieu.h"
+#include "KieuChoi/KieuChoi.h"
+#include "NhanVat/NhanVat.h"
+#include "common/SettingsKeys.h"
+#include "engine/runtime/Director.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Random.h"
+#include "tests/support/GameTest.h"
+
+namespace battle_test {
+
+class BattleTest : public game::test::GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        eng::Random::reset();
+        eng::Audio::shared().reset();
+        if (seedDatabase()) {
+            DuLieu* db = DuLieu::sharedDB();
+            ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+            ASSERT_TRUE(db->CreateAndSeedAll());
+            db->CloseDB();
+        }
+        settings().setBool(kUserMusic, false);
+        settings().setString(kUserLastHero, "Zivir");
+        settings().setInt(kUserTutorial, 4);
+        settings().setInt(kUserTutUseSkill, 0);
+    }
+    void TearDown() override {
+        DuLieu::sharedDB()->CloseDB();
+        eng::Random::reset();
+        GameTest::TearDown();
+    }
+    virtual bool seedDatabase() const { return true; }
+
+    // Builds the battle of the mode in the settings and makes its scene the running one.
+    KieuChoi* openBattle(int mode) {
+        settings().setInt(kUserModeGame, mode);
+        eng::Scene* scene = KieuChoi::createScene();
+        director()->replaceScene(scene);
+        director()->stepFrame();
+        return battleOf(scene);
+    }
+    static KieuChoi* battleOf(eng::Node* scene) {
+        if (!scene || scene->getChildrenCount() != 1) return nullptr;
+        return dynamic_cast<KieuChoi*>(scene->getChildren().front());
+    }
+
+    // A fighter created for the battle's mode and parented in its world layer, with its nodes.
+    static NhanVat* addFighter(KieuChoi* battle, bool enemy, eng::Vec2 at) {
+        NhanVat* f = NhanVat::createNhanVat(DataHero{}, at, enemy);
+        battle->worldLayer->addChild(f);
+        for (eng::Node* node : std::vector<eng::Node*>{
+                 f->shadowSprite, f->auraSprite, f->kiGlowSprite, f->hpTrackSprite, f->hpBar,
+                 f->hpTrailBar, f->defEffectSprite, f->hpLabel, f->hitLabel, f->energyBallSprite})
+            battle->worldLayer->addChild(node);
+        (enemy ? battle->enemies : battle->heroes).push_back(f);
+        return f;
+    }
+
+    static float u(float designUnits) { return eng::designX(designUnits); }
+};
+
+}  // namespace battle_test

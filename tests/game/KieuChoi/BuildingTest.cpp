@@ -1,0 +1,217 @@
+// Building a battle: the settings and tables each mode reads, the background and enemy roster
+// it chooses, its music, its world, its touch listener, and what an unreadable database leaves.
+#include <filesystem>
+
+#include "tests/game/KieuChoi/BattleFixture.h"
+
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/testing/NodePath.h"
+#include "engine/testing/World.h"
+
+namespace battle_test {
+namespace {
+
+struct ModeCase {
+    const char* what;
+    int mode;
+    int storyMap, freeMap, arenaMap;
+    int mapId, mapIndex;
+    bool wide;
+    const char* background;
+    std::vector<std::string> enemyNames;
+    int roundNumber;
+    size_t pairNames;
+};
+
+const ModeCase kModeCases[] = {
+    {"story, first map", 1, 1, 7, 1, 1, 0, false, "img_nen1.jpg",
+     {"GuuB", "GuuB", "Yamka", "Kami", "Kirin"}, 1, 0},
+    {"story, fifth row", 3, 5, 7, 1, 5, 4, false, "img_nen1.jpg",
+     {"Yamka", "Kami", "Kirin", "Toshin", "Kaika"}, 1, 0},
+    {"story, extra maps take the next row", 1, 10, 7, 1, 10, 9, false, "img_nen1.jpg",
+     {"Toshin", "Kaika", "Pico", "Giny", "Add"}, 1, 0},
+    {"story pair, second chapter", 2, 17, 7, 1, 17, 16, false, "img_nen2.jpg",
+     {"Giny", "PizeaF1", "PizeaF2", "Pizea_H_S1", "Add"}, 1, 2},
+    {"story, odd row before the eighth has no roster", 4, 4, 7, 1, 4, 3, false, "img_nen1.jpg",
+     {}, 1, 2},
+    {"free map", 5, 9, 3, 1, 3, 2, true, "img_nen1.jpg", {"Toshin"}, 3, 0},
+    {"free extra map fights the row before", 5, 9, 2, 1, 2, 1, true, "img_nen1.jpg", {"Kirin"},
+     3, 0},
+    {"free map of the last band", 5, 9, 160, 1, 160, 159, true, "img_nen2.jpg", {"Gokerus"}, 3,
+     0},
+    {"free map beyond the table names no enemy", 5, 9, 200, 1, 200, 0, true, "img_nen1.jpg", {},
+     3, 0},
+    {"arena, extreme", 7, 9, 9, 2, 0, 16, true, "img_nen4.jpg", {}, 1, 0},
+    {"arena, legend", 7, 9, 9, 3, 0, 40, true, "img_nen1.jpg", {}, 1, 0},
+    {"boss 1", 9, 9, 9, 1, 0, 0, true, "img_nen2.jpg", {"PizeaF1"}, 1, 2},
+    {"boss 4", 12, 9, 9, 1, 0, 0, true, "img_nen5.jpg", {"Moros_H_S1"}, 1, 2},
+    {"boss 6", 14, 9, 9, 1, 0, 0, true, "img_nen1.jpg", {"Done_H_S1"}, 1, 2},
+};
+
+TEST_F(BattleTest, EachModeReadsItsSettingsAndTablesAndChoosesItsBackgroundAndRoster) {
+    for (const ModeCase& c : kModeCases) {
+        SCOPED_TRACE(c.what);
+        settings().setInt(kUserLastStoryMap, c.storyMap);
+        settings().setInt(kUserLastFreeMap, c.freeMap);
+        settings().setInt(kUserLastArenaMap, c.arenaMap);
+        KieuChoi* b = openBattle(c.mode);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->modeGame, c.mode);
+        EXPECT_EQ(b->mapId, c.mapId);
+        EXPECT_EQ(b->mapIndex, c.mapIndex);
+        EXPECT_EQ(b->wideMode, c.wide);
+        EXPECT_EQ(b->bgFirst->pictureName(), c.background);
+        EXPECT_EQ(b->bgSecond->pictureName(), c.background);
+        EXPECT_EQ(b->enemyNames, c.enemyNames);
+        EXPECT_EQ(b->roundNumber, c.roundNumber);
+        EXPECT_EQ(b->pairNames.size(), c.pairNames);
+        EXPECT_EQ(b->heroRecords.size(), 17u);
+        EXPECT_EQ(b->mapRecords.size(), 165u);
+        EXPECT_EQ(b->lastHeroName, "Zivir");
+        EXPECT_EQ(b->tutorialStep, 4);
+    }
+}
+
+TEST_F(BattleTest, TheArenaCopiesItsRowAndAnUnknownDifficultyKeepsTheFirstPicture) {
+    settings().setInt(kUserLastArenaMap, 2);
+    KieuChoi* b = openBattle(7);
+    EXPECT_EQ(b->arenaRecord.ID, 2);
+    EXPECT_EQ(b->arenaRecord.MapLv, "Extreme");
+
+    DuLieu* db = DuLieu::sharedDB();
+    ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+    db->Execute("UPDATE DataArena SET MapLv='Hard', MapsStar=6 WHERE ID=2");
+    db->CloseDB();
+    b = openBattle(7);
+    EXPECT_EQ(b->arenaRecord.MapLv, "Hard");
+    EXPECT_EQ(b->bgFirst->pictureName(), "img_nen1.jpg");
+    EXPECT_EQ(b->mapIndex, 0);
+    EXPECT_TRUE(b->enemyNames.empty());
+
+    settings().setInt(kUserLastArenaMap, 99);  // no such row: the default record
+    b = openBattle(7);
+    EXPECT_EQ(b->arenaRecord.MapLv, "Normal");
+    EXPECT_EQ(b->arenaRecord.MapsLv, 150);
+    EXPECT_EQ(b->arenaRecord.MoneysDrop, 50);
+}
+
+TEST_F(BattleTest, SurvivalDrawsItsPictureWhereDrawFiveRepeatsDrawOne) {
+    const std::pair<int, const char*> draws[] = {
+        {0, "img_nen1.jpg"}, {1, "img_nen2.jpg"}, {5, "img_nen2.jpg"}, {6, "img_nen6.jpg"}};
+    for (auto [draw, picture] : draws) {
+        SCOPED_TRACE(draw);
+        settings().setInt(kUserLastStoryMap, 40);
+        eng::Random::script({static_cast<double>(draw)});
+        KieuChoi* b = openBattle(6);
+        EXPECT_EQ(b->bgFirst->pictureName(), picture);
+        EXPECT_EQ(b->mapIndex, 0);
+        EXPECT_FALSE(b->wideMode);
+        EXPECT_TRUE(b->enemyNames.empty());
+    }
+}
+
+TEST_F(BattleTest, MusicStartsOnlyWithSoundOnAndIsOneOfTheFiveTracks) {
+    openBattle(1);
+    EXPECT_TRUE(eng::Audio::shared().log().empty());
+    EXPECT_TRUE(eng::Random::log().empty());
+
+    settings().setBool(kUserMusic, true);
+    eng::Random::script({4});
+    KieuChoi* b = openBattle(1);
+    EXPECT_TRUE(b->soundOn);
+    ASSERT_FALSE(eng::Audio::shared().log().empty());
+    const eng::Audio::Entry& music = eng::Audio::shared().log().front();
+    EXPECT_EQ(music.call, "playMusic");
+    EXPECT_EQ(music.name, "QuelmarIG4.mp3");
+    EXPECT_TRUE(music.loop);
+    ASSERT_EQ(eng::Random::log().size(), 1u);
+    EXPECT_EQ(eng::Random::log()[0].a, 1);
+    EXPECT_EQ(eng::Random::log()[0].b, 5);
+}
+
+TEST_F(BattleTest, ABuiltBattleIsFrozenWithItsDefaultsItsWorldAndItsTouchListener) {
+    settings().setInt(kUserLastStoryMap, 1);
+    KieuChoi* b = openBattle(1);
+    EXPECT_EQ(eng::testing::runningSceneClass(), "KieuChoi");
+    EXPECT_TRUE(b->sceneLocked);
+    EXPECT_FALSE(b->battlePaused);
+    EXPECT_FALSE(b->roundTransition);
+    EXPECT_TRUE(b->roundEntryDone);
+    EXPECT_FLOAT_EQ(b->comboTime, 1.5f);
+    EXPECT_FLOAT_EQ(b->buttonOpacity, 255);
+    EXPECT_EQ(b->heroIndex, 0);
+    EXPECT_TRUE(b->isUpdateScheduled());
+
+    EXPECT_EQ(b->darkOverlay->getParent(), b);
+    EXPECT_FALSE(b->darkOverlay->isVisible());
+    EXPECT_EQ(b->darkOverlay->getOpacity(), 100);
+    EXPECT_EQ(b->darkOverlay->getPosition(), eng::designPoint(0, 0));
+    EXPECT_FLOAT_EQ(b->darkOverlay->getScaleX(), eng::designScale(1.2f, 1).x);
+
+    EXPECT_EQ(b->worldLayer->getParent(), b);
+    EXPECT_EQ(b->worldLayer->getPosition(), eng::Vec2(0, 0));
+    const eng::Vec2 centre = eng::designPoint(0, 0);
+    const float width = director()->visibleSize().width;
+    EXPECT_FLOAT_EQ(b->bgFirst->getPositionX(), width * 1136 / 1334);
+    EXPECT_FLOAT_EQ(b->bgFirst->getPositionY(), centre.y + eng::designY(35));
+    EXPECT_FLOAT_EQ(b->bgSecond->getPositionX(), b->bgFirst->getPositionX() + u(2271));
+    EXPECT_FLOAT_EQ(b->bgFirst->getScaleY(), eng::designScale(1, 1.34f).y);
+    EXPECT_EQ(b->bgFirst->getParent(), b->worldLayer);
+    EXPECT_EQ(eng::testing::findNode("//worldLayer/bgSecond").node, b->bgSecond);
+
+    ASSERT_EQ(b->touchListeners().size(), 1u);
+    EXPECT_TRUE(b->touchListeners()[0]->onBegan(eng::Touch{}));
+
+    b = openBattle(9);  // the wide maps centre the first copy
+    EXPECT_EQ(b->bgFirst->getPosition(), centre);
+    EXPECT_FLOAT_EQ(b->bgSecond->getPositionX(), centre.x + u(2271));
+}
+
+TEST_F(BattleTest, LeavingClearsTheLayerAndReplayStartsTheSameBattleOver) {
+    settings().setInt(kUserLastStoryMap, 5);
+    settings().setBool(kUserMusic, true);
+    KieuChoi* first = openBattle(1);
+    first->retain();
+    settings().setInt(kUserLastStoryMap, 1);
+    first->ReplayClick();
+    director()->stepFrame();
+    EXPECT_EQ(first->getChildrenCount(), 0u);
+    EXPECT_FALSE(first->isUpdateScheduled());
+    first->release();
+
+    KieuChoi* again = battleOf(director()->runningScene());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->mapId, 1);  // the settings are read again
+    EXPECT_EQ(again->enemyNames.front(), "GuuB");
+    EXPECT_TRUE(eng::Audio::shared().played("BtClick.mp3"));
+}
+
+class BattleWithoutDatabase : public BattleTest {
+  protected:
+    bool seedDatabase() const override { return false; }
+};
+
+TEST_F(BattleWithoutDatabase, AnUnopenableDatabaseLeavesTheListsEmptyAndTheBattleStillBuilds) {
+    std::filesystem::create_directories(dataDir() / "db.db");
+    const std::pair<int, int> modeAndMap[] = {{1, 5}, {5, 2}, {7, 2}, {9, 0}};
+    for (auto [mode, map] : modeAndMap) {
+        SCOPED_TRACE(mode);
+        settings().setInt(kUserLastStoryMap, map);
+        settings().setInt(kUserLastFreeMap, map);
+        settings().setInt(kUserLastArenaMap, 2);
+        KieuChoi* b = openBattle(mode);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->heroRecords.empty());
+        EXPECT_TRUE(b->mapRecords.empty());
+        EXPECT_TRUE(b->pairNames.empty());
+        EXPECT_EQ(b->arenaRecord.ID, 1);
+        EXPECT_EQ(b->mapIndex, 0);
+        EXPECT_EQ(b->enemyNames.empty(), mode != 9);
+        EXPECT_TRUE(b->sceneLocked);
+        director()->stepFrames(3);  // the loop runs with no fighter at all
+    }
+}
+
+}  // namespace
+}  // namespace battle_test
