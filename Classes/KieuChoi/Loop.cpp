@@ -79,12 +79,12 @@ void KieuChoi::placePlayerMarker(NhanVat* hero) {
 // On the narrow maps the buttons grow see-through while the hero walks under them.
 void KieuChoi::fadeButtons(NhanVat* hero) {
     if (hero->GetHeroHp() <= 0 || wideMode || !attackButton) return;
-    const bool near = Distance(hero->getPosition(), attackButton->getPosition()) <=
-                      eng::designX(kButtonDimRange);
+    const bool near =
+        Distance(hero->getPosition(), attackButton->getPosition()) <= eng::designX(kButtonDimRange);
     buttonOpacity = near ? kDimmedOpacity : kFullOpacity;
-    eng::Node* const buttons[] = {attackButton,  powerSprite,        skillButton,   skillAButton,
-                                  skillBButton,  skillCButton,       combo1Button,  combo2Button,
-                                  combo3Button,  specialComboButton};
+    eng::Node* const buttons[] = {attackButton, powerSprite,       skillButton,  skillAButton,
+                                  skillBButton, skillCButton,      combo1Button, combo2Button,
+                                  combo3Button, specialComboButton};
     for (eng::Node* button : buttons)
         if (button && button->isVisible()) button->setOpacity(static_cast<int>(buttonOpacity));
 }
@@ -185,8 +185,8 @@ void KieuChoi::scheduleActionBarHide(NhanVat* hero) {
     if (hero->getcomboState() != ComboStateNone || comboStepMarks.empty()) return;
     eng::Sprite* firstMark = comboStepMarks.front();
     if (!firstMark || !firstMark->isVisible()) return;
-    firstMark->runAction(
-        eng::sequence(eng::delay(kActionBarHideDelay), eng::call([this] { ShowActionBar(false); })));
+    firstMark->runAction(eng::sequence(eng::delay(kActionBarHideDelay),
+                                       eng::call([this] { ShowActionBar(false); })));
 }
 
 // The switch button comes back seven seconds after a switch, while both heroes stand.
@@ -220,11 +220,11 @@ void KieuChoi::endCombo() {
     const eng::Vec2 folded = eng::designScale(1.1f, 0);
     hitsLabel->runAction(eng::scaleTo(0.05, folded.x, folded.y));
     eng::Label* counter = hitCountLabel;
-    hitCountLabel->runAction(eng::sequence(eng::scaleTo(0.05, folded.x, folded.y),
-                                           eng::call([this, counter] {
-                                               comboCount = 0;
-                                               counter->setString("0");
-                                           })));
+    hitCountLabel->runAction(
+        eng::sequence(eng::scaleTo(0.05, folded.x, folded.y), eng::call([this, counter] {
+                          comboCount = 0;
+                          counter->setString("0");
+                      })));
     eng::ProgressBar* bar = hitComboBar;
     hitComboBar->runAction(
         eng::sequence(eng::fadeOut(0.05), eng::call([bar] { bar->setPercentage(0); })));

@@ -3,11 +3,10 @@
 // tutorial prompt, the switch cooldown and the fade of the enemies' floating bars.
 #include <cmath>
 
-#include "tests/game/KieuChoi/BattleFixture.h"
-
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/ui/Menu.h"
+#include "tests/game/KieuChoi/BattleFixture.h"
 
 namespace battle_test {
 namespace {
@@ -91,8 +90,8 @@ TEST_F(LoopTest, ButtonsDimFromExactlyTwoHundredFiftyUnitsOnTheNarrowMapsOnly) {
         float opacity;
     };
     const Case cases[] = {
-        {1, 250, 500, 100}, {1, 251, 500, 255}, {6, 40, 500, 100},
-        {1, 40, 0, 255},  // a beaten hero leaves the buttons as they were
+        {1, 250, 500, 100}, {1, 251, 500, 255},
+        {6, 40, 500, 100},  {1, 40, 0, 255},  // a beaten hero leaves the buttons as they were
         {5, 40, 500, 255},
     };
     for (const Case& c : cases) {
@@ -113,12 +112,9 @@ TEST_F(LoopTest, FightersTakeTheirDepthEveryFrameWhereTheModeAsksForIt) {
         bool heroOrdered, enemyOrdered;
     };
     const Case cases[] = {
-        {"story fight", 1, false, true, true},
-        {"survival fight", 6, false, true, true},
-        {"free fight", 5, false, false, false},
-        {"boss fight", 9, false, false, false},
-        {"free transition", 5, true, true, false},
-        {"story transition", 3, true, true, false},
+        {"story fight", 1, false, true, true},     {"survival fight", 6, false, true, true},
+        {"free fight", 5, false, false, false},    {"boss fight", 9, false, false, false},
+        {"free transition", 5, true, true, false}, {"story transition", 3, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,9 +180,9 @@ TEST_F(LoopTest, TheComboWindowEndsTheComboAndFoldsTheCounter) {
     b->hitsLabel = eng::Label::createWithBMFont("fonts/UComboFont.fnt", "Hits");
     b->hitComboBar = eng::ProgressBar::create(eng::Sprite::create("BgHitCombo.png"));
     b->hitComboBar->setPercentage(60);
-    for (eng::Node* n : {static_cast<eng::Node*>(b->hitCountLabel),
-                         static_cast<eng::Node*>(b->hitsLabel),
-                         static_cast<eng::Node*>(b->hitComboBar)})
+    for (eng::Node* n :
+         {static_cast<eng::Node*>(b->hitCountLabel), static_cast<eng::Node*>(b->hitsLabel),
+          static_cast<eng::Node*>(b->hitComboBar)})
         b->addChild(n);
     b->comboCount = 7;
     hero->setcomboState(ComboStep3);
@@ -248,8 +244,8 @@ TEST_F(LoopTest, TheSwitchButtonReturnsSevenSecondsAfterASwitchWhileBothHeroesSt
         bool shown;
         float cooldownAfter;
     };
-    const Case cases[] = {{2, true, true, 0}, {12, true, true, 0}, {4, false, false, 0},
-                          {1, true, false, 0.01f}};
+    const Case cases[] = {
+        {2, true, true, 0}, {12, true, true, 0}, {4, false, false, 0}, {1, true, false, 0.01f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         openWithFighters(c.mode);
@@ -275,9 +271,9 @@ TEST_F(LoopTest, FloatingEnemyBarsFadeAfterTheEnemyStopsBeingHurt) {
     NhanVat* hurt = addFighter(b, true, eng::designPoint(200, -200));
     for (NhanVat* e : {enemy, hurt}) {
         e->setIsMoveBar(true);
-        for (eng::Node* bar : {static_cast<eng::Node*>(e->hpTrackSprite),
-                               static_cast<eng::Node*>(e->hpBar),
-                               static_cast<eng::Node*>(e->hpTrailBar)})
+        for (eng::Node* bar :
+             {static_cast<eng::Node*>(e->hpTrackSprite), static_cast<eng::Node*>(e->hpBar),
+              static_cast<eng::Node*>(e->hpTrailBar)})
             bar->setOpacity(255);
     }
     hurt->setheroActionState(StateHurt);
