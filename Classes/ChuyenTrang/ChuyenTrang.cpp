@@ -142,14 +142,14 @@ void ChuyenTrang::openBattleLater(int mode) {
 // once), then the tip goes and the scene leaves.
 void ChuyenTrang::runWayOut(const Road& road, std::function<void()> leave) {
     const bool showLoading = road.showLoading;
-    runAction(eng::sequence(
-        eng::delay(kLoadingBlinkAt), eng::call([this, showLoading] {
-            if (showLoading) loadingLabel->setVisible(true);
-            loadingLabel->runAction(loadingBlink());
-        }),
-        eng::delay(tipTime), eng::call([this] { loadingLabel->runAction(loadingBlink()); }),
-        eng::delay(road.hideAfter), eng::call([this] { showTips(false); }),
-        eng::delay(road.leaveAfter), eng::call(std::move(leave))));
+    runAction(eng::sequence(eng::delay(kLoadingBlinkAt), eng::call([this, showLoading] {
+                                if (showLoading) loadingLabel->setVisible(true);
+                                loadingLabel->runAction(loadingBlink());
+                            }),
+                            eng::delay(tipTime),
+                            eng::call([this] { loadingLabel->runAction(loadingBlink()); }),
+                            eng::delay(road.hideAfter), eng::call([this] { showTips(false); }),
+                            eng::delay(road.leaveAfter), eng::call(std::move(leave))));
 }
 
 // The children are gone once the scene has left; no pointer to them outlives that.

@@ -80,6 +80,7 @@ void ChuyenTrang::setUpTip(const Tip& tip) {
     (this->*ops.create)();
     tipTime = kPageTime;
     auto show = ops.show;
-    runAction(eng::sequence(eng::delay(kPageShowAt), eng::call([this, show] { (this->*show)(true); }),
-                            eng::delay(tipTime), eng::call([this, show] { (this->*show)(false); })));
+    runAction(eng::sequence(eng::delay(kPageShowAt),
+                            eng::call([this, show] { (this->*show)(true); }), eng::delay(tipTime),
+                            eng::call([this, show] { (this->*show)(false); })));
 }

@@ -100,12 +100,11 @@ eng::Action* jumpBack(eng::Node* node) {
 
 // The hand that shows the pad: two quick blinks, four slides, then it stays.
 eng::Action* pointerSlide(eng::Node* hand) {
-    return eng::sequence(
-        eng::fadeIn(0.2), eng::fadeOut(0.1), eng::fadeIn(0.2), eng::fadeOut(0.1),
-        eng::repeat(eng::sequence(eng::fadeIn(0.15), slideRight(hand), eng::fadeOut(0.1),
-                                  jumpBack(hand)),
-                    4),
-        eng::fadeIn(0.2));
+    return eng::sequence(eng::fadeIn(0.2), eng::fadeOut(0.1), eng::fadeIn(0.2), eng::fadeOut(0.1),
+                         eng::repeat(eng::sequence(eng::fadeIn(0.15), slideRight(hand),
+                                                   eng::fadeOut(0.1), jumpBack(hand)),
+                                     4),
+                         eng::fadeIn(0.2));
 }
 
 // The pad's knob, moving with the hand.
@@ -126,8 +125,8 @@ eng::Action* handBlink() {
 // A button growing from nothing while it fades in.
 eng::Action* popIn() {
     const eng::Vec2 full = eng::designScale(1, 1);
-    return eng::sequence(eng::delay(0.2), eng::spawn(eng::scaleTo(0.2, full.x, full.y),
-                                                     eng::fadeIn(0.2)));
+    return eng::sequence(eng::delay(0.2),
+                         eng::spawn(eng::scaleTo(0.2, full.x, full.y), eng::fadeIn(0.2)));
 }
 
 eng::Action* fadeInLate() {
@@ -210,8 +209,8 @@ void ChuyenTrang::showTipsDefSkill(bool show) {
                              defComboEmpty, defComboFull})
         bar->runAction(fadeInLate());
     defPowerBar->runAction(eng::sequence(
-        fadeInLate(), eng::repeatForever(eng::sequence(eng::fadeIn(0.2), eng::delay(0.2),
-                                                       eng::fadeOut(0.1)))));
+        fadeInLate(),
+        eng::repeatForever(eng::sequence(eng::fadeIn(0.2), eng::delay(0.2), eng::fadeOut(0.1)))));
 }
 
 // Row r: its name, its hero-level requirement, then r + 2 F buttons and a C button.
@@ -222,16 +221,15 @@ void ChuyenTrang::createTipsCombo() {
             addLabel(eng::format("comboNameLabels[%d]", row).c_str(), kComboFont, spec.name,
                      kComboTextDx, spec.nameDy, 0.65f, 0.65f, 2, false);
         comboReqLabels[row] =
-            addLabel(eng::format("comboReqLabels[%d]", row).c_str(), kWhiteFont,
-                     spec.requirement, kComboTextDx, spec.requirementDy, 0.65f, 0.65f, 2, false);
+            addLabel(eng::format("comboReqLabels[%d]", row).c_str(), kWhiteFont, spec.requirement,
+                     kComboTextDx, spec.requirementDy, 0.65f, 0.65f, 2, false);
         const int buttons = row + 3;
         for (int i = 0; i < buttons; ++i) {
             const bool last = i == buttons - 1;
             const float scale = last ? 0.6f : 0.4f;
-            comboButtons[row][i] =
-                addPicture(eng::format("comboButtons[%d][%d]", row, i).c_str(),
-                           last ? "C.png" : "F.png", kComboButtonsDx + kComboButtonStep * i,
-                           spec.buttonsDy, scale, scale, 2);
+            comboButtons[row][i] = addPicture(
+                eng::format("comboButtons[%d][%d]", row, i).c_str(), last ? "C.png" : "F.png",
+                kComboButtonsDx + kComboButtonStep * i, spec.buttonsDy, scale, scale, 2);
         }
     }
 }
