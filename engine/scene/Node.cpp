@@ -97,9 +97,23 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    // Leave handlers may edit the children: walk a retained snapshot, then detach in one sweep
+    // whatever of it is still ours (children added meanwhile stay).
     std::vector<Node*> snapshot = children_;
     for (Node* c : snapshot) c->retain();
-    for (Node* c : snapshot) removeChild(c, cleanup);
+    for (Node* c : snapshot) {
+        if (c->parent_ != this) continue;
+        if (c->running_) c->onExit();
+        if (cleanup && c->parent_ == this) c->cleanup();
+    }
+    std::vector<Node*> detached;
+    for (Node* c : snapshot)
+        if (c->parent_ == this) {
+            c->parent_ = nullptr;
+            detached.push_back(c);
+        }
+    std::erase_if(children_, [](const Node* c) { return c->parent_ == nullptr; });
+    for (Node* c : detached) c->release();
     for (Node* c : snapshot) c->release();
 }
 

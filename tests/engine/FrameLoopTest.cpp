@@ -1,5 +1,6 @@
 // The scene manager and frame loop: swap order, the fixed phase order of a frame, stopping the
 // loop, ending the application, and ownership across removal.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,39 @@ TEST_F(FrameLoop, LeaveAndBackKeyHandlersMayRemoveTheirOwnNode) {
         c.trigger(popup);
         director()->stepFrame();
         EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    }
+}
+
+TEST_F(FrameLoop, RemovingAllChildrenSurvivesLeaveHandlersThatEditTheChildren) {
+    struct Editor : Node {
+        std::function<void(Editor*)> onLeave;
+        void onExit() override {
+            Node::onExit();
+            if (onLeave) onLeave(this);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Editor*)> onLeave;
+        size_t childrenLeft;
+    };
+    const Case cases[] = {
+        {"removes itself", [](Editor* e) { e->removeFromParent(); }, 0},
+        {"removes a later sibling",
+         [](Editor* e) { e->getParent()->removeChild(e->getParent()->getChildren().back()); }, 0},
+        {"adds a new child", [](Editor* e) { e->getParent()->addChild(Node::create()); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* holder = Node::create();
+        scene()->addChild(holder);
+        auto* first = create<Editor>();
+        first->onLeave = c.onLeave;
+        holder->addChild(first);
+        for (int i = 0; i < 3; ++i) holder->addChild(Node::create());
+        holder->removeAllChildren();
+        EXPECT_EQ(holder->getChildrenCount(), c.childrenLeft);
+        holder->removeFromParent();
     }
 }
 
