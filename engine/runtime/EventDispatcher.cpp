@@ -81,6 +81,11 @@ void EventDispatcher::deliverTouch(Node* scene, const Event& e) {
         return;
     }
     if (!claimer_) return;
+    // A holder that left the running scene (removed without clean-up) hears no more of it.
+    if (!claimer_->owner() || !claimer_->owner()->isRunning()) {
+        forget(claimer_);
+        return;
+    }
     touch_.previousLocation = touch_.location;
     touch_.location = e.location;
     TouchListener* l = claimer_;

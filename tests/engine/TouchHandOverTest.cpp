@@ -47,6 +47,22 @@ TEST_F(TouchHandOver, HolderIsCancelledAndTheRestOfTheTouchGoesToTheTaker) {
                                              "taker moved 30", "taker ended"}));
 }
 
+TEST_F(TouchHandOver, AHolderRemovedWithoutCleanUpHearsNoMoreAndTheNextTouchIsFree) {
+    Ref<Node> holder = Node::create();
+    Node* below = Node::create();
+    scene()->addChild(below);
+    scene()->addChild(holder);
+    listen(below, "below");
+    listen(holder, "holder");
+    test::press({1, 1});
+    holder->removeFromParentAndCleanup(false);
+    test::drag({5, 1});
+    test::release({5, 1});
+    test::press({2, 2});
+    test::release({2, 2});
+    EXPECT_EQ(log, (std::vector<std::string>{"holder began", "below began", "below ended"}));
+}
+
 struct Closer : Node {
     bool closed = false;
     bool init() override {

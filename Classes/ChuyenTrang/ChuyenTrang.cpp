@@ -1,0 +1,202 @@
+#include "ChuyenTrang/ChuyenTrang.h"
+
+#include "DauDoi/DauDoi.h"
+#include "DuLieu/DuLieu.h"
+#include "KetThuc/KetThuc.h"
+#include "KieuChoi/KieuChoi.h"
+#include "QuangCao/QuangCao.h"
+#include "common/SettingsKeys.h"
+#include "engine/actions/NodeActions.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Settings.h"
+
+bool ENDGAME = false;
+
+namespace {
+constexpr const char* kDatabaseFile = "db.db";
+constexpr const char* kBackgroundPicture = "bg_map.jpg";
+constexpr const char* kTipFont = "fonts/UComboFont.fnt";
+constexpr const char* kLoadingFont = "fonts/UGreenFont.fnt";
+constexpr const char* kMenuMusic = "BgSound.mp3";
+constexpr int kModeTeam = 8;
+
+constexpr double kLoadingBlinkAt = 0.5;
+
+using Road = ChuyenTrang::Road;
+constexpr Road kToResults{false, 1.5, 1.0};
+constexpr Road kToBattle{true, 0.5, 0.5};
+constexpr Road kToTeamBattle{true, 1.5, 1.0};
+
+void replaceWith(eng::Scene* scene) {
+    eng::Director::getInstance()->replaceScene(scene);
+}
+
+eng::Action* loadingBlink() {
+    return eng::repeatForever(eng::sequence(eng::fadeOut(0.3), eng::fadeIn(0.2)));
+}
+}  // namespace
+
+ChuyenTrang* ChuyenTrang::createScene(bool battleEnded) {
+    ENDGAME = battleEnded;
+    return eng::create<ChuyenTrang>();
+}
+
+bool ChuyenTrang::init() {
+    if (!Scene::init()) return false;
+    const eng::Settings& store = eng::Settings::shared();
+    tutorialStep = store.getInt(kUserTutorial);
+    tutUseSkill = store.getInt(kUserTutUseSkill);
+    readHeroData(store.getString(kUserLastHero));
+    const int mode = store.getInt(kUserModeGame);
+    const bool soundOn = store.getBool(kUserMusic);
+    createBaseNodes();
+    setUpTip(chooseTip(mode));
+    showTips(true);
+    scheduleWayOut(mode, soundOn);
+    return true;
+}
+
+// Ads are prepared only for players past the first tutorial battle who see ads at all.
+void ChuyenTrang::onEnter() {
+    Scene::onEnter();
+    const eng::Settings& store = eng::Settings::shared();
+    if (!store.getBool(kUserShowAd) || store.getInt(kUserTutorial) != 0) return;
+    if (!QuangCao::IsInterLoaded()) QuangCao::loadFullscreenAd();
+    if (!QuangCao::IsVideoRequest()) QuangCao::LoadVideoAd();
+    if (!QuangCao::IsBannerLoaded()) QuangCao::loadBannerBot();
+}
+
+void ChuyenTrang::onExit() {
+    removeAllChildren();
+    forgetNodes();
+    eng::Director::getInstance()->purgeCachedData();
+    Scene::onExit();
+}
+
+// The last row whose name matches wins; without the file or a match the default record stays.
+void ChuyenTrang::readHeroData(const std::string& lastHero) {
+    DuLieu* db = DuLieu::sharedDB();
+    if (!db->OpenDBWithFileName(kDatabaseFile)) return;
+    const std::vector<DataHero> heroes = db->GetDataHero();
+    db->CloseDB();
+    for (const DataHero& hero : heroes)
+        if (hero.HeroName == lastHero) heroData = hero;
+}
+
+void ChuyenTrang::createBaseNodes() {
+    background = addPicture("background", kBackgroundPicture, 0, -200, 10, 10, 1);
+    tipLabel = addLabel("tipLabel", kTipFont, "Tips", 0, 295, 0.75f, 0.8f, 1);
+    loadingLabel = addLabel("loadingLabel", kLoadingFont, "Loading...", 0, -220, 1, 1, 2);
+    loadingLabel->setOpacity(255);
+    loadingLabel->setVisible(false);
+}
+
+void ChuyenTrang::showTips(bool show) {
+    const eng::Vec2 zoom = show ? eng::designScale(1.7f, 1.7f) : eng::designScale(5, 5);
+    if (show) {
+        tipLabel->runAction(eng::sequence(eng::delay(0.5), eng::fadeIn(0.1)));
+        background->runAction(eng::spawn(eng::fadeTo(1, 150), eng::scaleTo(1, zoom.x, zoom.y)));
+    } else {
+        tipLabel->runAction(eng::sequence(eng::delay(0.2), eng::fadeOut(0.3)));
+        background->runAction(eng::spawn(eng::fadeOut(1), eng::scaleTo(1, zoom.x, zoom.y)));
+    }
+}
+
+// The destination is fixed now, from the flag and the mode; mode 0 or below leads nowhere.
+void ChuyenTrang::scheduleWayOut(int mode, bool soundOn) {
+    if (ENDGAME) {
+        openResultsLater(soundOn);
+        return;
+    }
+    eng::Audio::shared().stopMusic();
+    if (mode > 0) openBattleLater(mode);
+}
+
+// The results follow every battle; the menu music comes back with them.
+void ChuyenTrang::openResultsLater(bool soundOn) {
+    runWayOut(kToResults, [soundOn] {
+        if (soundOn) eng::Audio::shared().playMusic(kMenuMusic, true);
+        eng::SpriteFrameCache::shared().removeUnused();
+        replaceWith(KetThuc::createScene());
+    });
+}
+
+// The team mode has its own battle; every other mode above 0 fights in the battle layer.
+void ChuyenTrang::openBattleLater(int mode) {
+    const bool team = mode == kModeTeam;
+    runWayOut(team ? kToTeamBattle : kToBattle, [team] {
+        QuangCao::hideBannerBotAd();
+        if (!team) {
+            replaceWith(KieuChoi::createScene());
+            return;
+        }
+        if (eng::Settings::shared().getBool(kUserShowAd) && !QuangCao::IsBannerLoaded())
+            QuangCao::showBannerTopAd();
+        replaceWith(DauDoi::createScene());
+    });
+}
+
+// The loading label blinks from 0.5 s and again once the tip's time is over (two loops at
+// once), then the tip goes and the scene leaves.
+void ChuyenTrang::runWayOut(const Road& road, std::function<void()> leave) {
+    const bool showLoading = road.showLoading;
+    runAction(eng::sequence(eng::delay(kLoadingBlinkAt), eng::call([this, showLoading] {
+                                if (showLoading) loadingLabel->setVisible(true);
+                                loadingLabel->runAction(loadingBlink());
+                            }),
+                            eng::delay(tipTime),
+                            eng::call([this] { loadingLabel->runAction(loadingBlink()); }),
+                            eng::delay(road.hideAfter), eng::call([this] { showTips(false); }),
+                            eng::delay(road.leaveAfter), eng::call(std::move(leave))));
+}
+
+// The children are gone once the scene has left; no pointer to them outlives that.
+void ChuyenTrang::forgetNodes() {
+    background = nullptr;
+    tipLabel = nullptr;
+    loadingLabel = nullptr;
+    for (eng::Sprite** node :
+         {&controlPad, &controlPadKnob, &controlButtonF, &controlButtonE, &controlButtonC,
+          &controlButtonS, &controlHandA, &controlHandB, &defBarFrame, &defHpBar, &defSmallBar,
+          &defComboEmpty, &defComboFull, &defIconFrame, &defHeroIcon, &defButtonF,
+          &defDefenceButton, &defHand})
+        *node = nullptr;
+    for (eng::Label** node : {&controlMoveLabel, &controlRunLabel, &controlBootsKiLabel,
+                              &controlAttackLabel, &defKiLabel, &defTapLabel})
+        *node = nullptr;
+    defPowerBar = nullptr;
+    for (int row = 0; row < kComboRows; ++row) {
+        comboNameLabels[row] = nullptr;
+        comboReqLabels[row] = nullptr;
+        for (eng::Sprite*& button : comboButtons[row]) button = nullptr;
+    }
+}
+
+// A picture at a design offset and design scale, transparent until a show fades it in.
+eng::Sprite* ChuyenTrang::addPicture(const char* name, const char* file, float dx, float dy,
+                                     float sx, float sy, int z) {
+    eng::Sprite* picture = eng::Sprite::create(file);
+    picture->setName(name);
+    picture->setPosition(eng::designPoint(dx, dy));
+    const eng::Vec2 scale = eng::designScale(sx, sy);
+    picture->setScale(scale.x, scale.y);
+    picture->setOpacity(0);
+    addChild(picture, z);
+    return picture;
+}
+
+// A label centred on its position, or left-anchored, transparent until a show fades it in.
+eng::Label* ChuyenTrang::addLabel(const char* name, const char* font, const char* text, float dx,
+                                  float dy, float sx, float sy, int z, bool centred) {
+    eng::Label* label = eng::Label::createWithBMFont(font, text);
+    label->setName(name);
+    label->setAnchorPoint(centred ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0, 0.5f));
+    label->setPosition(eng::designPoint(dx, dy));
+    const eng::Vec2 scale = eng::designScale(sx, sy);
+    label->setScale(scale.x, scale.y);
+    label->setOpacity(0);
+    addChild(label, z);
+    return label;
+}
