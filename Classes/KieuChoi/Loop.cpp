@@ -211,6 +211,7 @@ void KieuChoi::advanceComboWindow(float dt) {
 void KieuChoi::endCombo() {
     if (NhanVat* hero = controlledHero()) hero->setcomboState(ComboStateNone);
     if (!hitCountLabel || !hitsLabel || !hitComboBar) {
+        // Without the counter on screen there is nothing to fold first.
         comboCount = 0;
         return;
     }
