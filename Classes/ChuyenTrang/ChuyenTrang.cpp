@@ -5,6 +5,7 @@
 #include "KetThuc/KetThuc.h"
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
+#include "common/GameModes.h"
 #include "common/SettingsKeys.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -20,7 +21,6 @@ constexpr const char* kBackgroundPicture = "bg_map.jpg";
 constexpr const char* kTipFont = "fonts/UComboFont.fnt";
 constexpr const char* kLoadingFont = "fonts/UGreenFont.fnt";
 constexpr const char* kMenuMusic = "BgSound.mp3";
-constexpr int kModeTeam = 8;
 
 constexpr double kLoadingBlinkAt = 0.5;
 
@@ -125,7 +125,7 @@ void ChuyenTrang::openResultsLater(bool soundOn) {
 
 // The team mode has its own battle; every other mode above 0 fights in the battle layer.
 void ChuyenTrang::openBattleLater(int mode) {
-    const bool team = mode == kModeTeam;
+    const bool team = mode == ModeTeam;
     runWayOut(team ? kToTeamBattle : kToBattle, [team] {
         QuangCao::hideBannerBotAd();
         if (!team) {

@@ -1,6 +1,7 @@
 // Which tip the loading scene shows: one of ten lines of text or one of three pages, by the
 // level of the hero last chosen, the game mode and two tutorial steps.
 #include "ChuyenTrang/ChuyenTrang.h"
+#include "common/GameModes.h"
 #include "engine/actions/Action.h"
 #include "engine/services/Random.h"
 
@@ -24,7 +25,6 @@ constexpr const char* kDefSkillTitle = "Tips : Do You Know How To Defence Skills
 constexpr const char* kComboTitleA = "Tips : Do You Know Unlock Combo?";
 constexpr const char* kComboTitleB = "Tips : Do You Know Unlock Combo ?";
 
-constexpr int kModeTeam = 8;
 constexpr int kTutorialPickHero = 5;
 constexpr int kVeteranAbove = 20;
 
@@ -43,10 +43,10 @@ ChuyenTrang::Tip ChuyenTrang::chooseTip(int mode) const {
     if (heroData.HeroLv > kVeteranAbove) {
         const int k = eng::randomInt(0, kTextTipCount + 1);
         if (k < kTextTipCount) return text(k);
-        if (k == kTextTipCount && mode != kModeTeam) return control;
+        if (k == kTextTipCount && mode != ModeTeam) return control;
         return comboB;
     }
-    if (mode == kModeTeam) {
+    if (mode == ModeTeam) {
         int k = eng::randomInt(0, 4);
         if (tutorialStep == kTutorialPickHero) k = 3;
         return k <= 2 ? text(k) : comboA;
