@@ -44,7 +44,27 @@ class KieuChoi : public eng::Layer {
     void ReplayClick();
 
     // --- HUD -----------------------------------------------------------------------------------
+    // Builds every HUD node (the pause menu through CreateMenuPause) and sets the clock.
     void CreateText();
+    void CreateMenuPause();
+    // Opens (true) or closes (false) the pause menu; the fight stands still while it is open.
+    void ShowPauseMenu(bool show);
+    // Where a fighter's own HUD pieces start, off screen, and where they settle, in layer
+    // coordinates. The slot is the hero's index in heroes; an enemy's slot is not looked at.
+    eng::Vec2 GetLocalBar(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalIcon(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalProgress(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalKiProgress(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalLabel(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalComboProg(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalBarMove(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalIconMove(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalProgressMove(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalKiProgressMove(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalLabelMove(int slot, bool isEnemy) const;
+    eng::Vec2 GetLocalComboProgMove(int slot, bool isEnemy) const;
+    // Where a fighter runs to when the battle opens.
+    eng::Vec2 GetRunPointHero(int slot, bool isEnemy) const;
 
     // --- set-up of heroes and enemies ----------------------------------------------------------
     void InitHero();
@@ -101,7 +121,6 @@ class KieuChoi : public eng::Layer {
     std::vector<NhanVat*> enemies;
     std::vector<int> countedEnemyIds;
     int heroIndex = 0;
-    std::vector<eng::Sprite*> comboStepMarks;
 
     // --- battle state, at its values once built -----------------------------------------------
     bool sceneLocked = false;
@@ -139,43 +158,75 @@ class KieuChoi : public eng::Layer {
     eng::Sprite* bgSecond = nullptr;
     eng::Vec2 cameraTarget;
     eng::ColorSprite* darkOverlay = nullptr;
-    eng::Sprite* battleBanner = nullptr;
-    eng::Sprite* goArrow = nullptr;
 
-    // --- HUD nodes the loop touches (null until the HUD is built) ------------------------------
-    eng::MenuItemImage* attackButton = nullptr;
-    eng::MenuItemImage* skillButton = nullptr;
-    eng::MenuItemImage* skillAButton = nullptr;
-    eng::MenuItemImage* skillBButton = nullptr;
-    eng::MenuItemImage* skillCButton = nullptr;
-    eng::MenuItemImage* specialComboButton = nullptr;
-    eng::MenuItemImage* combo1Button = nullptr;
-    eng::MenuItemImage* combo2Button = nullptr;
-    eng::MenuItemImage* combo3Button = nullptr;
-    eng::Sprite* powerSprite = nullptr;
-    eng::Sprite* coolDownSprite = nullptr;
-    eng::MenuItemImage* changeButton = nullptr;
-    eng::MenuItemImage* pauseButton = nullptr;
-    eng::Sprite* padKnob = nullptr;
-    eng::Sprite* padBase = nullptr;
-    eng::Label* playerOneLabel = nullptr;
-    eng::Label* timerLabel = nullptr;
-    eng::Label* roundLabel = nullptr;
-    eng::Sprite* roundBanner = nullptr;
-    eng::Label* hitCountLabel = nullptr;
-    eng::Label* hitsLabel = nullptr;
-    eng::ProgressBar* hitComboBar = nullptr;
+    // === HUD nodes: built once by CreateText, in this order; null where the mode builds none ===
+    // Skill backdrop, in the world layer.
     eng::Sprite* specialBand = nullptr;
     eng::Sprite* specialBand2 = nullptr;
     eng::Sprite* specialGlow1 = nullptr;
     eng::Sprite* specialGlow2 = nullptr;
     eng::Sprite* specialGlow3 = nullptr;
     eng::Sprite* specialGlow4 = nullptr;
+    // Start and end banner, and the arrow that sends the hero on to the next round.
+    eng::Sprite* battleBanner = nullptr;
+    eng::Sprite* goArrow = nullptr;
+    // Pause menu.
+    eng::ColorSprite* pauseShade = nullptr;
+    eng::Sprite* pausePanel = nullptr;
+    eng::Label* pauseTitle = nullptr;
+    // Every battle button is an item of this menu.
+    eng::Menu* buttonMenu = nullptr;
+    // Move pad, attack, combo, power, form, defend and skill controls.
+    eng::Sprite* padBase = nullptr;
+    eng::Sprite* padKnob = nullptr;
+    eng::MenuItemImage* attackButton = nullptr;
+    eng::MenuItemImage* specialComboButton = nullptr;
+    eng::MenuItemImage* combo1Button = nullptr;
+    eng::MenuItemImage* combo2Button = nullptr;
+    eng::MenuItemImage* combo3Button = nullptr;
+    eng::Sprite* powerSprite = nullptr;
+    eng::Sprite* coolDownSprite = nullptr;
+    eng::MenuItemImage* highTransButton = nullptr;
+    eng::MenuItemImage* lowTransButton = nullptr;
+    eng::Sprite* defendSprite = nullptr;
+    eng::MenuItemImage* skillButton = nullptr;
+    eng::MenuItemImage* skillCButton = nullptr;
+    eng::MenuItemImage* skillBButton = nullptr;
+    eng::MenuItemImage* skillAButton = nullptr;
+    eng::ProgressBar* skillBCoolBar = nullptr;
+    eng::ProgressBar* skillCCoolBar = nullptr;
+    eng::MenuItemImage* resumeButton = nullptr;
+    eng::MenuItemImage* homeButton = nullptr;
+    eng::MenuItemImage* pauseButton = nullptr;
+    // The six marks of the attack chain: five attack steps, then the combo.
+    std::vector<eng::Sprite*> comboStepMarks;
+    // Clock, survival and arena counters.
+    eng::Label* timerLabel = nullptr;
+    eng::Sprite* roundBanner = nullptr;
+    eng::Label* roundLabel = nullptr;
+    eng::Label* expTitleLabel = nullptr;
+    eng::Label* expScoreLabel = nullptr;
+    eng::Label* enemyTitleLabel = nullptr;
+    eng::Label* enemyCountLabel = nullptr;
+    eng::Label* arenaHonorLabel = nullptr;
+    eng::Sprite* arenaHonorIcon = nullptr;
+    // Hero switch and the marker over the controlled hero.
+    eng::MenuItemImage* changeButton = nullptr;
+    eng::Label* playerOneLabel = nullptr;
+    // Skill name, combo title and the hit counter.
+    eng::ProgressBar* skillNameBar = nullptr;
+    eng::Label* comboTitleLabel = nullptr;
+    eng::ProgressBar* hitComboBar = nullptr;
+    eng::Label* hitCountLabel = nullptr;
+    eng::Label* hitsLabel = nullptr;
+    // Revive offer and the failed-block notice.
     eng::MenuItemImage* reviveButton = nullptr;
     eng::Label* continueLabel = nullptr;
     eng::Label* reviveCountLabel = nullptr;
     eng::Label* reviveLine1Label = nullptr;
     eng::Label* reviveLine2Label = nullptr;
+    eng::Label* morePowerLabel = nullptr;
+    // === end of HUD nodes ===================================================================
 
   private:
     // --- building ------------------------------------------------------------------------------
@@ -192,6 +243,15 @@ class KieuChoi : public eng::Layer {
     std::string arenaBackgroundAndRoster();
     std::string bossBackgroundAndRoster();
     void buildWorld(const std::string& background);
+    // The HUD's parts that are placed relative to one another rather than from a table.
+    void startClock();
+    void buildSkillBackdrop();
+    void buildBanners();
+    // The end of the pause menu's opening, and the start of its closing.
+    void holdFightForPause();
+    void releaseFightFromPause();
+    // Pauses or resumes every fighter still in the fight, heroes first.
+    void holdFighters(bool hold);
 
     // --- the loop's steps ----------------------------------------------------------------------
     // The fighter under the player's control; null only before the heroes are created.

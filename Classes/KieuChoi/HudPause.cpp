@@ -1,0 +1,97 @@
+// The battle's pause menu: a shade, a panel that grows open and shrinks shut, and its title. While
+// it is open every fighter still in the fight and the layer's own loop stand still; the resume and
+// home buttons take the place of the pause button.
+#include "KieuChoi/KieuChoi.h"
+#include "NhanVat/NhanVat.h"
+#include "engine/actions/NodeActions.h"
+#include "engine/runtime/Director.h"
+
+namespace {
+
+constexpr int kPauseZ = 9999;
+constexpr int kShadeOpacity = 70;
+constexpr double kOpenTime = 0.2;
+constexpr double kCloseTime = 0.15;
+constexpr float kOpenScaleX = 0.55f;
+constexpr float kOpenScaleY = 0.65f;
+
+void showButton(eng::MenuItemImage* button, bool show) {
+    button->setVisible(show);
+    button->setEnabled(show);
+}
+
+}  // namespace
+
+void KieuChoi::CreateMenuPause() {
+    pauseShade = eng::ColorSprite::create(eng::Color3B{0, 0, 0},
+                                          eng::Director::getInstance()->visibleSize(),
+                                          kShadeOpacity);
+    pauseShade->setName("pauseShade");
+    pauseShade->setPosition(eng::designPoint(0, 0));
+    const eng::Vec2 shadeScale = eng::designScale(1.2f, 1.1f);
+    pauseShade->setScale(shadeScale.x, shadeScale.y);
+    pauseShade->setVisible(false);
+    addChild(pauseShade, kPauseZ);
+
+    pausePanel = eng::Sprite::create("bg_notify.png");
+    pausePanel->setName("pausePanel");
+    pausePanel->setPosition(eng::designPoint(0, 0));
+    pausePanel->setScale(0);
+    pausePanel->setVisible(false);
+    addChild(pausePanel, kPauseZ);
+
+    pauseTitle = eng::Label::createWithBMFont("fonts/UYellowFont.fnt", "Pause Game");
+    pauseTitle->setName("pauseTitle");
+    pauseTitle->setPosition(eng::designPoint(0, 102));
+    const eng::Vec2 titleScale = eng::designScale(1, 1);
+    pauseTitle->setScale(titleScale.x, titleScale.y);
+    pauseTitle->setVisible(false);
+    addChild(pauseTitle, kPauseZ);
+}
+
+// The fight stops only once the panel is open, and starts again as soon as it begins to shrink.
+void KieuChoi::ShowPauseMenu(bool show) {
+    if (show) {
+        pauseShade->setVisible(true);
+        pausePanel->setVisible(true);
+        const eng::Vec2 open = eng::designScale(kOpenScaleX, kOpenScaleY);
+        pausePanel->runAction(eng::sequence(eng::scaleTo(kOpenTime, open.x, open.y),
+                                            eng::call([this] { holdFightForPause(); })));
+        return;
+    }
+    releaseFightFromPause();
+    pausePanel->runAction(eng::sequence(eng::scaleTo(kCloseTime, 0), eng::call([this] {
+                                            pauseShade->setVisible(false);
+                                            pausePanel->setVisible(false);
+                                        })));
+}
+
+void KieuChoi::holdFightForPause() {
+    pauseTitle->setVisible(true);
+    showButton(pauseButton, false);
+    showButton(homeButton, true);
+    showButton(resumeButton, true);
+    holdFighters(true);
+    // The layer's own actions and loop stop; its children, the panel among them, go on.
+    pause();
+    battlePaused = true;
+}
+
+void KieuChoi::releaseFightFromPause() {
+    pauseTitle->setVisible(false);
+    battlePaused = false;
+    showButton(pauseButton, true);
+    showButton(homeButton, false);
+    showButton(resumeButton, false);
+    holdFighters(false);
+    resume();
+}
+
+// A fighter already dead keeps whatever state it was left in.
+void KieuChoi::holdFighters(bool hold) {
+    for (const std::vector<NhanVat*>* side : {&heroes, &enemies})
+        for (NhanVat* fighter : *side) {
+            if (fighter->getheroActionState() == StateDead) continue;
+            hold ? fighter->PauseHero() : fighter->ResumeHero();
+        }
+}
