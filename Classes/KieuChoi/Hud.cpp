@@ -52,8 +52,8 @@ bool switchModes(int mode) {
 }
 
 // Which member a row fills; the member's type says what kind of node the row builds.
-using HudSlot = std::variant<eng::Sprite* KieuChoi::*, eng::MenuItemImage* KieuChoi::*,
-                             eng::Label* KieuChoi::*, eng::ProgressBar* KieuChoi::*,
+using HudSlot = std::variant<eng::Sprite * KieuChoi::*, eng::MenuItemImage * KieuChoi::*,
+                             eng::Label * KieuChoi::*, eng::ProgressBar * KieuChoi::*,
                              std::vector<eng::Sprite*> KieuChoi::*>;
 enum class HudParent { Layer, Menu };
 
@@ -79,6 +79,8 @@ struct HudRow {
 using K = KieuChoi;
 constexpr HudParent kMenu = HudParent::Menu;
 
+// The table keeps its own layout: a node to a row or two, in the order of building.
+// clang-format off
 const HudRow kHudRows[] = {
     {.slot = &K::padBase, .name = "padBase", .file = "GamePad.png", .at = {-420, -180},
      .scale = {0, 0}, .opacity = 150},
@@ -182,6 +184,7 @@ const HudRow kHudRows[] = {
     {.slot = &K::morePowerLabel, .name = "morePowerLabel", .file = kRedFont,
      .text = "More Power.", .at = {-580, 100}, .scale = {0.7f, 0.7f}, .opacity = 0},
 };
+// clang-format on
 
 // A picture node of the backdrop or the banners, named after its member.
 eng::Sprite* addPicture(eng::Node* parent, const char* name, const char* picture, eng::Vec2 at,
@@ -283,10 +286,9 @@ void KieuChoi::buildSkillBackdrop() {
                              {worldLayer->getPositionX() + eng::designX(kBandOffsetX), bandY},
                              eng::designScale(1, 0), 0);
     if (wideMode) {
-        specialBand2 = addPicture(
-            worldLayer, "specialBand2", "specialBg.png",
-            {specialBand->getPositionX() + eng::designX(kBandPairGap), bandY},
-            eng::designScale(-1, 0), 0);
+        specialBand2 = addPicture(worldLayer, "specialBand2", "specialBg.png",
+                                  {specialBand->getPositionX() + eng::designX(kBandPairGap), bandY},
+                                  eng::designScale(-1, 0), 0);
         specialBand2->setVisible(false);
     }
 

@@ -23,9 +23,8 @@ void showButton(eng::MenuItemImage* button, bool show) {
 }  // namespace
 
 void KieuChoi::CreateMenuPause() {
-    pauseShade = eng::ColorSprite::create(eng::Color3B{0, 0, 0},
-                                          eng::Director::getInstance()->visibleSize(),
-                                          kShadeOpacity);
+    pauseShade = eng::ColorSprite::create(
+        eng::Color3B{0, 0, 0}, eng::Director::getInstance()->visibleSize(), kShadeOpacity);
     pauseShade->setName("pauseShade");
     pauseShade->setPosition(eng::designPoint(0, 0));
     const eng::Vec2 shadeScale = eng::designScale(1.2f, 1.1f);
