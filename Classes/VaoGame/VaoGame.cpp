@@ -58,6 +58,10 @@ void VaoGame::onExit() {
     Scene::onExit();
 }
 
+std::string VaoGame::CurrentTime() {
+    return ::CurrentTime();
+}
+
 void VaoGame::DefaultSetting() {
     createStatusLabel();
     const int version = eng::Settings::shared().getInt(kUserUpdate);

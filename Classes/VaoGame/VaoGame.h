@@ -17,6 +17,8 @@ class VaoGame : public eng::Scene {
     const char* typeName() const override { return "VaoGame"; }
 
     void DefaultSetting();
+    // The current local time stamp "%d:%d:%d,%d:%d:%d" (hour, minute, second, day, month, year).
+    static std::string CurrentTime();
 
   private:
     void createStatusLabel();
