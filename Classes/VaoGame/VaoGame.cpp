@@ -5,11 +5,10 @@
 #include "TrangChu/TrangChu.h"
 #include "common/FirstLaunchSettings.h"
 #include "common/SettingsKeys.h"
+#include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
-#include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Settings.h"
-#include "engine/services/WallClock.h"
 
 namespace {
 constexpr const char* kDatabaseFile = "db.db";
@@ -60,8 +59,7 @@ void VaoGame::onExit() {
 }
 
 std::string VaoGame::CurrentTime() {
-    eng::LocalTime t = eng::localNow();
-    return eng::format("%d:%d:%d,%d:%d:%d", t.hour, t.minute, t.second, t.day, t.month, t.year);
+    return ::CurrentTime();
 }
 
 void VaoGame::DefaultSetting() {
