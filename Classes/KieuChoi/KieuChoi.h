@@ -67,11 +67,26 @@ class KieuChoi : public eng::Layer {
     eng::Vec2 GetRunPointHero(int slot, bool isEnemy) const;
 
     // --- set-up of heroes and enemies ----------------------------------------------------------
+    // The player's fighters from teamRecords, parented, placed off screen and given their rules.
     void InitHero();
+    // Appends the records of the mode's next enemies to enemyRecords.
     void GetDataEnemy();
+    // Creates the fighter of enemyRecords[index], off screen, and appends it to enemies.
     void InitEnemy(int index);
+    // The entrance: every fighter runs in, the HUD slides on, and 2.3 s later the controls open.
     void BeforGameStart();
+    // Appends the eight arena opponents of a difficulty band (1..9), each with its starting form.
     void NameArena(int band);
+    void GetDataArenas();
+    void GetDataBoss();
+    DataHero SetEnemyNewData(int index);
+    DataHero SetEnemySurvivalData(int index);
+    static DataHero CreateEnemyData(DataHero record, int tier);
+    static int SetEnemyStar(int level);
+    std::string SetAIEnemy(int level, int slot, bool heroRule, int star);
+    static int SetMaxComboByLv(int level);
+    static int SetDefRate(int aiMode);
+    eng::Vec2 GetStartPointHero(int slot, bool isEnemy) const;
 
     // --- touch and buttons ---------------------------------------------------------------------
     bool onTouchBegan(const eng::Touch& touch);
@@ -273,6 +288,23 @@ class KieuChoi : public eng::Layer {
     void fadeEnemyBars(NhanVat* enemy);
     // Draw depth from the height on screen: lower fighters are drawn in front.
     void orderByDepth(NhanVat* fighter);
+    void orderAtHeight(NhanVat* fighter, float y);
+
+    // --- set-up --------------------------------------------------------------------------------
+    // Parents the fighter and its effect nodes in the world layer, placed and scaled round it.
+    void attachToWorld(NhanVat* fighter);
+    // The fighter's own HUD nodes on the layer at their off-screen anchors, with their scales.
+    void placeHeroHud(NhanVat* hero, int slot);
+    void placeEnemyHud(NhanVat* enemy);
+    // Model scale and the shadow under the feet, by the map's width.
+    void scaleModel(NhanVat* fighter);
+    // Slides a fighter's HUD nodes to their on-screen anchors.
+    void slideHudOn(NhanVat* fighter, int slot, bool isEnemy);
+    void runHeroesIn();
+    void runEnemiesIn();
+    // The two timed steps of the entrance: the fight's start, then the controls.
+    void startFight();
+    void openControls();
 
     // --- mode families -------------------------------------------------------------------------
     bool isStory() const { return modeGame >= ModeStorySolo && modeGame <= ModeStoryDuoTimed; }

@@ -276,7 +276,11 @@ void KieuChoi::fadeEnemyBars(NhanVat* enemy) {
 }
 
 void KieuChoi::orderByDepth(NhanVat* fighter) {
+    orderAtHeight(fighter, fighter->getPositionY());
+}
+
+void KieuChoi::orderAtHeight(NhanVat* fighter, float y) {
     const float height = eng::Director::getInstance()->visibleSize().height;
-    const float depth = std::trunc(height * 368 / 768 - fighter->getPositionY() + 7);
+    const float depth = std::trunc(height * 368 / 768 - y + 7);
     fighter->SetAllOrder(10 * static_cast<int>(depth));
 }

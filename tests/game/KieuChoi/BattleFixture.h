@@ -54,6 +54,14 @@ class BattleTest : public game::test::GameTest {
         return dynamic_cast<KieuChoi*>(scene->getChildren().front());
     }
 
+    // Takes the set-up's fighters out of the loop's lists and stops the staged entrance, so a
+    // test can drive the loop with fighters of its own.
+    static void clearLineup(KieuChoi* battle) {
+        battle->stopAllActions();
+        battle->heroes.clear();
+        battle->enemies.clear();
+    }
+
     // A fighter created for the battle's mode and parented in its world layer, with its nodes.
     static NhanVat* addFighter(KieuChoi* battle, bool enemy, eng::Vec2 at) {
         NhanVat* f = NhanVat::createNhanVat(DataHero{}, at, enemy);

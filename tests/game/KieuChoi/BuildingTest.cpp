@@ -130,7 +130,11 @@ TEST_F(BattleTest, EachModeReadsItsSettingsAndTablesAndChoosesItsBackgroundAndRo
         EXPECT_EQ(b->wideMode, c.wide);
         EXPECT_EQ(b->bgFirst->pictureName(), c.background);
         EXPECT_EQ(b->bgSecond->pictureName(), c.background);
-        EXPECT_EQ(b->enemyNames, c.enemyNames);
+        // The arena's names are drawn with their forms; their rules are tested with the set-up.
+        if (c.mode == 7)
+            EXPECT_EQ(b->enemyNames.size(), 8u);
+        else
+            EXPECT_EQ(b->enemyNames, c.enemyNames);
         EXPECT_EQ(b->roundNumber, c.roundNumber);
         EXPECT_EQ(b->pairNames.size(), c.pairNames);
         EXPECT_EQ(b->heroRecords.size(), 17u);
@@ -179,10 +183,15 @@ TEST_F(BattleTest, SurvivalDrawsItsPictureWhereDrawFiveRepeatsDrawOne) {
 }
 
 TEST_F(BattleTest, MusicStartsOnlyWithSoundOnAndIsOneOfTheFiveTracks) {
+    const auto musicDraw = [] {
+        const auto& log = eng::Random::log();
+        return !log.empty() && log.front().a == 1 && log.front().b == 5;
+    };
     openBattle(1);
     EXPECT_TRUE(eng::Audio::shared().log().empty());
-    EXPECT_TRUE(eng::Random::log().empty());
+    EXPECT_FALSE(musicDraw());
 
+    eng::Random::reset();
     settings().setBool(kUserMusic, true);
     eng::Random::script({4});
     KieuChoi* b = openBattle(1);
@@ -192,9 +201,7 @@ TEST_F(BattleTest, MusicStartsOnlyWithSoundOnAndIsOneOfTheFiveTracks) {
     EXPECT_EQ(music.call, "playMusic");
     EXPECT_EQ(music.name, "QuelmarIG4.mp3");
     EXPECT_TRUE(music.loop);
-    ASSERT_EQ(eng::Random::log().size(), 1u);
-    EXPECT_EQ(eng::Random::log()[0].a, 1);
-    EXPECT_EQ(eng::Random::log()[0].b, 5);
+    EXPECT_TRUE(musicDraw());
 }
 
 TEST_F(BattleTest, ABuiltBattleIsFrozenWithItsDefaultsItsWorldAndItsTouchListener) {
@@ -275,7 +282,8 @@ TEST_F(BattleWithoutDatabase, AnUnopenableDatabaseLeavesTheListsEmptyAndTheBattl
         EXPECT_TRUE(b->pairNames.empty());
         EXPECT_EQ(b->arenaRecord.ID, 1);
         EXPECT_EQ(b->mapIndex, 0);
-        EXPECT_EQ(b->enemyNames.empty(), mode != 9);
+        EXPECT_EQ(b->enemyNames.empty(), mode != 9 && mode != 7);
+        EXPECT_TRUE(b->heroes.empty());
         EXPECT_TRUE(b->sceneLocked);
         director()->stepFrames(3);  // the loop runs with no fighter at all
     }

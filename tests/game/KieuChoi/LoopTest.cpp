@@ -18,6 +18,7 @@ class LoopTest : public BattleTest {
     // A battle of the mode with one hero and one enemy standing idle-to-be (reset state).
     void openWithFighters(int mode) {
         b = openBattle(mode);
+        clearLineup(b);
         hero = addFighter(b, false, eng::designPoint(0, -150));
         enemy = addFighter(b, true, eng::designPoint(300, -150));
     }
