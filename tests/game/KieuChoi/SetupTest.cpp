@@ -1,0 +1,474 @@
+// The battle's set-up: the lookup rules, the enemies' statistics and AI names, who fights in each
+// mode with which records, where every fighter and its HUD nodes stand, and the staged entrance
+// on the clock until the fight step runs.
+#include <cmath>
+
+#include "tests/game/KieuChoi/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class SetupTest : public BattleTest {
+  protected:
+    void sql(const std::string& statement) {
+        DuLieu* db = DuLieu::sharedDB();
+        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+        db->Execute(statement);
+        db->CloseDB();
+    }
+    void setPair(const char* first, const char* second) {
+        sql(std::string("UPDATE Data2Player SET Hero1Name='") + first + "', Hero2Name='" + second +
+            "'");
+    }
+    void setLevel(const char* hero, int level) {
+        sql("UPDATE DataHero SET HeroLv=" + std::to_string(level) + " WHERE HeroName='" + hero +
+            "'");
+    }
+    // A battle built but not yet entered, so nothing of its entrance has run.
+    KieuChoi* buildBattle(int mode) {
+        settings().setInt(kUserModeGame, mode);
+        built = KieuChoi::createScene();
+        return battleOf(built.get());
+    }
+    void TearDown() override {
+        built.reset();
+        BattleTest::TearDown();
+    }
+    static void expectAt(const eng::Node* node, eng::Vec2 at) {
+        EXPECT_NEAR(node->getPositionX(), at.x, 0.01f) << node->getName();
+        EXPECT_NEAR(node->getPositionY(), at.y, 0.01f) << node->getName();
+    }
+    static void expectScale(const eng::Node* node, float kx, float ky) {
+        const eng::Vec2 k = eng::designScale(kx, ky);
+        EXPECT_NEAR(node->getScaleX(), k.x, 1e-4f) << node->getName();
+        EXPECT_NEAR(node->getScaleY(), k.y, 1e-4f) << node->getName();
+    }
+    static float v(float designUnits) { return eng::designY(designUnits); }
+
+    eng::Ref<eng::Scene> built;
+};
+
+// The statistics formula of a tier at a level, as the design lists them.
+struct StatCase {
+    int level, tier;
+    float hp, atk, def, ki, crit;
+};
+
+TEST_F(SetupTest, TheLookupRulesGiveTierComboAndDefenceRate) {
+    const std::pair<int, int> tiers[] = {{1, 1},  {14, 1}, {15, 2},  {45, 2},  {46, 3},
+                                         {76, 3}, {77, 4}, {154, 4}, {155, 5}, {400, 5}};
+    for (auto [level, tier] : tiers) EXPECT_EQ(KieuChoi::SetEnemyStar(level), tier) << level;
+    const std::pair<int, int> combos[] = {{1, 4}, {15, 4}, {16, 5}, {25, 5}, {26, 6}, {250, 6}};
+    for (auto [level, combo] : combos) EXPECT_EQ(KieuChoi::SetMaxComboByLv(level), combo) << level;
+    const std::pair<int, int> rates[] = {
+        {AIModeBoss, 2}, {AIModeExtreme, 2},  {AIModeHard, 3}, {AIModeNormal, 3},
+        {AIModeEasy, 4}, {AIModeVeryEasy, 5}, {7, 9}};
+    for (auto [mode, rate] : rates) EXPECT_EQ(KieuChoi::SetDefRate(mode), rate) << mode;
+}
+
+TEST_F(SetupTest, EnemyStatisticsFollowTheTierFormulaAndCapTheCritical) {
+    const StatCase cases[] = {
+        {10, 1, 7300, 530, 85, 870, 4.7f},         {20, 2, 15600, 1150, 175, 2040, 9.35f},
+        {50, 3, 47000, 3860, 550, 6330, 31.6f},    {100, 4, 137000, 9300, 1570, 15700, 76.8f},
+        {120, 5, 200500, 15020, 2485, 25000, 100},  // 0.95 × 120 + 2 = 116, held at 100
+        {10, 9, 24500, 1820, 285, 3000, 11.5f},     // an unknown tier counts as 5
+    };
+    for (const StatCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        DataHero record;
+        record.HeroLv = c.level;
+        record.HeroName = "Kami";
+        record.HeroStar = 3;
+        const DataHero out = KieuChoi::CreateEnemyData(record, c.tier);
+        EXPECT_EQ(out.Hp, c.hp);
+        EXPECT_EQ(out.Atk, c.atk);
+        EXPECT_EQ(out.Def, c.def);
+        EXPECT_EQ(out.Ki, c.ki);
+        EXPECT_NEAR(out.Crit, c.crit, 1e-4f);
+        EXPECT_EQ(out.HeroStar, 3);  // the tier is the caller's to store
+        EXPECT_EQ(out.HeroName, "Kami");
+        EXPECT_EQ(out.AtkGrow, 10);
+    }
+}
+
+struct AiCase {
+    int mode, level, top, slot, round, star;
+    const char* name;
+};
+
+TEST_F(SetupTest, EnemyAiNamesFollowTheLevelGapTheTierAndTheFinalRoundLead) {
+    const AiCase cases[] = {
+        {5, 11, 10, AttackSlotFirst, 3, 1, "Normal"},
+        {5, 14, 10, AttackSlotFirst, 3, 1, "Hard"},
+        {5, 18, 10, AttackSlotFirst, 3, 1, "Boss"},
+        {5, 8, 10, AttackSlotFirst, 3, 1, "VeryEasy"},
+        {5, 10, 10, AttackSlotFirst, 3, 1, "Easy"},
+        {5, 17, 10, AttackSlotFirst, 3, 1, "Extreme"},
+        {1, 12, 10, AttackSlotWaiting, 1, 5, "Hard"},
+        {1, 12, 10, AttackSlotWaiting, 1, 1, "Easy"},
+        {1, 12, 10, AttackSlotFirst, 3, 1, "Normal"},
+        {1, 10, 10, AttackSlotWaiting, 2, 1, "VeryEasy"},
+        {1, 10, 10, AttackSlotFirst, 3, 4, "Normal"},
+        {1, 15, 10, AttackSlotFirst, 3, 4, "Hard"},
+        {1, 16, 10, AttackSlotWaiting, 1, 5, "Extreme"},
+        {6, 18, 10, AttackSlotWaiting, 1, 1, "Boss"},
+        {7, 8, 10, AttackSlotFirst, 3, 5, "VeryEasy"},
+    };
+    KieuChoi* b = openBattle(5);
+    for (const AiCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.level) + " " + c.name);
+        b->modeGame = c.mode;
+        b->topHeroLevel = c.top;
+        b->roundNumber = c.round;
+        EXPECT_EQ(b->SetAIEnemy(c.level, c.slot, false, c.star), c.name);
+    }
+    const std::pair<int, const char*> heroRule[] = {
+        {1, "Hard"}, {2, "Extreme"}, {3, "Extreme"}, {4, "Boss"}, {0, "Boss"}};
+    for (auto [level, name] : heroRule) EXPECT_EQ(b->SetAIEnemy(level, 0, true, 1), name);
+}
+
+TEST_F(SetupTest, StoryRoundsFightTheRosterAtTheirFactorsWithBarsOverTheirHeads) {
+    settings().setInt(kUserLastStoryMap, 1);
+    KieuChoi* b = buildBattle(1);
+    ASSERT_EQ(b->heroes.size(), 1u);
+    EXPECT_EQ(b->heroes[0]->GetHeroName(), "Zivir");
+    EXPECT_EQ(b->topHeroLevel, 1);
+    ASSERT_EQ(b->enemies.size(), 5u);
+
+    const int mapLv = b->mapRecords[0].MapLv;
+    const DataHero base = [&] {
+        DataHero r;
+        r.HeroLv = mapLv;
+        return KieuChoi::CreateEnemyData(r, KieuChoi::SetEnemyStar(mapLv));
+    }();
+    const std::pair<const char*, float> round1[] = {
+        {"GuuB", 0.31f}, {"GuuB", 0.31f}, {"GuuB", 0.35f}, {"GuuB", 0.35f}, {"Yamka", 0.4f}};
+    const float columns[] = {280, 320, -320, -280, 400};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        NhanVat* e = b->enemies[k];
+        const DataHero r = e->getHero();
+        EXPECT_EQ(r.ID, k);
+        EXPECT_EQ(r.HeroName, round1[k].first);
+        EXPECT_EQ(r.HeroLv, mapLv);
+        EXPECT_EQ(r.HeroStar, KieuChoi::SetEnemyStar(mapLv));
+        EXPECT_FLOAT_EQ(r.Hp, base.Hp * round1[k].second);
+        EXPECT_FLOAT_EQ(r.Atk, base.Atk * (k == 4 ? 0.85f : 0.8f));
+        EXPECT_EQ(e->getheroActionState(), StateStunned);
+        EXPECT_EQ(e->getIndexAttack(), AttackSlotWaiting);
+        EXPECT_TRUE(e->getIsMoveBar());
+        EXPECT_EQ(e->getDefRate(), KieuChoi::SetDefRate(e->getAIMode()));
+        EXPECT_EQ(e->getMaxCombo(), 4);
+        // Off screen on its own side, facing in; the floating HP transparent over its head.
+        const int f = columns[k] < 0 ? FaceRight : FaceLeft;
+        EXPECT_EQ(e->getHuongHero(), f);
+        EXPECT_NEAR(e->getPositionX(), eng::designPoint(columns[k], 0).x - u(1000) * f, 0.01f);
+        EXPECT_EQ(e->getParent(), b->worldLayer);
+        EXPECT_EQ(e->hpBar->getParent(), b->worldLayer);
+        EXPECT_EQ(e->hpBar->getOpacity(), 0);
+        EXPECT_EQ(e->barPanelSprite->getParent(), b);
+        EXPECT_FALSE(e->barPanelSprite->isVisible());
+        EXPECT_FALSE(e->kiBar->isVisible());
+        expectAt(e->hpTrackSprite, {e->getPositionX() + u(10) * f, e->getPositionY() + v(115)});
+        expectAt(e->shadowSprite, {e->getPositionX(), e->getPositionY() - v(30)});
+    }
+
+    // The final round's leader is the map's own enemy one level up, at the map level's tier.
+    b->roundNumber = 3;
+    b->enemyRecords.clear();
+    b->GetDataEnemy();
+    ASSERT_EQ(b->enemyRecords.size(), 5u);
+    EXPECT_EQ(b->enemyRecords[4].HeroName, b->enemyNames[4]);
+    EXPECT_EQ(b->enemyRecords[4].HeroLv, mapLv + 1);
+    EXPECT_EQ(b->enemyRecords[4].HeroStar, KieuChoi::SetEnemyStar(mapLv));
+    DataHero leader;
+    leader.HeroLv = mapLv + 1;
+    EXPECT_FLOAT_EQ(b->enemyRecords[4].Hp,
+                    KieuChoi::CreateEnemyData(leader, KieuChoi::SetEnemyStar(mapLv)).Hp * 0.5f);
+    // A later round's group waits hidden until the round change sends it in.
+    b->InitEnemy(4);
+    EXPECT_FALSE(b->enemies.back()->isVisible());
+}
+
+TEST_F(SetupTest, TheFinalLeaderOfEveryFifteenthMapUpTo120FightsAtTheBossLevel) {
+    const std::pair<int, int> maps[] = {{15, AIModeBoss}, {120, AIModeBoss}, {135, -1}};
+    for (auto [map, mode] : maps) {
+        SCOPED_TRACE(map);
+        settings().setInt(kUserLastStoryMap, map);
+        KieuChoi* b = openBattle(1);
+        ASSERT_EQ(b->enemyNames.size(), 5u);
+        b->roundNumber = 3;
+        b->enemyRecords.clear();
+        b->GetDataEnemy();
+        b->InitEnemy(4);
+        NhanVat* leader = b->enemies.back();
+        const std::string name =
+            b->SetAIEnemy(leader->GetHeroLv(), AttackSlotWaiting, false, leader->GetHeroStar());
+        NhanVat* probe = NhanVat::createNhanVat(DataHero{}, {}, true);
+        probe->SetAI(name);
+        EXPECT_EQ(leader->getAIMode(), mode >= 0 ? mode : probe->getAIMode());
+    }
+}
+
+TEST_F(SetupTest, FreeBattleEnemyFightsAtSeventyPercentWhileTheTutorialRuns) {
+    settings().setInt(kUserLastFreeMap, 2);
+    settings().setInt(kUserTutorial, 0);
+    const DataHero full = openBattle(5)->enemyRecords.at(0);
+    settings().setInt(kUserTutorial, 1);
+    KieuChoi* b = openBattle(5);
+    ASSERT_EQ(b->enemyRecords.size(), 1u);
+    const DataHero& cut = b->enemyRecords[0];
+    EXPECT_EQ(cut.HeroName, full.HeroName);
+    for (auto [a, c] : {std::pair{full.Hp, cut.Hp},
+                        {full.Atk, cut.Atk},
+                        {full.Def, cut.Def},
+                        {full.Ki, cut.Ki},
+                        {full.Crit, cut.Crit}})
+        EXPECT_FLOAT_EQ(c, a * 0.7f);
+    EXPECT_TRUE(b->tutorialOn);
+    // The tutorial, not the entrance, opens the controls.
+    director()->advanceSeconds(3);
+    EXPECT_TRUE(b->sceneLocked);
+    EXPECT_FALSE(b->pauseButton->isVisible());
+}
+
+TEST_F(SetupTest, SurvivalDrawsEveryOtherRowWeakestFirst) {
+    KieuChoi* b = openBattle(6);
+    ASSERT_EQ(b->enemyRecords.size(), 8u);
+    const int offsets[] = {-2, -2, -1, -1, 0, 0, 1, 2};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const DataMap& row = b->mapRecords[2 * k];
+        const DataHero& r = b->enemyRecords[k];
+        EXPECT_EQ(r.ID, k);
+        EXPECT_EQ(r.HeroName, row.MapName);
+        EXPECT_EQ(r.HeroLv, row.MapLv + offsets[k]);
+        EXPECT_EQ(r.HeroStar, KieuChoi::SetEnemyStar(row.MapLv));
+        DataHero expected = r;
+        EXPECT_EQ(r.Hp, KieuChoi::CreateEnemyData(expected, r.HeroStar).Hp);
+    }
+    EXPECT_EQ(b->enemies.size(), 8u);
+}
+
+TEST_F(SetupTest, ArenaNamesFollowTheDrawnOrderEachWithAFormByTheStars) {
+    settings().setInt(kUserLastArenaMap, 1);
+    KieuChoi* b = openBattle(7);
+    const std::pair<int, std::pair<int, int>> starForms[] = {
+        {0, {1, 2}}, {2, {1, 2}}, {3, {1, 3}}, {4, {1, 3}}, {5, {2, 3}}};
+    for (auto [stars, forms] : starForms) {
+        SCOPED_TRACE(stars);
+        b->enemyNames.clear();
+        b->arenaRecord.MapsStar = stars;
+        eng::Random::clearLog();
+        const double lo = forms.first, hi = forms.second;
+        eng::Random::script({3, lo, hi, lo, hi, lo, hi, lo, hi});
+        b->NameArena(5);
+        const auto named = [](const char* n, double form) {
+            return std::string(n) + "_H_S" + std::to_string(int(form));
+        };
+        const std::vector<std::string> expected{
+            named("Cepla", lo),   named("Boku", hi),   named("Brulo", lo),  named("Goevil", hi),
+            named("Vegevil", lo), named("ZamiFu", hi), named("Vizeto", lo), named("Zojeta", hi)};
+        EXPECT_EQ(b->enemyNames, expected);
+        const auto& log = eng::Random::log();
+        ASSERT_EQ(log.size(), 9u);
+        EXPECT_EQ(log[0].a, 0);
+        EXPECT_EQ(log[0].b, 4);
+        EXPECT_EQ(log[1].a, forms.first);
+        EXPECT_EQ(log[1].b, forms.second);
+    }
+    b->enemyNames.clear();
+    eng::Random::script({0, 1, 1, 1, 1, 1, 1, 1, 1});
+    b->arenaRecord.MapsStar = 0;
+    b->NameArena(8);
+    EXPECT_EQ(b->enemyNames.front(), "Vegevil_H_S1");
+    EXPECT_EQ(b->enemyNames.back(), "Gozeto_H_S1");
+}
+
+struct ArenaCase {
+    const char* difficulty;
+    int stars, opponent, tier, level;
+};
+
+TEST_F(SetupTest, ArenaOpponentsAreFittedToTheHeroLevelAndTheStars) {
+    setLevel("Zivir", 40);
+    settings().setInt(kUserLastArenaMap, 1);
+    KieuChoi* b = openBattle(7);
+    ASSERT_EQ(b->enemies.size(), 1u);
+    const ArenaCase cases[] = {
+        {"Extreme", 3, 5, 4, 5 + 40 + 7 * 7}, {"Extreme", 0, 1, 2, 1 + 40 + 7 * 2},
+        {"Extreme", 0, 7, 5, 7 + 40 + 7 * 5}, {"Normal", 0, 0, 1, 0 + 40 + 2 * 1},
+        {"Normal", 2, 6, 3, 6 + 40 + 2 * 5},  {"Legend", 5, 3, 4, 3 + 40 + 12 * 9},
+        {"Hard", 1, 6, 5, 6 + 40 + 12 * 6},
+    };
+    for (const ArenaCase& c : cases) {
+        SCOPED_TRACE(std::string(c.difficulty) + " " + std::to_string(c.opponent));
+        b->arenaRecord.MapLv = c.difficulty;
+        b->arenaRecord.MapsStar = c.stars;
+        b->defeatCount = c.opponent;
+        b->GetDataArenas();
+        ASSERT_EQ(b->enemyRecords.size(), 1u);
+        const DataHero& r = b->enemyRecords[0];
+        EXPECT_EQ(r.ID, c.opponent);
+        EXPECT_EQ(r.HeroName, b->enemyNames[c.opponent]);
+        EXPECT_EQ(r.HeroStar, c.tier);
+        EXPECT_EQ(r.HeroLv, c.level);
+    }
+
+    // A later opponent stands 1000 units in front of the hero, facing it.
+    NhanVat* hero = b->heroes[0];
+    hero->setPosition(eng::designPoint(-100, -230));
+    b->InitEnemy(0);
+    NhanVat* next = b->enemies.back();
+    EXPECT_EQ(next->getHuongHero(), FaceLeft);
+    expectAt(next, {hero->getPositionX() + u(1000), hero->getPositionY()});
+}
+
+TEST_F(SetupTest, BossFightKeepsTheSecondHeroHiddenBelowAndRunsInOnlyTheFirst) {
+    setPair("Zivir", "Kunks");
+    KieuChoi* b = buildBattle(9);
+    ASSERT_EQ(b->heroes.size(), 2u);
+    NhanVat* second = b->heroes[1];
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_NEAR(second->getPositionY(), v(-1000), 0.01f);
+    EXPECT_EQ(b->heroes[0]->getLocalZOrder(), 101);
+    EXPECT_EQ(second->getLocalZOrder(), 302);
+    ASSERT_EQ(b->enemies.size(), 1u);
+    NhanVat* boss = b->enemies[0];
+    const DataHero r = boss->getHero();
+    EXPECT_EQ(r.ID, 1);
+    EXPECT_EQ(r.HeroName, "PizeaF1");
+    EXPECT_EQ(r.HeroLv, 80);
+    EXPECT_EQ(r.HeroStar, 5);
+    EXPECT_EQ(boss->getAIMode(), AIModeBoss);
+    EXPECT_EQ(boss->getDefRate(), 2);
+    EXPECT_EQ(boss->getMaxCombo(), 6);
+    EXPECT_EQ(boss->getIndexAttack(), AttackSlotFirst);
+    EXPECT_EQ(boss->getIdEnemy(), b->heroes[0]->GetHeroId());
+    EXPECT_EQ(boss->getHuongHero(), FaceLeft);
+    expectAt(boss, eng::designPoint(1030, -220));
+    EXPECT_FALSE(boss->getIsMoveBar());
+    // The boss's HUD is fixed on the layer, mirrored, off screen until the entrance.
+    EXPECT_EQ(boss->barPanelSprite->getParent(), b);
+    expectAt(boss->barPanelSprite, b->GetLocalBar(0, true));
+    expectScale(boss->barPanelSprite, -0.97f, 1);
+    expectScale(boss->kiBar, -1, 1);
+
+    director()->replaceScene(built.get());
+    director()->advanceSeconds(2.5);
+    expectAt(b->heroes[0], b->GetRunPointHero(0, false));
+    EXPECT_NEAR(second->getPositionY(), v(-1000), 0.01f);
+    expectAt(boss, b->GetRunPointHero(0, true));
+    expectAt(boss->barPanelSprite, b->GetLocalBarMove(0, true));
+    EXPECT_TRUE(b->changeButton->isVisible());
+    expectAt(b->changeButton, eng::designPoint(-610, 170));
+}
+
+TEST_F(SetupTest, DuoHeroesTakeTheirSlotsScalesOrdersAndPartnerAi) {
+    const std::pair<int, int> levels[] = {{1, AIModeHard}, {3, AIModeExtreme}, {16, AIModeBoss}};
+    for (auto [level, aiMode] : levels) {
+        SCOPED_TRACE(level);
+        setPair("Kunks", "Zivir");
+        setLevel("Zivir", level);
+        settings().setInt(kUserLastStoryMap, 1);
+        KieuChoi* b = buildBattle(2);
+        ASSERT_EQ(b->heroes.size(), 2u);
+        EXPECT_EQ(b->heroes[0]->GetHeroName(), "Kunks");
+        NhanVat* partner = b->heroes[1];
+        EXPECT_EQ(partner->GetHeroName(), "Zivir");
+        EXPECT_EQ(b->topHeroLevel, std::max(1, level));
+        EXPECT_EQ(partner->getAIMode(), aiMode);
+        EXPECT_EQ(partner->getMaxCombo(), level >= 16 ? 5 : 4);
+        EXPECT_EQ(partner->getDefRate(), 4);
+        EXPECT_EQ(partner->getIndexAttack(), AttackSlotFirst);
+        EXPECT_FALSE(partner->getIsMoveBar());
+        expectAt(partner, eng::designPoint(-1030, -200));
+        expectAt(b->heroes[0], eng::designPoint(-1030, -100));
+        // The entrance orders both by the height of their run points.
+        const float h = director()->visibleSize().height;
+        for (NhanVat* hero : b->heroes) {
+            const float runY = b->GetRunPointHero(hero == partner ? 1 : 0, false).y;
+            EXPECT_EQ(hero->getLocalZOrder(),
+                      10 * static_cast<int>(std::trunc(h * 368 / 768 - runY + 7)) + 1);
+        }
+        expectScale(b->heroes[0]->barPanelSprite, 0.97f, 1);
+        expectScale(partner->barPanelSprite, 0.72f, 0.75f);
+        expectScale(partner->hpBar, -0.8f, 0.77f);
+        expectAt(partner->barPanelSprite, b->GetLocalBar(1, false));
+        EXPECT_EQ(partner->barPanelSprite->getParent(), b);
+        EXPECT_EQ(partner->kiWarnSprite->getOpacity(), 0);
+        expectScale(partner->defEffectSprite, 1.1f, 1.1f);
+    }
+}
+
+TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSeconds) {
+    settings().setInt(kUserLastFreeMap, 2);
+    settings().setInt(kUserTutorial, 0);
+    KieuChoi* b = buildBattle(5);
+    ASSERT_EQ(b->heroes.size(), 1u);
+    ASSERT_EQ(b->enemies.size(), 1u);
+    NhanVat* hero = b->heroes[0];
+    NhanVat* enemy = b->enemies[0];
+    EXPECT_EQ(hero->getheroActionState(), StateStunned);
+    EXPECT_EQ(enemy->getheroActionState(), StateStunned);
+    expectAt(hero->barPanelSprite, b->GetLocalBar(0, false));
+    expectAt(hero, eng::designPoint(-1030, -220));
+
+    director()->replaceScene(built.get());
+    const eng::Micros opened = director()->now();
+    int stateBeforeUnlock = -1;
+    while (b->sceneLocked && director()->now() - opened < eng::toMicros(5)) {
+        stateBeforeUnlock = hero->getheroActionState();
+        director()->stepFrame();
+    }
+    const double unlockedAt = double(director()->now() - opened) / 1e6;
+    EXPECT_GE(unlockedAt, 2.3 - kFrame);
+    EXPECT_LE(unlockedAt, 2.3 + 2 * kFrame);
+    // Arrived at 1.2 s and back to reset, but the frozen step never stepped it.
+    EXPECT_EQ(stateBeforeUnlock, StateReset);
+    // Everyone has arrived and the HUD slid on before the controls open.
+    expectAt(hero, b->GetRunPointHero(0, false));
+    expectAt(enemy, b->GetRunPointHero(0, true));
+    expectAt(hero->barPanelSprite, b->GetLocalBarMove(0, false));
+    expectAt(hero->comboBar, b->GetLocalComboProgMove(0, false));
+    expectAt(enemy->iconSprite, b->GetLocalIconMove(0, true));
+    // The fight step runs from the frame that opens the controls: the fighters step on their own.
+    EXPECT_EQ(hero->getheroActionState(), StateIdle);
+    EXPECT_EQ(enemy->getheroActionState(), StateIdle);
+    EXPECT_TRUE(b->pauseButton->isVisible());
+    EXPECT_TRUE(b->pauseButton->isEnabled());
+    EXPECT_TRUE(b->powerSprite->isVisible());
+    EXPECT_TRUE(b->defendSprite->isVisible());
+    EXPECT_EQ(b->changeButton, nullptr);
+
+    director()->advanceSeconds(0.25);
+    expectScale(b->padBase, 0.7f, 0.7f);
+    expectScale(b->padKnob, 1, 1);
+    expectScale(b->attackButton, 1, 1);
+    expectScale(b->powerSprite, 1, 1);
+}
+
+TEST_F(SetupTest, StoryEnemiesRunInOnTheirOwnSideWithTheirBarsAndTheDuoMarkerShows) {
+    setPair("Zivir", "Kunks");
+    settings().setInt(kUserLastStoryMap, 1);
+    KieuChoi* b = openBattle(2);
+    ASSERT_EQ(b->enemies.size(), 5u);
+    director()->advanceSeconds(2.5);
+    const float cx = eng::designPoint(0, 0).x;
+    for (NhanVat* e : b->enemies) {
+        const int f = e->getHuongHero();
+        const float offset = (e->getPositionX() - cx) * -f;  // how far out on its own side
+        EXPECT_GE(offset, u(300) - 1);
+        EXPECT_LE(offset, u(600) + 1);
+        expectAt(e->hpBar, {cx + u(10) * f, e->getPositionY() + v(130)});
+    }
+    expectAt(b->heroes[1], b->GetRunPointHero(1, false));
+    EXPECT_FALSE(b->sceneLocked);
+    EXPECT_TRUE(b->changeButton->isVisible());
+    EXPECT_TRUE(b->playerOneLabel->isVisible());
+}
+
+}  // namespace
+}  // namespace battle_test
