@@ -192,6 +192,22 @@ TEST_F(SetupTest, StoryRoundsFightTheRosterAtTheirFactorsWithBarsOverTheirHeads)
     EXPECT_FALSE(b->enemies.back()->isVisible());
 }
 
+TEST_F(SetupTest, AMissingRosterOrPairGivesNoFighterInsteadOfFailing) {
+    settings().setInt(kUserLastStoryMap, 2);  // an odd early row: building names no roster
+    KieuChoi* b = openBattle(1);
+    EXPECT_TRUE(b->enemyNames.empty());
+    EXPECT_TRUE(b->enemyRecords.empty());
+    EXPECT_TRUE(b->enemies.empty());
+    EXPECT_EQ(b->heroes.size(), 1u);
+
+    setPair("Zivir", "Nobody");  // a name no hero row carries contributes no hero
+    b = openBattle(9);
+    ASSERT_EQ(b->heroes.size(), 1u);
+    EXPECT_EQ(b->heroes[0]->GetHeroName(), "Zivir");
+    director()->advanceSeconds(3);
+    EXPECT_FALSE(b->sceneLocked);
+}
+
 TEST_F(SetupTest, TheFinalLeaderOfEveryFifteenthMapUpTo120FightsAtTheBossLevel) {
     const std::pair<int, int> maps[] = {{15, AIModeBoss}, {120, AIModeBoss}, {135, -1}};
     for (auto [map, mode] : maps) {
