@@ -70,10 +70,6 @@ void ProgressTo::start() {
     if (auto* bar = dynamic_cast<ProgressBar*>(target_)) from_ = bar->getPercentage();
 }
 
-void ProgressTo::update(double t) {
-    setBarPercentage(target_, from_, to_, t);
-}
-
 void ProgressFromTo::update(double t) {
     setBarPercentage(target_, from_, to_, t);
 }

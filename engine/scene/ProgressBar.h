@@ -51,19 +51,6 @@ class ProgressBar : public Node {
     float percentage_ = 0;
 };
 
-// Percentage from the value the bar has at the first step to `to`.
-class ProgressTo : public IntervalAction {
-  public:
-    ProgressTo(Micros d, float to) : IntervalAction(d), to_(to) {}
-
-  protected:
-    void start() override;
-    void update(double t) override;
-
-  private:
-    float from_ = 0, to_;
-};
-
 // Percentage from `from` to `to`, both fixed at creation.
 class ProgressFromTo : public IntervalAction {
   public:
@@ -72,8 +59,16 @@ class ProgressFromTo : public IntervalAction {
   protected:
     void update(double t) override;
 
-  private:
     float from_, to_;
+};
+
+// Percentage from the value the bar has at the first step to `to`.
+class ProgressTo : public ProgressFromTo {
+  public:
+    ProgressTo(Micros d, float to) : ProgressFromTo(d, 0, to) {}
+
+  protected:
+    void start() override;
 };
 
 Action* progressTo(double seconds, float percentage);

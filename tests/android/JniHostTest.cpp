@@ -14,6 +14,7 @@
 #include "engine/host/NativeCallbacks.h"
 #include "engine/runtime/Application.h"
 #include "tests/android/TestJvm.h"
+#include "tests/support/BridgeOperations.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -38,43 +39,6 @@ class AndroidHost : public game::test::GameTest {
     static bool exceptionPending() { return android_test::mainEnv()->ExceptionCheck(); }
 
     std::unique_ptr<HostActivity> activity;
-};
-
-struct BoolOperation {
-    bool (*op)();
-    const char* method;
-};
-constexpr BoolOperation kBoolOperations[] = {
-    {QuangCao::IsBannerLoaded, "IsLoadedBanner"},
-    {QuangCao::IsInterLoaded, "IsLoadInter"},
-    {QuangCao::IsBannerShowing, "IsShowBanner"},
-    {QuangCao::IsVideoRequest, "IsVideoRequest"},
-    {QuangCao::IsInternetConnect, "isNetworkConnected"},
-    {QuangCao::IsComplete, "IsComplete"},
-    {QuangCao::IsCloseInter, "IsCloseInter"},
-};
-
-struct VoidOperation {
-    void (*op)();
-    const char* method;
-};
-constexpr VoidOperation kVoidOperations[] = {
-    {QuangCao::loadBannerTop, "loadBannerTop"},
-    {QuangCao::loadBannerBot, "loadBannerBot"},
-    {QuangCao::showFullscreenAd, "ShowFullscreenAd"},
-    {QuangCao::loadFullscreenAd, "LoadFullScreenAd"},
-    {QuangCao::OpenYouTube, "OpenYoutube"},
-    {QuangCao::OpenFacebook, "OpenFacebook"},
-    {QuangCao::OpenHotGame, "OpenHotGame"},
-    {QuangCao::ShowReplayVideo, "ShowReplayVideo"},
-    {QuangCao::ShowRecoverVideo, "ShowRecoverVideo"},
-    {QuangCao::ShowDoubleVideo, "ShowDoubleVideo"},
-    {QuangCao::ShowRewardVideo, "ShowRewardVideo"},
-    {QuangCao::ShowVideoEnergy, "ShowVideoEnergy"},
-    {QuangCao::ShowVideoSpeed, "ShowVideoSpeed"},
-    {QuangCao::ShowFullGem, "ShowFullGems"},
-    {QuangCao::ShowFullCoin, "ShowFullCoins"},
-    {QuangCao::LoadVideoAd, "loadRewardedVideoAd"},
 };
 
 // An earlier application object, to see the native entry destroy it.
@@ -103,7 +67,7 @@ TEST_F(AndroidHost, NativeEntryReplacesTheApplicationObjectAndRegistersTheCallba
 }
 
 TEST_F(AndroidHost, BooleanOperationsGiveTheActivitysAnswer) {
-    for (const BoolOperation& c : kBoolOperations) {
+    for (const auto& c : game::test::kBoolOperations) {
         EXPECT_FALSE(c.op()) << c.method;
         activity->answer(c.method, true);
         EXPECT_TRUE(c.op()) << c.method;
@@ -114,7 +78,7 @@ TEST_F(AndroidHost, BooleanOperationsGiveTheActivitysAnswer) {
 }
 
 TEST_F(AndroidHost, VoidOperationsCallTheirActivityMethodOnce) {
-    for (const VoidOperation& c : kVoidOperations) {
+    for (const auto& c : game::test::kVoidOperations) {
         c.op();
         EXPECT_EQ(activity->calls(c.method), 1) << c.method;
     }

@@ -17,12 +17,7 @@ class ButtonTouch : public test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto* screen = TouchListener::create();
-        screen->onBegan = [this](const Touch&) {
-            screenTouches++;
-            return true;
-        };
-        scene()->addTouchListener(screen);
+        test::countScreenTouches(scene(), screenTouches);
         build();
     }
 

@@ -20,12 +20,7 @@ class ScrollTouch : public test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto* screen = TouchListener::create();
-        screen->onBegan = [this](const Touch&) {
-            screenTouches++;
-            return true;
-        };
-        scene()->addTouchListener(screen);
+        test::countScreenTouches(scene(), screenTouches);
     }
 
     // A button in the middle of `parent` recording its events.

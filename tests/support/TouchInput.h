@@ -25,6 +25,16 @@ inline void drag(Vec2 at) {
 inline void release(Vec2 at) {
     touches({{TouchPhase::Ended, at}});
 }
+// The screen's own listener under everything: it claims every touch that reaches it and counts it.
+inline void countScreenTouches(Node* scene, int& count) {
+    auto* screen = TouchListener::create();
+    screen->onBegan = [&count](const Touch&) {
+        ++count;
+        return true;
+    };
+    scene->addTouchListener(screen);
+}
+
 inline void tap(Vec2 at) {
     touches({{TouchPhase::Began, at}, {TouchPhase::Ended, at}});
 }

@@ -8,6 +8,7 @@
 #include "common/SettingsKeys.h"
 #include "engine/host/FakeHost.h"
 #include "engine/host/NativeCallbacks.h"
+#include "tests/support/BridgeOperations.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -29,20 +30,7 @@ class Bridge : public game::test::GameTest {
 };
 
 TEST_F(Bridge, BooleanOperationsAskTheirHostMethod) {
-    struct Case {
-        bool (*op)();
-        const char* method;
-    };
-    const Case cases[] = {
-        {QuangCao::IsBannerLoaded, "IsLoadedBanner"},
-        {QuangCao::IsInterLoaded, "IsLoadInter"},
-        {QuangCao::IsBannerShowing, "IsShowBanner"},
-        {QuangCao::IsVideoRequest, "IsVideoRequest"},
-        {QuangCao::IsInternetConnect, "isNetworkConnected"},
-        {QuangCao::IsComplete, "IsComplete"},
-        {QuangCao::IsCloseInter, "IsCloseInter"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : game::test::kBoolOperations) {
         EXPECT_FALSE(c.op()) << c.method;  // no answer set: the host has no such method
         host->setAnswer(c.method, true);
         EXPECT_TRUE(c.op()) << c.method;
@@ -51,29 +39,7 @@ TEST_F(Bridge, BooleanOperationsAskTheirHostMethod) {
 }
 
 TEST_F(Bridge, VoidOperationsCallTheirHostMethod) {
-    struct Case {
-        void (*op)();
-        const char* method;
-    };
-    const Case cases[] = {
-        {QuangCao::loadBannerTop, "loadBannerTop"},
-        {QuangCao::loadBannerBot, "loadBannerBot"},
-        {QuangCao::showFullscreenAd, "ShowFullscreenAd"},
-        {QuangCao::loadFullscreenAd, "LoadFullScreenAd"},
-        {QuangCao::OpenYouTube, "OpenYoutube"},
-        {QuangCao::OpenFacebook, "OpenFacebook"},
-        {QuangCao::OpenHotGame, "OpenHotGame"},
-        {QuangCao::ShowReplayVideo, "ShowReplayVideo"},
-        {QuangCao::ShowRecoverVideo, "ShowRecoverVideo"},
-        {QuangCao::ShowDoubleVideo, "ShowDoubleVideo"},
-        {QuangCao::ShowRewardVideo, "ShowRewardVideo"},
-        {QuangCao::ShowVideoEnergy, "ShowVideoEnergy"},
-        {QuangCao::ShowVideoSpeed, "ShowVideoSpeed"},
-        {QuangCao::ShowFullGem, "ShowFullGems"},
-        {QuangCao::ShowFullCoin, "ShowFullCoins"},
-        {QuangCao::LoadVideoAd, "loadRewardedVideoAd"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : game::test::kVoidOperations) {
         c.op();
         EXPECT_TRUE(host->called(c.method)) << c.method;
     }
