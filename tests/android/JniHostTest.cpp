@@ -149,21 +149,7 @@ TEST_F(AndroidHost, ThreadsUnknownToTheJvmAreAttachedForTheCallsUntilTheyEnd) {
 }
 
 TEST_F(AndroidHost, RewardCallbacksStoreOrAdd) {
-    struct Case {
-        const char* callback;
-        const char* key;
-        int first, second, expected;
-    };
-    const Case cases[] = {
-        {"RewardVideo", kUserCoinReward, 2, 3, 3},
-        {"FullCoinsReward", kUserCoinReward, 50, 50, 50},
-        {"GemsReward", kUserGemReward, 2, 3, 3},
-        {"FullGemsReward", kUserGemReward, 7, 4, 4},
-        {"RecoverReward", kUserRecoverReward, 1, 1, 1},
-        {"DoubleReward", kUserDoubleReward, 2, 3, 5},
-        {"MissionReward", kMissionVideo, 1, 1, 2},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : game::test::kRewardCallbackCases) {
         settings().setInt(c.key, 0);
         activity->report(c.callback, c.first);
         activity->report(c.callback, c.second);

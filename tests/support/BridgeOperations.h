@@ -1,8 +1,9 @@
-// The host-bridge operations with the host method each one reaches, shared by the tests of the
-// bridge against the fake host and against a real JVM.
+// The host-bridge operations with the host method each one reaches, and the reward callbacks
+// with their effect on the settings, shared by the tests against the fake host and a real JVM.
 #pragma once
 
 #include "QuangCao/QuangCao.h"
+#include "common/SettingsKeys.h"
 
 namespace game::test {
 
@@ -41,6 +42,22 @@ constexpr VoidOperation kVoidOperations[] = {
     {QuangCao::ShowFullGem, "ShowFullGems"},
     {QuangCao::ShowFullCoin, "ShowFullCoins"},
     {QuangCao::LoadVideoAd, "loadRewardedVideoAd"},
+};
+
+// Two reports of a callback in a row and the value its key holds after them.
+struct RewardCallbackCase {
+    const char* callback;
+    const char* key;
+    int first, second, expected;
+};
+constexpr RewardCallbackCase kRewardCallbackCases[] = {
+    {"RewardVideo", kUserCoinReward, 2, 3, 3},
+    {"FullCoinsReward", kUserCoinReward, 50, 50, 50},
+    {"GemsReward", kUserGemReward, 2, 3, 3},
+    {"FullGemsReward", kUserGemReward, 7, 4, 4},
+    {"RecoverReward", kUserRecoverReward, 1, 1, 1},
+    {"DoubleReward", kUserDoubleReward, 2, 3, 5},
+    {"MissionReward", kMissionVideo, 1, 1, 2},
 };
 
 }  // namespace game::test

@@ -54,21 +54,7 @@ TEST_F(Bridge, NullHostAnswersFalseAndDoesNothing) {
 }
 
 TEST_F(Bridge, RewardCallbacksStoreOrAdd) {
-    struct Case {
-        const char* callback;
-        const char* key;
-        int first, second, expected;
-    };
-    const Case cases[] = {
-        {"RewardVideo", kUserCoinReward, 2, 3, 3},
-        {"FullCoinsReward", kUserCoinReward, 50, 50, 50},
-        {"GemsReward", kUserGemReward, 2, 3, 3},
-        {"FullGemsReward", kUserGemReward, 7, 4, 4},
-        {"RecoverReward", kUserRecoverReward, 1, 1, 1},
-        {"DoubleReward", kUserDoubleReward, 2, 3, 5},
-        {"MissionReward", kMissionVideo, 1, 1, 2},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : game::test::kRewardCallbackCases) {
         settings().setInt(c.key, 0);
         eng::NativeCallbacks::fire(c.callback, c.first);
         eng::NativeCallbacks::fire(c.callback, c.second);
