@@ -1,24 +1,7 @@
 #!/bin/bash
 # The zorvik command line: exit codes and messages of good and bad invocations.
 set -u
-zorvik=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-
-# check CODE TEXT ARGS...: zorvik ARGS must exit with CODE and print TEXT (stdout or stderr).
-check() {
-  local want=$1 text=$2
-  shift 2
-  local out code
-  out=$("$zorvik" "$@" 2>&1)
-  code=$?
-  if [ "$code" -ne "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
-    echo "FAILED: zorvik $* -> exit $code (wanted $want, text \"$text\"):"
-    echo "$out"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/../support/cli-checks.sh"
 
 printf 'expect scene DemoScene\nexpect scene Nothing\n' >"$dir/failing.scn"
 printf 'frobnicate\n' >"$dir/bad-command.scn"
@@ -40,7 +23,7 @@ check 2 "cannot use data directory" --headless --data-dir "$dir/failing.scn" --s
 
 check 0 "" --headless --data-dir "$dir/new/nested" --demo --seed 3 --clock "2026-03-04 10:00:00" \
   --seconds 2
-test -d "$dir/new/nested" || { echo "FAILED: the data directory was not created"; failures=$((failures + 1)); }
+test -d "$dir/new/nested" || fail "the data directory was not created"
 check 1 "FAIL line 2: expected scene Nothing, got scene DemoScene" --headless --data-dir "$data" \
   --demo --script "$dir/failing.scn"
 check 1 "1 passed, 1 failed" --headless --data-dir "$data" --demo --script "$dir/failing.scn"

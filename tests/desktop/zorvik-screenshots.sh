@@ -2,32 +2,13 @@
 # zorvik's screenshots: --screenshot after a run of seconds or a script, the script's own
 # screenshot command, and the invocations that cannot take one.
 set -u
-zorvik=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/cli-checks.sh"
 
 # size_of FILE: "W H" when FILE is a PNG, from its header; nothing otherwise.
 size_of() {
   [ "$(od -An -tx1 -N8 "$1" 2>/dev/null | tr -d ' \n')" = "89504e470d0a1a0a" ] || return
   od -An -tu1 -j16 -N8 "$1" |
     awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
-}
-
-# check CODE TEXT ARGS...: zorvik ARGS must exit with CODE and print TEXT.
-check() {
-  local want=$1 text=$2
-  shift 2
-  local out code
-  out=$("$zorvik" "$@" 2>&1)
-  code=$?
-  if [ "$code" -ne "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
-    fail "zorvik $* -> exit $code (wanted $want, text \"$text\"): $out"
-  fi
 }
 
 data="$dir/data"

@@ -3,14 +3,7 @@
 # the engine's end call; an endless run stopped by SIGTERM (as closing the session does) also
 # closes cleanly.
 set -u
-zorvik=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../support/cli-checks.sh"
 
 start=$(date +%s%N)
 timeout 60 "$zorvik" --data-dir "$dir/data" --demo --seconds 1 || fail "a timed window run exited $?"
