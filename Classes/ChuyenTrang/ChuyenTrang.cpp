@@ -5,7 +5,6 @@
 #include "KetThuc/KetThuc.h"
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
-#include "common/GameModes.h"
 #include "common/SettingsKeys.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -49,7 +48,7 @@ bool ChuyenTrang::init() {
     tutorialStep = store.getInt(kUserTutorial);
     tutUseSkill = store.getInt(kUserTutUseSkill);
     readHeroData(store.getString(kUserLastHero));
-    const int mode = store.getInt(kUserModeGame);
+    const ModeTraits& mode = modeTraits(store.getInt(kUserModeGame));
     const bool soundOn = store.getBool(kUserMusic);
     createBaseNodes();
     setUpTip(chooseTip(mode));
@@ -104,14 +103,14 @@ void ChuyenTrang::showTips(bool show) {
     }
 }
 
-// The destination is fixed now, from the flag and the mode; mode 0 or below leads nowhere.
-void ChuyenTrang::scheduleWayOut(int mode, bool soundOn) {
+// The destination is fixed now, from the flag and the mode; a mode without a battle leads nowhere.
+void ChuyenTrang::scheduleWayOut(const ModeTraits& mode, bool soundOn) {
     if (ENDGAME) {
         openResultsLater(soundOn);
         return;
     }
     eng::Audio::shared().stopMusic();
-    if (mode > 0) openBattleLater(mode);
+    if (mode.battle()) openBattleLater(mode);
 }
 
 // The results follow every battle; the menu music comes back with them.
@@ -123,9 +122,9 @@ void ChuyenTrang::openResultsLater(bool soundOn) {
     });
 }
 
-// The team mode has its own battle; every other mode above 0 fights in the battle layer.
-void ChuyenTrang::openBattleLater(int mode) {
-    const bool team = mode == ModeTeam;
+// The team mode has its own battle; every other battle is fought in the battle layer.
+void ChuyenTrang::openBattleLater(const ModeTraits& mode) {
+    const bool team = mode.team();
     runWayOut(team ? kToTeamBattle : kToBattle, [team] {
         QuangCao::hideBannerBotAd();
         if (!team) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/DataRecords.h"
+#include "common/GameModes.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
@@ -96,11 +97,11 @@ class ChuyenTrang : public eng::Scene {
 
     void readHeroData(const std::string& lastHero);
     void createBaseNodes();
-    Tip chooseTip(int mode) const;
+    Tip chooseTip(const ModeTraits& mode) const;
     void setUpTip(const Tip& tip);
-    void scheduleWayOut(int mode, bool soundOn);
+    void scheduleWayOut(const ModeTraits& mode, bool soundOn);
     void openResultsLater(bool soundOn);
-    void openBattleLater(int mode);
+    void openBattleLater(const ModeTraits& mode);
     void runWayOut(const Road& road, std::function<void()> leave);
     void forgetNodes();
 

@@ -33,7 +33,7 @@ constexpr float kPageTime = 4;
 constexpr double kPageShowAt = 0.5;
 }  // namespace
 
-ChuyenTrang::Tip ChuyenTrang::chooseTip(int mode) const {
+ChuyenTrang::Tip ChuyenTrang::chooseTip(const ModeTraits& mode) const {
     const Tip control{Page::Control, kControlTitle};
     const Tip defSkill{Page::DefSkill, kDefSkillTitle};
     const Tip comboA{Page::Combo, kComboTitleA};
@@ -43,10 +43,10 @@ ChuyenTrang::Tip ChuyenTrang::chooseTip(int mode) const {
     if (heroData.HeroLv > kVeteranAbove) {
         const int k = eng::randomInt(0, kTextTipCount + 1);
         if (k < kTextTipCount) return text(k);
-        if (k == kTextTipCount && mode != ModeTeam) return control;
+        if (k == kTextTipCount && !mode.team()) return control;
         return comboB;
     }
-    if (mode == ModeTeam) {
+    if (mode.team()) {
         int k = eng::randomInt(0, 4);
         if (tutorialStep == kTutorialPickHero) k = 3;
         return k <= 2 ? text(k) : comboA;

@@ -141,11 +141,11 @@ void KieuChoi::GetDataEnemy() {
             if (!record.HeroName.empty()) enemyRecords.push_back(record);
         }
     };
-    if (isStory()) append(kStoryEnemies, &KieuChoi::SetEnemyNewData);
-    if (modeGame == ModeFree) append(1, &KieuChoi::SetEnemyNewData);
-    if (modeGame == ModeSurvival) append(kSurvivalEnemies, &KieuChoi::SetEnemySurvivalData);
-    if (modeGame == ModeArena) GetDataArenas();
-    if (isBoss()) GetDataBoss();
+    if (traits().story()) append(kStoryEnemies, &KieuChoi::SetEnemyNewData);
+    if (traits().free()) append(1, &KieuChoi::SetEnemyNewData);
+    if (traits().survival()) append(kSurvivalEnemies, &KieuChoi::SetEnemySurvivalData);
+    if (traits().arena()) GetDataArenas();
+    if (traits().boss()) GetDataBoss();
 }
 
 int KieuChoi::SetEnemyStar(int level) {
@@ -177,15 +177,15 @@ DataHero KieuChoi::SetEnemyNewData(int k) {
     const StoryGroup* group = nullptr;
     for (const StoryGroup& g : kStoryGroups)
         if (g.round == round && k >= g.firstIndex && k <= g.lastIndex) group = &g;
-    const int nameIndex = modeGame == ModeFree ? 0 : group ? group->nameIndex : -1;
+    const int nameIndex = traits().free() ? 0 : group ? group->nameIndex : -1;
     if (!hasIndex(enemyNames, nameIndex)) return record;
 
     record.ID = k;
     record.HeroName = enemyNames[nameIndex];
     record.HeroStar = tier;
-    record.HeroLv = mapLevel + (modeGame == ModeFree ? 0 : group->levelBonus);
+    record.HeroLv = mapLevel + (traits().free() ? 0 : group->levelBonus);
     record = CreateEnemyData(record, tier);
-    if (modeGame == ModeFree) {
+    if (traits().free()) {
         const float f = tutorialStep > 0 ? kTutorialFactor : 1;
         record.Atk *= f, record.Def *= f, record.Hp *= f, record.Ki *= f, record.Crit *= f;
         return record;
@@ -235,12 +235,12 @@ void KieuChoi::GetDataArenas() {
 
 void KieuChoi::GetDataBoss() {
     enemyRecords.clear();
-    if (!isBoss() || enemyNames.empty()) return;
+    if (!traits().boss() || enemyNames.empty()) return;
     DataHero record;
     record.ID = 1;
     record.HeroName = enemyNames[0];
     record.HeroStar = kBossTier;
-    record.HeroLv = kBossLevels[modeGame - ModeBoss1];
+    record.HeroLv = kBossLevels[traits().bossIndex];
     enemyRecords.push_back(CreateEnemyData(record, kBossTier));
 }
 
@@ -262,7 +262,7 @@ void KieuChoi::NameArena(int band) {
 std::string KieuChoi::SetAIEnemy(int level, int slot, bool heroRule, int star) {
     if (heroRule) return level == 1 ? "Hard" : level == 2 || level == 3 ? "Extreme" : kBossAi;
     const int gap = level - topHeroLevel;
-    if (modeGame == ModeFree || isBoss()) {
+    if (traits().free() || traits().boss()) {
         for (const AiByGap& row : kWideAi)
             if (gap <= row.maxGap) return row.name;
         return kBossAi;

@@ -32,23 +32,23 @@ constexpr const char* kYellowFont = "fonts/UYellowFont.fnt";
 constexpr const char* kComboFont = "fonts/UComboFont.fnt";
 constexpr const char* kPinkFont = "fonts/UPinkFont.fnt";
 
-bool everyMode(int) {
+bool everyMode(const ModeTraits&) {
     return true;
 }
-bool timedModes(int mode) {
-    return mode >= ModeStoryTimed && mode <= ModeArena;
+bool timedModes(const ModeTraits& m) {
+    return m.timed;
 }
-bool survivalOnly(int mode) {
-    return mode == ModeSurvival;
+bool survivalOnly(const ModeTraits& m) {
+    return m.survival();
 }
-bool arenaOnly(int mode) {
-    return mode == ModeArena;
+bool arenaOnly(const ModeTraits& m) {
+    return m.arena();
 }
-bool duoModes(int mode) {
-    return mode == ModeStoryDuo || mode == ModeStoryDuoTimed;
+bool duoModes(const ModeTraits& m) {
+    return m.duo();
 }
-bool switchModes(int mode) {
-    return duoModes(mode) || (mode >= ModeBoss1 && mode <= ModeBoss6);
+bool switchModes(const ModeTraits& m) {
+    return m.twoHeroes();
 }
 
 // Which member a row fills; the member's type says what kind of node the row builds.
@@ -73,7 +73,7 @@ struct HudRow {
     eng::Vec2 anchor{0.5f, 0.5f};
     eng::Vec2 midpoint{0, 0};
     float percent = 0;
-    bool (*builtIn)(int mode) = everyMode;
+    bool (*builtIn)(const ModeTraits& mode) = everyMode;
 };
 
 using K = KieuChoi;
@@ -262,7 +262,7 @@ void KieuChoi::CreateText() {
     addChild(buttonMenu, kHudZ);
 
     for (const HudRow& row : kHudRows)
-        if (row.builtIn(modeGame)) std::visit(HudBuilder(*this, row), row.slot);
+        if (row.builtIn(traits())) std::visit(HudBuilder(*this, row), row.slot);
 
     if (timerLabel) timerLabel->setString(eng::format("%d", timeLeft));
     // The tag blinks from the start so that it only has to be shown.
@@ -273,8 +273,8 @@ void KieuChoi::CreateText() {
 
 // The timed modes count down from a full clock; survival counts on from where it stands.
 void KieuChoi::startClock() {
-    if (!timedModes(modeGame)) return;
-    if (modeGame != ModeSurvival) timeLeft = kFullTimer;
+    if (!traits().timed) return;
+    if (!traits().survival()) timeLeft = kFullTimer;
     secondTimer = 0;
 }
 

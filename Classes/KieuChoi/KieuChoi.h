@@ -306,14 +306,6 @@ class KieuChoi : public eng::Layer {
     void startFight();
     void openControls();
 
-    // --- mode families -------------------------------------------------------------------------
-    bool isStory() const { return modeGame >= ModeStorySolo && modeGame <= ModeStoryDuoTimed; }
-    bool isBoss() const { return modeGame >= ModeBoss1 && modeGame <= ModeBoss6; }
-    bool hasPairSwitch() const {
-        return modeGame == ModeStoryDuo || modeGame == ModeStoryDuoTimed || isBoss();
-    }
-    bool ordersByDepth() const { return isStory() || modeGame == ModeSurvival; }
-    bool followsCamera() const { return modeGame == ModeFree || modeGame == ModeArena || isBoss(); }
-    // Modes whose computer-driven partner hero runs the AI.
-    bool drivesPartner() const { return modeGame >= ModeStorySolo && modeGame <= ModeArena; }
+    // --- the mode's traits ---------------------------------------------------------------------
+    const ModeTraits& traits() const { return modeTraits(modeGame); }
 };

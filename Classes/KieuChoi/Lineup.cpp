@@ -128,7 +128,7 @@ eng::Vec2 scaled(eng::Vec2 k) {
 void KieuChoi::InitHero() {
     // A pair list that lacks a name (an unreadable database) contributes the names it has.
     std::vector<std::string> wanted{lastHeroName};
-    if (hasPairSwitch())
+    if (traits().twoHeroes())
         wanted.assign(pairNames.begin(), pairNames.begin() + std::min<size_t>(2, pairNames.size()));
     for (const std::string& name : wanted)
         for (const DataHero& row : heroRecords)
@@ -139,7 +139,7 @@ void KieuChoi::InitHero() {
 
     for (size_t i = 0; i < teamRecords.size(); ++i) {
         const int slot = static_cast<int>(i);
-        const bool waiting = isBoss() && slot > 0;
+        const bool waiting = traits().boss() && slot > 0;
         eng::Vec2 at = GetStartPointHero(slot, false);
         if (waiting) at.y = eng::designY(kWaitingHeroY);
         NhanVat* hero = NhanVat::createNhanVat(teamRecords[i], at, false);
@@ -163,12 +163,12 @@ void KieuChoi::InitEnemy(int index) {
     const eng::Vec2 centre = eng::designPoint(0, 0);
     eng::Vec2 at = GetStartPointHero(0, true);
     int facing = FaceLeft;
-    if (ordersByDepth()) {
+    if (traits().ordersByDepth) {
         const float row = kEnemyRows[eng::randomInt(0, static_cast<int>(kEnemyRows.size()) - 1)];
         at = eng::designPoint(kEnemyColumns[index % kEnemyColumns.size()], row);
         facing = at.x < centre.x - eng::designX(kFacingSplit) ? FaceRight : FaceLeft;
         at.x -= eng::designX(kOffScreen) * static_cast<float>(facing);
-    } else if (modeGame == ModeArena && defeatCount > 0 && !heroes.empty()) {
+    } else if (traits().arena() && defeatCount > 0 && !heroes.empty()) {
         facing = heroes[0]->getHuongHero() == FaceRight ? FaceLeft : FaceRight;
         at = heroes[0]->getPosition();
         at.x -= eng::designX(kOffScreen) * static_cast<float>(facing);
@@ -190,7 +190,8 @@ void KieuChoi::InitEnemy(int index) {
     }
     const bool leaderMap =
         std::find(kBossLeaderMaps.begin(), kBossLeaderMaps.end(), mapId) != kBossLeaderMaps.end();
-    const bool bossLevel = (index == kLeaderIndex && roundNumber == 3 && leaderMap) || isBoss();
+    const bool bossLevel =
+        (index == kLeaderIndex && roundNumber == 3 && leaderMap) || traits().boss();
     enemy->SetAI(bossLevel ? "Boss"
                            : SetAIEnemy(record.HeroLv, enemy->getIndexAttack(), false,
                                         enemy->GetHeroStar()));
@@ -198,7 +199,7 @@ void KieuChoi::InitEnemy(int index) {
     enemy->setDefRate(SetDefRate(enemy->getAIMode()));
     enemy->setheroActionState(StateStunned);
     enemies.push_back(enemy);
-    if (isStory() && roundNumber >= 2) enemy->SetVisiableHero(false);
+    if (traits().story() && roundNumber >= 2) enemy->SetVisiableHero(false);
 }
 
 void KieuChoi::attachToWorld(NhanVat* fighter) {
@@ -274,14 +275,14 @@ void KieuChoi::BeforGameStart() {
 
 // Boss fights send only the first hero in; the second waits below until switched in.
 void KieuChoi::runHeroesIn() {
-    const size_t running = isBoss() ? std::min<size_t>(1, heroes.size()) : heroes.size();
+    const size_t running = traits().boss() ? std::min<size_t>(1, heroes.size()) : heroes.size();
     for (size_t i = 0; i < running; ++i) {
         const int slot = static_cast<int>(i);
         const eng::Vec2 to = GetRunPointHero(slot, false);
         heroes[i]->runWithDirection(to, kRunStagger * static_cast<float>(i));
         heroes[i]->setheroActionState(StateStunned);
         slideHudOn(heroes[i], slot, false);
-        if (ordersByDepth()) orderAtHeight(heroes[i], to.y);
+        if (traits().ordersByDepth) orderAtHeight(heroes[i], to.y);
     }
 }
 
@@ -293,7 +294,7 @@ void KieuChoi::runEnemiesIn() {
         NhanVat* enemy = enemies[i];
         const float wait = kRunStagger * static_cast<float>(i);
         enemy->setheroActionState(StateStunned);
-        if (!ordersByDepth()) {
+        if (!traits().ordersByDepth) {
             enemy->runWithDirection(GetRunPointHero(static_cast<int>(i), true), wait);
             slideHudOn(enemy, static_cast<int>(i), true);
             continue;
@@ -325,7 +326,7 @@ void KieuChoi::slideHudOn(NhanVat* fighter, int slot, bool isEnemy) {
 // The tutorial's lessons, when one is due, open the controls themselves later.
 void KieuChoi::startFight() {
     const bool firstLessons = tutorialStep >= 1 && tutorialStep <= 3;
-    const bool skillLesson = skillTutorialStep >= 1 && modeGame == ModeFree;
+    const bool skillLesson = skillTutorialStep >= 1 && traits().free();
     if (firstLessons || skillLesson) {
         tutorialOn = true;
         tutorialTimer = 0;
@@ -334,17 +335,17 @@ void KieuChoi::startFight() {
 }
 
 void KieuChoi::openControls() {
-    if (hasPairSwitch() && changeButton) {
+    if (traits().twoHeroes() && changeButton) {
         changeButton->setVisible(true);
         changeButton->setEnabled(true);
     }
     NhanVat* hero = controlledHero();
-    if ((modeGame == ModeStoryDuo || modeGame == ModeStoryDuoTimed) && playerOneLabel && hero) {
+    if (traits().duo() && playerOneLabel && hero) {
         playerOneLabel->setVisible(true);
         playerOneLabel->setPosition(hero->getPositionX(),
                                     hero->getPositionY() + eng::designY(kMarkerRise));
     }
-    if (isBoss() && changeButton)
+    if (traits().boss() && changeButton)
         changeButton->setPosition(eng::designPoint(kBossChangeButton.x, kBossChangeButton.y));
     if (!tutorialOn) {
         pauseButton->setEnabled(true);

@@ -50,7 +50,7 @@ void KieuChoi::update(float dt) {
         placePlayerMarker(hero);
         fadeButtons(hero);
     }
-    if (followsCamera()) UpdateBackGroundImage();
+    if (traits().followsCamera) UpdateBackGroundImage();
 
     if (sceneLocked && !battlePaused) {
         frozenStep(dt);
@@ -69,7 +69,7 @@ NhanVat* KieuChoi::controlledHero() const {
 }
 
 void KieuChoi::placePlayerMarker(NhanVat* hero) {
-    if (modeGame != ModeStoryDuo && modeGame != ModeStoryDuoTimed) return;
+    if (!traits().duo()) return;
     if (!playerOneLabel) return;
     const eng::Vec2 at = hero->getPosition();
     playerOneLabel->setPosition(
@@ -136,7 +136,7 @@ void KieuChoi::pausedStep(float dt) {
 
 // Between rounds: the heroes step and walk on, the enemies wait.
 void KieuChoi::transitionStep(float dt) {
-    if (isStory() || modeGame == ModeSurvival) {
+    if (traits().ordersByDepth) {
         if (skillButton && skillButton->isVisible()) {
             skillButton->setVisible(false);
             skillButton->setEnabled(false);
@@ -157,7 +157,7 @@ void KieuChoi::transitionStep(float dt) {
 void KieuChoi::fightStep(float dt) {
     advanceTutorialPrompt(dt);
     if (NhanVat* hero = controlledHero()) scheduleActionBarHide(hero);
-    if (hasPairSwitch()) advanceChangeCooldown(dt);
+    if (traits().twoHeroes()) advanceChangeCooldown(dt);
     advanceComboWindow(dt);
     if (!wideMode) CheckIndexActtack();
     stepHeroes(dt);
@@ -236,8 +236,8 @@ void KieuChoi::stepHeroes(float dt) {
     for (size_t i = 0; i < heroes.size(); ++i) {
         NhanVat* hero = heroes[i];
         hero->update(dt);
-        if (ordersByDepth()) orderByDepth(hero);
-        if (!drivesPartner() || static_cast<int>(i) == heroIndex) continue;
+        if (traits().ordersByDepth) orderByDepth(hero);
+        if (!traits().drivesPartner || static_cast<int>(i) == heroIndex) continue;
         const int state = hero->getheroActionState();
         if (state == StateReset || state > StateAttackEnd || hero->GetHeroHp() <= 0) continue;
         AIntelligence(hero, enemies, true);
@@ -250,12 +250,12 @@ void KieuChoi::stepEnemies(float dt) {
     for (size_t i = 0; i < enemies.size(); ++i) {
         NhanVat* enemy = enemies[i];
         enemy->update(dt);
-        if (ordersByDepth()) orderByDepth(enemy);
+        if (traits().ordersByDepth) orderByDepth(enemy);
         fadeEnemyBars(enemy);
         const int state = enemy->getheroActionState();
         const bool free = state != StateReset && state <= kLastThinkingEnemyState;
         // Outside the boss fights the enemies hold back while a hero lies defeated.
-        if (free && enemy->GetHeroHp() > 0 && !tutorialOn && (isBoss() || !CheckHeroDie())) {
+        if (free && enemy->GetHeroHp() > 0 && !tutorialOn && (traits().boss() || !CheckHeroDie())) {
             AIntelligence(enemy, heroes, true);
             AIFinishThink(enemy, dt);
         }

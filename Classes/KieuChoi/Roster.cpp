@@ -77,17 +77,17 @@ bool inside(const std::vector<DataMap>& rows, int index) {
 }  // namespace
 
 std::string KieuChoi::chooseBackgroundAndRoster() {
-    if (isStory()) {
+    if (traits().story()) {
         storyRoster();
         return storyBackground();
     }
-    if (modeGame == ModeFree) {
+    if (traits().free()) {
         freeRoster();
         return storyBackground();
     }
-    if (modeGame == ModeSurvival) return survivalBackground();
-    if (modeGame == ModeArena) return arenaBackgroundAndRoster();
-    if (isBoss()) return bossBackgroundAndRoster();
+    if (traits().survival()) return survivalBackground();
+    if (traits().arena()) return arenaBackgroundAndRoster();
+    if (traits().boss()) return bossBackgroundAndRoster();
     return kDefaultBackground;
 }
 
@@ -147,7 +147,7 @@ std::string KieuChoi::arenaBackgroundAndRoster() {
 }
 
 std::string KieuChoi::bossBackgroundAndRoster() {
-    const BossFight& fight = kBossFights[modeGame - ModeBoss1];
+    const BossFight& fight = kBossFights[traits().bossIndex];
     enemyNames.push_back(fight.boss);
     return fight.picture;
 }

@@ -51,9 +51,9 @@ void KieuChoi::readSettings() {
     modeGame = store.getInt(kUserModeGame);
     tutorialStep = store.getInt(kUserTutorial);
     skillTutorialStep = store.getInt(kUserTutUseSkill);
-    if (modeGame < ModeFree) mapId = store.getInt(kUserLastStoryMap);
-    if (modeGame == ModeFree) mapId = store.getInt(kUserLastFreeMap);
-    wideMode = modeGame > ModeStoryDuoTimed && modeGame != ModeSurvival;
+    if (traits().mapSetting == MapSetting::Story) mapId = store.getInt(kUserLastStoryMap);
+    if (traits().mapSetting == MapSetting::Free) mapId = store.getInt(kUserLastFreeMap);
+    wideMode = traits().wideMap;
 }
 
 // The tables of the battle; an unopenable database leaves the lists empty and arenaRecord default.
@@ -64,9 +64,9 @@ void KieuChoi::readTables() {
     mapRecords = db->GetDataMap();
     for (size_t i = 0; i < mapRecords.size(); ++i)
         if (mapRecords[i].ID == mapId) mapIndex = static_cast<int>(i);
-    if (hasPairSwitch() || modeGame > ModeBoss6) {
+    if (traits().twoHeroes()) {
         pairNames = db->GetData2Player();
-    } else if (modeGame == ModeArena) {
+    } else if (traits().mapSetting == MapSetting::Arena) {
         const int arenaId = eng::Settings::shared().getInt(kUserLastArenaMap);
         for (const DataArena& row : db->GetDataArena())
             if (row.ID == arenaId) arenaRecord = row;

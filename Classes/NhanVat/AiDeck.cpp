@@ -34,8 +34,8 @@ void NhanVat::SetAI(const std::string& name) {
     for (const Difficulty& d : kDifficulties) {
         if (name != d.name) continue;
         setAIMode(d.mode);
-        const bool narrow = !wideMode && modeGame != 8;
-        const bool timedQuest = !wideMode && (modeGame == 3 || modeGame == 4);
+        const bool narrow = !wideMode && !traits().team();
+        const bool timedQuest = !wideMode && traits().story() && traits().timed;
         const DeckCounts& c = timedQuest ? d.timedQuest : narrow ? d.narrow : d.wide;
         InitThink(c.waits, c.moves, c.attacks, c.charges, c.skills);
         return;

@@ -65,7 +65,7 @@ void NhanVat::ActionHpEffect(float damage, bool skillHit) {
         return;
     }
 
-    const float h = modeGame < 9 ? 130 : 140;
+    const float h = traits().boss() ? 140 : 130;
     const eng::Vec2 above = offsetFromHero(10 * HuongHero, h);
     hpTrackSprite->setPosition(above);
     hpBar->setPosition(above);

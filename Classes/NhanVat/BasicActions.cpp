@@ -67,7 +67,7 @@ void NhanVat::DefAction(bool kiho) {
                                                  eng::fadeOut(0.05), eng::hide()));
     }
     playAnimation("Defend", false);
-    if (modeGame == 8) {
+    if (traits().team()) {
         heroSkeleton->runAction(eng::sequence(eng::delay(kTeamBlockHold), eng::call([this] {
                                                   playAnimation(idleAnimationName(), false);
                                               })));
@@ -108,7 +108,7 @@ void NhanVat::HurtAction(float t) {
     StopActionAll();
     playAnimation("Hurt", false);
     // The team battle restores the state itself.
-    if (modeGame == 8) return;
+    if (traits().team()) return;
     runAction(eng::sequence(eng::delay(t), eng::call([this] { heroActionState = StateReset; })));
 }
 
@@ -123,7 +123,7 @@ void NhanVat::KiBootsAction() {
     powerSparkSprite->runAction(eng::repeatForever(eng::animate(tulucAnimate)));
     auraSprite->runAction(eng::repeatForever(eng::animate(vonglucAnimate)));
     playAnimation("PowerUp_1", true);
-    if (modeGame == 8) {
+    if (traits().team()) {
         heroSkeleton->runAction(eng::sequence(eng::delay(1), eng::call([this] { IdleAction(); })));
         return;
     }
@@ -170,7 +170,7 @@ void NhanVat::DieAction() {
         shadowSprite->setVisible(false);
         setVisible(false);
     };
-    if (modeGame >= 9) {
+    if (traits().death == DeathStyle::BossFight) {
         // Boss fights: a beaten boss stays on screen; a hero blinks away.
         if (IsEnemy) {
             heroActionState = StateDead;
@@ -183,7 +183,7 @@ void NhanVat::DieAction() {
         }
     } else {
         IndexAttack = AttackSlotNone;
-        if (modeGame >= 6) {
+        if (traits().death == DeathStyle::BlinkAndFade) {
             runAction(eng::sequence(eng::blink(kDeathBlink, kDeathBlinks), eng::fadeOut(0.2),
                                     eng::call([this, vanish] {
                                         heroActionState = StateDead;

@@ -46,11 +46,6 @@ DataSkill enemySkillRow(const EnemySkill& s) {
 
 const char* const kSpriteSheets[] = {"EffectChar.plist", "hieuung.plist"};
 
-// Modes fought on the wide arena: free mode, arena and the six boss fights.
-bool isWideMode(int mode) {
-    return mode == 5 || mode == 7 || mode >= 9;
-}
-
 }  // namespace
 
 NhanVat* NhanVat::createNhanVat(DataHero hero, eng::Vec2 position, bool isEnemy) {
@@ -97,10 +92,10 @@ bool NhanVat::init() {
     setHuongHero(FaceRight);
     setIsFly(false);
     setPosition(Postions);
-    if (modeGame == 8 && IsEnemyes)
+    if (traits().team() && IsEnemyes)
         setHuongHero(FaceLeft);
     else
-        wideMode = isWideMode(modeGame);
+        wideMode = traits().wideFighter();
     setDataHeroSkill(GetDataHeroSkillByName());
 
     InitHero();

@@ -77,11 +77,6 @@ const Depth kDepths[] = {
     {nodeOf<&NhanVat::iconSprite>, 1001, true},
 };
 
-// Shadow drop below the feet by game mode: the narrow story modes and survival sit closer.
-bool narrowShadowMode(int mode) {
-    return mode < 5 || mode == 6;
-}
-
 }  // namespace
 
 void NhanVat::PauseHero() {
@@ -135,7 +130,7 @@ void NhanVat::SetALLScale() {
     };
     const float defEffect = wideMode ? 1 : 1.1f;
     const float aura = wideMode ? 1.2f : 1;
-    const bool narrowShadow = narrowShadowMode(modeGame);
+    const bool narrowShadow = !traits().wideMap;
     const Scaled scaled[] = {
         {waveHitSprite, 1.3f, 1.3f},
         {fightEffectSprite, 1, 1},
@@ -174,7 +169,8 @@ eng::Vec2 NhanVat::offsetFromHero(float dx, float dy) const {
 }
 
 float NhanVat::shadowDropByMode() const {
-    return eng::designY(narrowShadowMode(modeGame) ? 30 : 40);
+    // The narrow story and survival maps sit the shadow closer.
+    return eng::designY(traits().wideMap ? 40 : 30);
 }
 
 float NhanVat::shadowDropByWide() const {

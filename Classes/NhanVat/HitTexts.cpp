@@ -10,8 +10,8 @@ namespace {
 constexpr float kIconPulse[] = {0.8f, 0.6f, 0.8f, 0.6f, 0.8f, 0.6f};
 
 // Impact flash offset ahead of the fighter: narrower on the story and survival arenas.
-float impactOffset(int mode) {
-    return (mode < 5 || mode == 6) ? 10 : 20;
+float impactOffset(const ModeTraits& mode) {
+    return mode.wideMap ? 20 : 10;
 }
 
 eng::Action* scaleToDesign(double seconds, float kx, float ky) {
@@ -72,7 +72,7 @@ void NhanVat::FightEffectAction() {
     setDesignScale(fightEffectSprite, 1);
     fightEffectSprite->stopAllActions();
     fightEffectSprite->setVisible(true);
-    fightEffectSprite->setPosition(offsetFromHero(impactOffset(modeGame) * HuongHero, 30));
+    fightEffectSprite->setPosition(offsetFromHero(impactOffset(traits()) * HuongHero, 30));
     fightEffectSprite->runAction(
         eng::sequence(eng::delay(0.1), eng::animate(fightEffectAnimate), eng::hide()));
 }
@@ -80,7 +80,7 @@ void NhanVat::FightEffectAction() {
 void NhanVat::PhanDonEffect() {
     setDesignScale(fightEffectSprite, 1.7f);
     fightEffectSprite->setVisible(true);
-    fightEffectSprite->setPosition(offsetFromHero(impactOffset(modeGame) * HuongHero, 30));
+    fightEffectSprite->setPosition(offsetFromHero(impactOffset(traits()) * HuongHero, 30));
     fightEffectSprite->runAction(eng::sequence(eng::delay(0.2), eng::animate(fightEffectAnimate),
                                                eng::delay(0.1), eng::hide()));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/DataRecords.h"
+#include "common/GameModes.h"
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -348,6 +349,7 @@ class NhanVat : public eng::Node {
     float currentHp = 0;
     bool wideMode = false;
     int modeGame = 0;
+    const ModeTraits& traits() const { return modeTraits(modeGame); }
     // The loaded model, shared by every model node the fighter creates for it; the stand-in
     // keeps attachments and animation state with its data and nodes.
     eng::Ref<eng::SkeletonAtlas> modelAtlas;

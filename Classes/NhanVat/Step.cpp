@@ -27,9 +27,6 @@ constexpr float kHeroKiBase = 0.4f;
 // The AI's combo window is counted only once it has come within this many seconds.
 constexpr float kComboWindow = 2;
 
-// Game mode whose every puff is a run puff.
-constexpr int kAlwaysRunDustMode = 11;
-
 // Turns a dust sprite to the fighter's facing, keeping its size.
 void faceDust(eng::Node* dust, int facing) {
     dust->setScale(std::abs(dust->getScaleX()) * (facing < 0 ? -1.0f : 1.0f), dust->getScaleY());
@@ -42,7 +39,7 @@ void NhanVat::update(float dt) {
     if (moving && TimeBui <= 0 && !IsFly) {
         const bool fast = std::abs(Velocity.x) > 1 || std::abs(Velocity.y) > 1;
         const bool slow = std::abs(Velocity.x) < 1 || std::abs(Velocity.y) < 1;
-        if ((fast && !runDustSprite->isVisible()) || modeGame == kAlwaysRunDustMode) {
+        if ((fast && !runDustSprite->isVisible()) || traits().alwaysRunDust) {
             TimeBui = kRunPuffPause;
             const eng::Vec2 at = offsetFromHero(-kRunPuffBehind * HuongHero, -kPuffDrop);
             runDustSprite->stopAllActions();

@@ -55,7 +55,7 @@ void NhanVat::ActtackActions(eng::Vec2 enemy, eng::Vec2 home) {
     steps.push_back(eng::call([this] { IdleAction(); }));
     runAction(eng::sequence(steps));
 
-    const float drop = eng::designY(modeGame == 8 ? 35 : 30);
+    const float drop = eng::designY(traits().team() ? 35 : 30);
     const FollowerScript followers = {0, kApproach, 1.85, 0.3, 0.3};
     follow(shadowSprite, front - eng::Vec2(0, drop), home - eng::Vec2(0, drop), 100, followers);
     follow(kiGlowSprite, raised(front, kGlowRise), raised(home, kGlowRise), 255, followers);

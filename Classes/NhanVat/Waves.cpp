@@ -14,8 +14,6 @@ namespace {
 // The idle pose follows a cast's pose this long after it starts.
 constexpr float kIdleAfterPose = 1.6f;
 
-constexpr int kTeamBattle = 8;
-
 // Centre of a wave body from the caster, by arena (design units; x ahead).
 struct BodyPlace {
     eng::Vec2 team, wide, narrow;
@@ -98,7 +96,7 @@ eng::Action* scaleToDesign(double t, float kx, float ky) {
 }
 
 eng::Vec2 bodyOffset(const BodyPlace& place, const NhanVat& caster) {
-    if (caster.modeGame == kTeamBattle) return place.team;
+    if (caster.traits().team()) return place.team;
     return caster.wideMode ? place.wide : place.narrow;
 }
 

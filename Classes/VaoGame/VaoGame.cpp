@@ -4,6 +4,7 @@
 #include "KieuChoi/KieuChoi.h"
 #include "TrangChu/TrangChu.h"
 #include "common/FirstLaunchSettings.h"
+#include "common/GameModes.h"
 #include "common/SettingsKeys.h"
 #include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
@@ -140,7 +141,7 @@ void VaoGame::upgradeToVersion3() {
 
 void VaoGame::openHomeLater() {
     runAction(eng::sequence(eng::delay(kHomeAfter), eng::call([] {
-                                eng::Settings::shared().setInt(kUserModeGame, 0);
+                                eng::Settings::shared().setInt(kUserModeGame, ModeNone);
                                 replaceWith(TrangChu::createScene());
                             })));
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "common/GameModes.h"
 #include "common/SettingsKeys.h"
 
 namespace {
@@ -44,7 +45,7 @@ constexpr FixedSetting kFixedSettings[] = {
     {kUserLastFreeMap, 1},
     {kUserLastArenaMap, 1},
     {kUserLastTeamMap, 1},
-    {kUserModeGame, 5},
+    {kUserModeGame, ModeFree},
     {kUserWinStar, 0},
     {kUserReward, 0},
     {kUserUpdate, 4},
