@@ -5,12 +5,11 @@
 #include "KetThuc/KetThuc.h"
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/services/Audio.h"
-#include "engine/services/Settings.h"
 
 bool ENDGAME = false;
 
@@ -44,12 +43,12 @@ ChuyenTrang* ChuyenTrang::createScene(bool battleEnded) {
 
 bool ChuyenTrang::init() {
     if (!Scene::init()) return false;
-    const eng::Settings& store = eng::Settings::shared();
-    tutorialStep = store.getInt(kUserTutorial);
-    tutUseSkill = store.getInt(kUserTutUseSkill);
-    readHeroData(store.getString(kUserLastHero));
-    const ModeTraits& mode = modeTraits(store.getInt(kUserModeGame));
-    const bool soundOn = store.getBool(kUserMusic);
+    const GameSettings store;
+    tutorialStep = store.get(kUserTutorial);
+    tutUseSkill = store.get(kUserTutUseSkill);
+    readHeroData(store.get(kUserLastHero));
+    const ModeTraits& mode = modeTraits(store.get(kUserModeGame));
+    const bool soundOn = store.get(kUserMusic);
     createBaseNodes();
     setUpTip(chooseTip(mode));
     showTips(true);
@@ -60,8 +59,8 @@ bool ChuyenTrang::init() {
 // Ads are prepared only for players past the first tutorial battle who see ads at all.
 void ChuyenTrang::onEnter() {
     Scene::onEnter();
-    const eng::Settings& store = eng::Settings::shared();
-    if (!store.getBool(kUserShowAd) || store.getInt(kUserTutorial) != 0) return;
+    const GameSettings store;
+    if (!store.get(kUserShowAd) || store.get(kUserTutorial) != 0) return;
     if (!QuangCao::IsInterLoaded()) QuangCao::loadFullscreenAd();
     if (!QuangCao::IsVideoRequest()) QuangCao::LoadVideoAd();
     if (!QuangCao::IsBannerLoaded()) QuangCao::loadBannerBot();
@@ -131,7 +130,7 @@ void ChuyenTrang::openBattleLater(const ModeTraits& mode) {
             replaceWith(KieuChoi::createScene());
             return;
         }
-        if (eng::Settings::shared().getBool(kUserShowAd) && !QuangCao::IsBannerLoaded())
+        if (GameSettings().get(kUserShowAd) && !QuangCao::IsBannerLoaded())
             QuangCao::showBannerTopAd();
         replaceWith(DauDoi::createScene());
     });

@@ -1,7 +1,6 @@
 #include "DauDoi/DauDoi.h"
 
-#include "common/SettingsKeys.h"
-#include "engine/services/Settings.h"
+#include "common/GameSettings.h"
 
 eng::Scene* DauDoi::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -14,9 +13,9 @@ eng::Scene* DauDoi::createScene() {
 
 bool DauDoi::init() {
     if (!Layer::init()) return false;
-    const eng::Settings& store = eng::Settings::shared();
-    soundOn = store.getBool(kUserMusic);
-    modeGame = store.getInt(kUserModeGame);
-    mapId = store.getInt(kUserLastTeamMap);
+    const GameSettings store;
+    soundOn = store.get(kUserMusic);
+    modeGame = store.get(kUserModeGame);
+    mapId = store.get(kUserLastTeamMap);
     return true;
 }

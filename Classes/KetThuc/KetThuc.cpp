@@ -1,14 +1,13 @@
 #include "KetThuc/KetThuc.h"
 
-#include "common/SettingsKeys.h"
-#include "engine/services/Settings.h"
+#include "common/GameSettings.h"
 
 bool KetThuc::init() {
     if (!Scene::init()) return false;
-    const eng::Settings& store = eng::Settings::shared();
-    soundOn = store.getBool(kUserMusic);
-    modeGame = store.getInt(kUserModeGame);
-    winStar = store.getInt(kUserWinStar);
-    doubleReward = store.getInt(kUserDoubleReward);
+    const GameSettings store;
+    soundOn = store.get(kUserMusic);
+    modeGame = store.get(kUserModeGame);
+    winStar = store.get(kUserWinStar);
+    doubleReward = store.get(kUserDoubleReward);
     return true;
 }

@@ -5,11 +5,10 @@
 #include "DuLieu/DuLieu.h"
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Random.h"
-#include "engine/services/Settings.h"
 
 namespace {
 
@@ -45,14 +44,14 @@ bool KieuChoi::init() {
 }
 
 void KieuChoi::readSettings() {
-    const eng::Settings& store = eng::Settings::shared();
-    soundOn = store.getBool(kUserMusic);
-    lastHeroName = store.getString(kUserLastHero);
-    modeGame = store.getInt(kUserModeGame);
-    tutorialStep = store.getInt(kUserTutorial);
-    skillTutorialStep = store.getInt(kUserTutUseSkill);
-    if (traits().mapSetting == MapSetting::Story) mapId = store.getInt(kUserLastStoryMap);
-    if (traits().mapSetting == MapSetting::Free) mapId = store.getInt(kUserLastFreeMap);
+    const GameSettings store;
+    soundOn = store.get(kUserMusic);
+    lastHeroName = store.get(kUserLastHero);
+    modeGame = store.get(kUserModeGame);
+    tutorialStep = store.get(kUserTutorial);
+    skillTutorialStep = store.get(kUserTutUseSkill);
+    if (traits().mapSetting == MapSetting::Story) mapId = store.get(kUserLastStoryMap);
+    if (traits().mapSetting == MapSetting::Free) mapId = store.get(kUserLastFreeMap);
     wideMode = traits().wideMap;
 }
 
@@ -67,7 +66,7 @@ void KieuChoi::readTables() {
     if (traits().twoHeroes()) {
         pairNames = db->GetData2Player();
     } else if (traits().mapSetting == MapSetting::Arena) {
-        const int arenaId = eng::Settings::shared().getInt(kUserLastArenaMap);
+        const int arenaId = GameSettings().get(kUserLastArenaMap);
         for (const DataArena& row : db->GetDataArena())
             if (row.ID == arenaId) arenaRecord = row;
     }

@@ -3,12 +3,11 @@
 
 #include "DuLieu/DuLieu.h"
 #include "NhanVat/NhanVat.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/services/Settings.h"
 
 DataHero Heros;
 eng::Vec2 Postions;
@@ -73,9 +72,9 @@ void NhanVat::onExit() {
 
 bool NhanVat::init() {
     if (!eng::Node::init()) return false;
-    eng::Settings& settings = eng::Settings::shared();
-    soundOn = settings.getBool(kUserMusic);
-    modeGame = settings.getInt(kUserModeGame);
+    const GameSettings settings;
+    soundOn = settings.get(kUserMusic);
+    modeGame = settings.get(kUserModeGame);
     for (const char* sheet : kSpriteSheets)
         eng::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet);
 

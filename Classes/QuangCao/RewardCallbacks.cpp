@@ -1,16 +1,15 @@
 #include "QuangCao/RewardCallbacks.h"
 
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/host/NativeCallbacks.h"
-#include "engine/services/Settings.h"
 
 namespace {
-void store(const char* key, int n) {
-    eng::Settings::shared().setInt(key, n);
+void store(const SettingKey<int>& key, int n) {
+    GameSettings().set(key, n);
 }
 // Saturates instead of overflowing: the store clamps the 64-bit sum to int.
-void addTo(const char* key, int n) {
-    eng::Settings::shared().add(key, n);
+void addTo(const SettingKey<int>& key, int n) {
+    GameSettings().add(key, n);
 }
 
 struct Callback {

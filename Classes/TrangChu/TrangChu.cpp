@@ -1,16 +1,15 @@
 #include "TrangChu/TrangChu.h"
 
-#include "common/SettingsKeys.h"
-#include "engine/services/Settings.h"
+#include "common/GameSettings.h"
 
 bool TrangChu::init() {
     if (!Scene::init()) return false;
-    const eng::Settings& store = eng::Settings::shared();
-    soundOn = store.getBool(kUserMusic);
-    tutorialStep = store.getInt(kUserTutorial);
-    gems = store.getInt(kUserGems);
-    honors = store.getInt(kUserHonors);
-    modeGame = store.getInt(kUserModeGame);
-    lastHeroName = store.getString(kUserLastHero);
+    const GameSettings store;
+    soundOn = store.get(kUserMusic);
+    tutorialStep = store.get(kUserTutorial);
+    gems = store.get(kUserGems);
+    honors = store.get(kUserHonors);
+    modeGame = store.get(kUserModeGame);
+    lastHeroName = store.get(kUserLastHero);
     return true;
 }

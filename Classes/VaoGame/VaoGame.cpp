@@ -5,11 +5,10 @@
 #include "TrangChu/TrangChu.h"
 #include "common/FirstLaunchSettings.h"
 #include "common/GameModes.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
-#include "engine/services/Settings.h"
 
 namespace {
 constexpr const char* kDatabaseFile = "db.db";
@@ -26,20 +25,6 @@ void replaceWith(eng::Scene* scene) {
     eng::Director::getInstance()->replaceScene(scene);
 }
 
-void writeSetting(const FirstLaunchSetting& s) {
-    eng::Settings& store = eng::Settings::shared();
-    std::visit(
-        [&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>)
-                store.setString(s.key, v);
-            else if constexpr (std::is_same_v<T, bool>)
-                store.setBool(s.key, v);
-            else
-                store.setInt(s.key, v);
-        },
-        s.value);
-}
 }  // namespace
 
 VaoGame* VaoGame::createScene() {
@@ -65,7 +50,7 @@ std::string VaoGame::CurrentTime() {
 
 void VaoGame::DefaultSetting() {
     createStatusLabel();
-    const int version = eng::Settings::shared().getInt(kUserUpdate);
+    const int version = GameSettings().get(kUserUpdate);
     if (version < 1) {
         runFirstLaunch(version);
         return;
@@ -113,20 +98,20 @@ void VaoGame::setUpFirstLaunch() {
         db->CloseDB();
     }
     for (const FirstLaunchSetting& s : firstLaunchSettings(CurrentTime())) {
-        if (std::string(s.key) == kUserUpdate && !seeded) continue;
-        writeSetting(s);
+        if (s.key == std::string_view(kUserUpdate.name) && !seeded) continue;
+        GameSettings().write(s.key, s.value);
     }
 }
 
 // Version 3 to 4: chapters X and XI and the last team maps.
 void VaoGame::upgradeToVersion4() {
-    eng::Settings::shared().setInt(kUserVote, 1);
+    GameSettings().set(kUserVote, 1);
     DuLieu* db = DuLieu::sharedDB();
     if (!db->OpenDBWithFileName(kDatabaseFile)) return;
     bool done = db->UpgradeStep3To4();
     if (done) showStatus(kUpdateText);
     db->CloseDB();
-    if (done) eng::Settings::shared().setInt(kUserUpdate, 4);
+    if (done) GameSettings().set(kUserUpdate, 4);
 }
 
 // Version 2 to 3: the team maps misnamed "PiezaG" become "PizeaG".
@@ -136,12 +121,12 @@ void VaoGame::upgradeToVersion3() {
     bool done = db->UpgradeStep2To3();
     if (done) showStatus(kUpdateText);
     db->CloseDB();
-    if (done) eng::Settings::shared().setInt(kUserUpdate, 3);
+    if (done) GameSettings().set(kUserUpdate, 3);
 }
 
 void VaoGame::openHomeLater() {
     runAction(eng::sequence(eng::delay(kHomeAfter), eng::call([] {
-                                eng::Settings::shared().setInt(kUserModeGame, ModeNone);
+                                GameSettings().set(kUserModeGame, ModeNone);
                                 replaceWith(TrangChu::createScene());
                             })));
 }

@@ -1,17 +1,16 @@
-// The 30 settings a first launch writes, with their types and values, in writing order.
-// The start-up scene writes them after creating the database; kUserUpdate comes last and is
-// written only once the database work succeeded, so a failed launch is retried.
+// The 30 settings a first launch writes, with their values, in writing order: every key that has
+// a first-launch value, in key order. The start-up scene writes them after creating the
+// database; kUserUpdate comes last and is written only once the database work succeeded.
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
-using SettingValue = std::variant<std::string, bool, int>;
+#include "engine/services/SettingsFile.h"
 
 struct FirstLaunchSetting {
     const char* key;
-    SettingValue value;
+    eng::SettingValue value;
 };
 
 // launchStamp is the launch's local time stamp "%d:%d:%d,%d:%d:%d" (hour, minute, second, day,

@@ -10,7 +10,7 @@
 #include "AppDelegate/AppDelegate.h"
 #include "QuangCao/QuangCao.h"
 #include "android/JniHostBridge.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/host/NativeCallbacks.h"
 #include "engine/runtime/Application.h"
 #include "tests/android/TestJvm.h"
@@ -63,7 +63,7 @@ TEST_F(AndroidHost, NativeEntryReplacesTheApplicationObjectAndRegistersTheCallba
     EXPECT_TRUE(destroyed);
     EXPECT_NE(dynamic_cast<AppDelegate*>(eng::Application::current()), nullptr);
     activity->report("RewardVideo", 40);
-    EXPECT_EQ(settings().getInt(kUserCoinReward), 40);
+    EXPECT_EQ(settings().get(kUserCoinReward), 40);
 }
 
 TEST_F(AndroidHost, BooleanOperationsGiveTheActivitysAnswer) {
@@ -150,19 +150,19 @@ TEST_F(AndroidHost, ThreadsUnknownToTheJvmAreAttachedForTheCallsUntilTheyEnd) {
 
 TEST_F(AndroidHost, RewardCallbacksStoreOrAdd) {
     for (const auto& c : game::test::kRewardCallbackCases) {
-        settings().setInt(c.key, 0);
+        settings().set(c.key, 0);
         activity->report(c.callback, c.first);
         activity->report(c.callback, c.second);
-        EXPECT_EQ(settings().getInt(c.key), c.expected) << c.callback;
+        EXPECT_EQ(settings().get(c.key), c.expected) << c.callback;
     }
 }
 
 TEST_F(AndroidHost, CallbacksWithoutEffectChangeNoSetting) {
     for (const char* callback : {"EnergyReward", "SpeedReward", "ReplayReward"})
         activity->report(callback, 99);
-    for (const char* key :
+    for (const SettingKey<int>& key :
          {kUserCoinReward, kUserGemReward, kUserRecoverReward, kUserDoubleReward, kMissionVideo})
-        EXPECT_FALSE(settings().has(key)) << key;
+        EXPECT_FALSE(settings().has(key)) << key.name;
 }
 
 TEST_F(AndroidHost, CallbacksFromActivityThreadsLoseNothingAgainstTakeAndReset) {

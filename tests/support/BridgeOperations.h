@@ -3,7 +3,7 @@
 #pragma once
 
 #include "QuangCao/QuangCao.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 
 namespace game::test {
 
@@ -47,7 +47,7 @@ constexpr VoidOperation kVoidOperations[] = {
 // Two reports of a callback in a row and the value its key holds after them.
 struct RewardCallbackCase {
     const char* callback;
-    const char* key;
+    SettingKey<int> key;
     int first, second, expected;
 };
 constexpr RewardCallbackCase kRewardCallbackCases[] = {

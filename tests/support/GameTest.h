@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
@@ -41,7 +42,7 @@ class GameTest : public ::testing::Test {
     }
     static constexpr eng::LocalTime kLaunchTime{2026, 12, 27, 9, 5, 7};
     static eng::Director* director() { return eng::Director::getInstance(); }
-    static eng::Settings& settings() { return eng::Settings::shared(); }
+    static GameSettings settings() { return {}; }
     const std::filesystem::path& dataDir() const { return dir_; }
 
   private:

@@ -7,7 +7,7 @@
 
 #include "ChuyenTrang/ChuyenTrang.h"
 #include "DuLieu/DuLieu.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/services/Random.h"
 #include "engine/testing/NodePath.h"
 #include "tests/support/GameTest.h"
@@ -24,12 +24,12 @@ class LoadingTest : public game::test::GameTest {
         ASSERT_TRUE(db->Execute("UPDATE DataHero SET HeroLv = " + std::to_string(level) +
                                 " WHERE HeroName = '" + name + "'"));
         db->CloseDB();
-        settings().setString(kUserLastHero, name);
+        settings().set(kUserLastHero, name);
     }
-    void setMode(int mode) { settings().setInt(kUserModeGame, mode); }
+    void setMode(int mode) { settings().set(kUserModeGame, mode); }
     void setTutorial(int step, int useSkill) {
-        settings().setInt(kUserTutorial, step);
-        settings().setInt(kUserTutUseSkill, useSkill);
+        settings().set(kUserTutorial, step);
+        settings().set(kUserTutUseSkill, useSkill);
     }
     // Builds the scene with the tip draw scripted to k, and runs it.
     ChuyenTrang* open(bool battleEnded, int k) {

@@ -77,7 +77,7 @@ TEST_F(LoadingTest, TheLastChosenHerosRowIsReadAndTheDefaultStandsWithoutOne) {
     EXPECT_EQ(scene->heroData.HeroLv, 23);
     EXPECT_EQ(scene->heroData.HeroStar, 2);
 
-    settings().setString(kUserLastHero, "Nobody");
+    settings().set(kUserLastHero, "Nobody");
     scene = open(false, 0);
     EXPECT_EQ(scene->heroData.HeroName, "Zivir");
     EXPECT_EQ(scene->heroData.HeroLv, 1);
@@ -85,7 +85,7 @@ TEST_F(LoadingTest, TheLastChosenHerosRowIsReadAndTheDefaultStandsWithoutOne) {
 
     // No database file at all: the same default record, the same rule.
     std::filesystem::remove(dataDir() / "db.db");
-    settings().setString(kUserLastHero, "Kunks");
+    settings().set(kUserLastHero, "Kunks");
     scene = open(false, 0);
     EXPECT_EQ(scene->heroData.HeroName, "Zivir");
     EXPECT_EQ(eng::Random::log().back().b, 6);

@@ -65,7 +65,7 @@ TEST_F(LoadingTest, ModeZeroBeforeABattleStaysOnItsTip) {
 
 TEST_F(LoadingTest, TheResultsSeeTheBattlesSettingsAndTheTeamBattleItsMap) {
     setMode(3);
-    settings().setInt(kUserWinStar, 2);
+    settings().set(kUserWinStar, 2);
     open(true, 0);
     runTo(5 + kMargin);
     auto* results = dynamic_cast<KetThuc*>(director()->runningScene());
@@ -74,7 +74,7 @@ TEST_F(LoadingTest, TheResultsSeeTheBattlesSettingsAndTheTeamBattleItsMap) {
     EXPECT_EQ(results->winStar, 2);
 
     setMode(8);
-    settings().setInt(kUserLastTeamMap, 12);
+    settings().set(kUserLastTeamMap, 12);
     open(false, 0);
     runTo(5 + kMargin);
     ASSERT_EQ(director()->runningScene()->getChildrenCount(), 1u);
@@ -85,7 +85,7 @@ TEST_F(LoadingTest, TheResultsSeeTheBattlesSettingsAndTheTeamBattleItsMap) {
 
 TEST_F(LoadingTest, MenuMusicReturnsWithTheResultsOnlyWhenSoundIsOn) {
     const eng::Audio& audio = eng::Audio::shared();
-    settings().setBool(kUserMusic, true);
+    settings().set(kUserMusic, true);
     setMode(1);
     open(true, 0);
     runTo(5 - kMargin);
@@ -96,7 +96,7 @@ TEST_F(LoadingTest, MenuMusicReturnsWithTheResultsOnlyWhenSoundIsOn) {
     EXPECT_EQ(audio.music().status, eng::Audio::MusicStatus::Playing);
 
     eng::testing::resetWorld();
-    settings().setBool(kUserMusic, false);
+    settings().set(kUserMusic, false);
     open(true, 0);
     runTo(5 + kMargin);
     EXPECT_EQ(sceneClass(), "KetThuc");
@@ -105,7 +105,7 @@ TEST_F(LoadingTest, MenuMusicReturnsWithTheResultsOnlyWhenSoundIsOn) {
 
 TEST_F(LoadingTest, MusicStopsWhileTheSceneIsBuiltBeforeABattle) {
     eng::Audio::shared().playMusic("BgSound.mp3", true);
-    settings().setBool(kUserMusic, true);
+    settings().set(kUserMusic, true);
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
         eng::Audio::shared().playMusic("BgSound.mp3", true);
@@ -159,7 +159,7 @@ TEST_F(LoadingTest, EnteringPreparesTheAdsThatAreNotReady) {
         eng::FakeHost& host = eng::FakeHost::install();
         for (const char* question : {"IsLoadInter", "IsVideoRequest", "IsLoadedBanner"})
             host.setAnswer(question, c.ready);
-        settings().setBool(kUserShowAd, c.showAd);
+        settings().set(kUserShowAd, c.showAd);
         setTutorial(c.tutorial, 0);
         setMode(0);
         open(false, 0);

@@ -9,7 +9,7 @@
 #include "DuLieu/DuLieu.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Random.h"
@@ -29,10 +29,10 @@ class BattleTest : public game::test::GameTest {
             ASSERT_TRUE(db->CreateAndSeedAll());
             db->CloseDB();
         }
-        settings().setBool(kUserMusic, false);
-        settings().setString(kUserLastHero, "Zivir");
-        settings().setInt(kUserTutorial, 4);
-        settings().setInt(kUserTutUseSkill, 0);
+        settings().set(kUserMusic, false);
+        settings().set(kUserLastHero, "Zivir");
+        settings().set(kUserTutorial, 4);
+        settings().set(kUserTutUseSkill, 0);
     }
     void TearDown() override {
         DuLieu::sharedDB()->CloseDB();
@@ -43,7 +43,7 @@ class BattleTest : public game::test::GameTest {
 
     // Builds the battle of the mode in the settings and makes its scene the running one.
     KieuChoi* openBattle(int mode) {
-        settings().setInt(kUserModeGame, mode);
+        settings().set(kUserModeGame, mode);
         eng::Scene* scene = KieuChoi::createScene();
         director()->replaceScene(scene);
         director()->stepFrame();

@@ -119,9 +119,9 @@ const ModeCase kModeCases[] = {
 TEST_F(BattleTest, EachModeReadsItsSettingsAndTablesAndChoosesItsBackgroundAndRoster) {
     for (const ModeCase& c : kModeCases) {
         SCOPED_TRACE(c.what);
-        settings().setInt(kUserLastStoryMap, c.storyMap);
-        settings().setInt(kUserLastFreeMap, c.freeMap);
-        settings().setInt(kUserLastArenaMap, c.arenaMap);
+        settings().set(kUserLastStoryMap, c.storyMap);
+        settings().set(kUserLastFreeMap, c.freeMap);
+        settings().set(kUserLastArenaMap, c.arenaMap);
         KieuChoi* b = openBattle(c.mode);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->modeGame, c.mode);
@@ -145,7 +145,7 @@ TEST_F(BattleTest, EachModeReadsItsSettingsAndTablesAndChoosesItsBackgroundAndRo
 }
 
 TEST_F(BattleTest, TheArenaCopiesItsRowAndAnUnknownDifficultyKeepsTheFirstPicture) {
-    settings().setInt(kUserLastArenaMap, 2);
+    settings().set(kUserLastArenaMap, 2);
     KieuChoi* b = openBattle(7);
     EXPECT_EQ(b->arenaRecord.ID, 2);
     EXPECT_EQ(b->arenaRecord.MapLv, "Extreme");
@@ -160,7 +160,7 @@ TEST_F(BattleTest, TheArenaCopiesItsRowAndAnUnknownDifficultyKeepsTheFirstPictur
     EXPECT_EQ(b->mapIndex, 0);
     EXPECT_TRUE(b->enemyNames.empty());
 
-    settings().setInt(kUserLastArenaMap, 99);  // no such row: the default record
+    settings().set(kUserLastArenaMap, 99);  // no such row: the default record
     b = openBattle(7);
     EXPECT_EQ(b->arenaRecord.MapLv, "Normal");
     EXPECT_EQ(b->arenaRecord.MapsLv, 150);
@@ -172,7 +172,7 @@ TEST_F(BattleTest, SurvivalDrawsItsPictureWhereDrawFiveRepeatsDrawOne) {
         {0, "img_nen1.jpg"}, {1, "img_nen2.jpg"}, {5, "img_nen2.jpg"}, {6, "img_nen6.jpg"}};
     for (auto [draw, picture] : draws) {
         SCOPED_TRACE(draw);
-        settings().setInt(kUserLastStoryMap, 40);
+        settings().set(kUserLastStoryMap, 40);
         eng::Random::script({static_cast<double>(draw)});
         KieuChoi* b = openBattle(6);
         EXPECT_EQ(b->bgFirst->pictureName(), picture);
@@ -192,7 +192,7 @@ TEST_F(BattleTest, MusicStartsOnlyWithSoundOnAndIsOneOfTheFiveTracks) {
     EXPECT_FALSE(musicDraw());
 
     eng::Random::reset();
-    settings().setBool(kUserMusic, true);
+    settings().set(kUserMusic, true);
     eng::Random::script({4});
     KieuChoi* b = openBattle(1);
     EXPECT_TRUE(b->soundOn);
@@ -205,7 +205,7 @@ TEST_F(BattleTest, MusicStartsOnlyWithSoundOnAndIsOneOfTheFiveTracks) {
 }
 
 TEST_F(BattleTest, ABuiltBattleIsFrozenWithItsDefaultsItsWorldAndItsTouchListener) {
-    settings().setInt(kUserLastStoryMap, 1);
+    settings().set(kUserLastStoryMap, 1);
     KieuChoi* b = openBattle(1);
     EXPECT_EQ(eng::testing::runningSceneClass(), "KieuChoi");
     EXPECT_TRUE(b->sceneLocked);
@@ -243,11 +243,11 @@ TEST_F(BattleTest, ABuiltBattleIsFrozenWithItsDefaultsItsWorldAndItsTouchListene
 }
 
 TEST_F(BattleTest, LeavingClearsTheLayerAndReplayStartsTheSameBattleOver) {
-    settings().setInt(kUserLastStoryMap, 5);
-    settings().setBool(kUserMusic, true);
+    settings().set(kUserLastStoryMap, 5);
+    settings().set(kUserMusic, true);
     KieuChoi* first = openBattle(1);
     first->retain();
-    settings().setInt(kUserLastStoryMap, 1);
+    settings().set(kUserLastStoryMap, 1);
     first->ReplayClick();
     director()->stepFrame();
     EXPECT_EQ(first->getChildrenCount(), 0u);
@@ -272,9 +272,9 @@ TEST_F(BattleWithoutDatabase, AnUnopenableDatabaseLeavesTheListsEmptyAndTheBattl
     const std::pair<int, int> modeAndMap[] = {{1, 5}, {5, 2}, {7, 2}, {9, 0}};
     for (auto [mode, map] : modeAndMap) {
         SCOPED_TRACE(mode);
-        settings().setInt(kUserLastStoryMap, map);
-        settings().setInt(kUserLastFreeMap, map);
-        settings().setInt(kUserLastArenaMap, 2);
+        settings().set(kUserLastStoryMap, map);
+        settings().set(kUserLastFreeMap, map);
+        settings().set(kUserLastArenaMap, 2);
         KieuChoi* b = openBattle(mode);
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->heroRecords.empty());

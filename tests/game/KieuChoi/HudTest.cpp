@@ -116,7 +116,7 @@ class HudTest : public BattleTest {
   protected:
     // A battle of the mode as building leaves it, before its first frame moves anything.
     KieuChoi* buildBattle(int mode) {
-        settings().setInt(kUserModeGame, mode);
+        settings().set(kUserModeGame, mode);
         eng::Scene* scene = KieuChoi::createScene();
         director()->replaceScene(scene);
         scene_ = scene;

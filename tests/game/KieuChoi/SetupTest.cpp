@@ -28,7 +28,7 @@ class SetupTest : public BattleTest {
     }
     // A battle built but not yet entered, so nothing of its entrance has run.
     KieuChoi* buildBattle(int mode) {
-        settings().setInt(kUserModeGame, mode);
+        settings().set(kUserModeGame, mode);
         built = KieuChoi::createScene();
         return battleOf(built.get());
     }
@@ -130,7 +130,7 @@ TEST_F(SetupTest, EnemyAiNamesFollowTheLevelGapTheTierAndTheFinalRoundLead) {
 }
 
 TEST_F(SetupTest, StoryRoundsFightTheRosterAtTheirFactorsWithBarsOverTheirHeads) {
-    settings().setInt(kUserLastStoryMap, 1);
+    settings().set(kUserLastStoryMap, 1);
     KieuChoi* b = buildBattle(1);
     ASSERT_EQ(b->heroes.size(), 1u);
     EXPECT_EQ(b->heroes[0]->GetHeroName(), "Zivir");
@@ -193,7 +193,7 @@ TEST_F(SetupTest, StoryRoundsFightTheRosterAtTheirFactorsWithBarsOverTheirHeads)
 }
 
 TEST_F(SetupTest, AMissingRosterOrPairGivesNoFighterInsteadOfFailing) {
-    settings().setInt(kUserLastStoryMap, 2);  // an odd early row: building names no roster
+    settings().set(kUserLastStoryMap, 2);  // an odd early row: building names no roster
     KieuChoi* b = openBattle(1);
     EXPECT_TRUE(b->enemyNames.empty());
     EXPECT_TRUE(b->enemyRecords.empty());
@@ -212,7 +212,7 @@ TEST_F(SetupTest, TheFinalLeaderOfEveryFifteenthMapUpTo120FightsAtTheBossLevel) 
     const std::pair<int, int> maps[] = {{15, AIModeBoss}, {120, AIModeBoss}, {135, -1}};
     for (auto [map, mode] : maps) {
         SCOPED_TRACE(map);
-        settings().setInt(kUserLastStoryMap, map);
+        settings().set(kUserLastStoryMap, map);
         KieuChoi* b = openBattle(1);
         ASSERT_EQ(b->enemyNames.size(), 5u);
         b->roundNumber = 3;
@@ -229,10 +229,10 @@ TEST_F(SetupTest, TheFinalLeaderOfEveryFifteenthMapUpTo120FightsAtTheBossLevel) 
 }
 
 TEST_F(SetupTest, FreeBattleEnemyFightsAtSeventyPercentWhileTheTutorialRuns) {
-    settings().setInt(kUserLastFreeMap, 2);
-    settings().setInt(kUserTutorial, 0);
+    settings().set(kUserLastFreeMap, 2);
+    settings().set(kUserTutorial, 0);
     const DataHero full = openBattle(5)->enemyRecords.at(0);
-    settings().setInt(kUserTutorial, 1);
+    settings().set(kUserTutorial, 1);
     KieuChoi* b = openBattle(5);
     ASSERT_EQ(b->enemyRecords.size(), 1u);
     const DataHero& cut = b->enemyRecords[0];
@@ -269,7 +269,7 @@ TEST_F(SetupTest, SurvivalDrawsEveryOtherRowWeakestFirst) {
 }
 
 TEST_F(SetupTest, ArenaNamesFollowTheDrawnOrderEachWithAFormByTheStars) {
-    settings().setInt(kUserLastArenaMap, 1);
+    settings().set(kUserLastArenaMap, 1);
     KieuChoi* b = openBattle(7);
     const std::pair<int, std::pair<int, int>> starForms[] = {
         {0, {1, 2}}, {2, {1, 2}}, {3, {1, 3}}, {4, {1, 3}}, {5, {2, 3}}};
@@ -310,7 +310,7 @@ struct ArenaCase {
 
 TEST_F(SetupTest, ArenaOpponentsAreFittedToTheHeroLevelAndTheStars) {
     setLevel("Zivir", 40);
-    settings().setInt(kUserLastArenaMap, 1);
+    settings().set(kUserLastArenaMap, 1);
     KieuChoi* b = openBattle(7);
     ASSERT_EQ(b->enemies.size(), 1u);
     const ArenaCase cases[] = {
@@ -388,7 +388,7 @@ TEST_F(SetupTest, DuoHeroesTakeTheirSlotsScalesOrdersAndPartnerAi) {
         SCOPED_TRACE(level);
         setPair("Kunks", "Zivir");
         setLevel("Zivir", level);
-        settings().setInt(kUserLastStoryMap, 1);
+        settings().set(kUserLastStoryMap, 1);
         KieuChoi* b = buildBattle(2);
         ASSERT_EQ(b->heroes.size(), 2u);
         EXPECT_EQ(b->heroes[0]->GetHeroName(), "Kunks");
@@ -420,8 +420,8 @@ TEST_F(SetupTest, DuoHeroesTakeTheirSlotsScalesOrdersAndPartnerAi) {
 }
 
 TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSeconds) {
-    settings().setInt(kUserLastFreeMap, 2);
-    settings().setInt(kUserTutorial, 0);
+    settings().set(kUserLastFreeMap, 2);
+    settings().set(kUserTutorial, 0);
     KieuChoi* b = buildBattle(5);
     ASSERT_EQ(b->heroes.size(), 1u);
     ASSERT_EQ(b->enemies.size(), 1u);
@@ -468,7 +468,7 @@ TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSec
 
 TEST_F(SetupTest, StoryEnemiesRunInOnTheirOwnSideWithTheirBarsAndTheDuoMarkerShows) {
     setPair("Zivir", "Kunks");
-    settings().setInt(kUserLastStoryMap, 1);
+    settings().set(kUserLastStoryMap, 1);
     KieuChoi* b = openBattle(2);
     ASSERT_EQ(b->enemies.size(), 5u);
     director()->advanceSeconds(2.5);

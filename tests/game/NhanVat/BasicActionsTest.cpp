@@ -163,7 +163,7 @@ TEST_F(BasicActions, FallCriesAtOnceAndHitsTheGroundLater) {
 }
 
 TEST_F(BasicActions, SoundOffFallsSilently) {
-    settings().setBool(kUserMusic, false);
+    settings().set(kUserMusic, false);
     NhanVat* f = make("Zivir");
     f->FallDownAction();
     f->KiBootsAction();

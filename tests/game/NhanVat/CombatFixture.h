@@ -30,8 +30,8 @@ class CombatTest : public fighter_test::FighterTest {
 
     // What fighters created from now on read at their set-up.
     static void setMode(int mode, bool sound) {
-        settings().setInt(kUserModeGame, mode);
-        settings().setBool(kUserMusic, sound);
+        settings().set(kUserModeGame, mode);
+        settings().set(kUserMusic, sound);
     }
 
     // A fighter at design offset (dx, dy) from the centre, facing face, with every node placed

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{14, false, true, FaceRight}));
 
 TEST_F(Creation, SettingsAreReadAtSetUp) {
-    settings().setBool(kUserMusic, false);
+    settings().set(kUserMusic, false);
     NhanVat* f = make("Zivir", false, 7);
     EXPECT_FALSE(f->soundOn);
     EXPECT_EQ(f->allSkills.size(), 119u);
@@ -280,7 +280,7 @@ TEST_F(Creation, AnimationSettersHoldOneCountedReference) {
 
 // A fighter no battle parents (a test, a failed set-up) must not point at freed nodes.
 TEST_F(Creation, UnparentedFighterKeepsItsNodesAlive) {
-    settings().setInt(kUserModeGame, 1);
+    settings().set(kUserModeGame, 1);
     eng::Ref<NhanVat> f(NhanVat::createNhanVat(record("Zivir"), {0, 0}, false));
     director()->stepFrames(2);
     for (eng::Node* node : nodesOf(f)) EXPECT_GE(node->referenceCount(), 1);

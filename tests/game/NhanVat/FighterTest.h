@@ -11,7 +11,7 @@
 
 #include "DuLieu/DuLieu.h"
 #include "NhanVat/NhanVat.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Audio.h"
@@ -43,9 +43,9 @@ class FighterTest : public eng::test::EngineTest {
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         eng::Files::setWritablePath(dir.string());
-        settings().open(eng::Files::writablePath());
-        settings().setBool(kUserMusic, true);
-        settings().setInt(kUserModeGame, 1);
+        eng::Settings::shared().open(eng::Files::writablePath());
+        settings().set(kUserMusic, true);
+        settings().set(kUserModeGame, 1);
         DuLieu::sharedDB()->CloseDB();
         if (seedDatabase()) {
             ASSERT_TRUE(DuLieu::sharedDB()->OpenDBWithFileName("db.db"));
@@ -59,7 +59,7 @@ class FighterTest : public eng::test::EngineTest {
     void TearDown() override {
         EngineTest::TearDown();
         DuLieu::sharedDB()->CloseDB();
-        settings().close();
+        eng::Settings::shared().close();
         setFrameSize({1334, 768});
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -67,7 +67,7 @@ class FighterTest : public eng::test::EngineTest {
 
     virtual bool seedDatabase() const { return true; }
 
-    static eng::Settings& settings() { return eng::Settings::shared(); }
+    static GameSettings settings() { return {}; }
     static eng::Audio& audio() { return eng::Audio::shared(); }
 
     // The game sets its design size to the frame size.
@@ -93,7 +93,7 @@ class FighterTest : public eng::test::EngineTest {
     // A fighter created in the given mode and parented like a battle does.
     NhanVat* make(const std::string& name, bool enemy = false, int mode = 1,
                   eng::Vec2 at = eng::designPoint(0, -150)) {
-        settings().setInt(kUserModeGame, mode);
+        settings().set(kUserModeGame, mode);
         NhanVat* fighter = NhanVat::createNhanVat(record(name), at, enemy);
         if (fighter) parent(fighter);
         return fighter;

@@ -90,7 +90,7 @@ TEST_F(HitTexts, ExplosionsPlaySoundAndShowWhereTheyAre) {
 }
 
 TEST_F(HitTexts, SilentWithSoundOffButStillShown) {
-    settings().setBool(kUserMusic, false);
+    settings().set(kUserMusic, false);
     NhanVat* f = make("Zivir");
     f->ShowHitKihoEffect();
     f->ShowHitKihoEffect2();

@@ -5,7 +5,7 @@
 
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/RewardCallbacks.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/host/FakeHost.h"
 #include "engine/host/NativeCallbacks.h"
 #include "tests/support/BridgeOperations.h"
@@ -55,25 +55,25 @@ TEST_F(Bridge, NullHostAnswersFalseAndDoesNothing) {
 
 TEST_F(Bridge, RewardCallbacksStoreOrAdd) {
     for (const auto& c : game::test::kRewardCallbackCases) {
-        settings().setInt(c.key, 0);
+        settings().set(c.key, 0);
         eng::NativeCallbacks::fire(c.callback, c.first);
         eng::NativeCallbacks::fire(c.callback, c.second);
-        EXPECT_EQ(settings().getInt(c.key), c.expected) << c.callback;
+        EXPECT_EQ(settings().get(c.key), c.expected) << c.callback;
     }
 }
 
 TEST_F(Bridge, CallbacksWithoutEffectChangeNoSetting) {
     for (const char* name : {"EnergyReward", "SpeedReward", "ReplayReward"})
         eng::NativeCallbacks::fire(name, 99);
-    for (const char* key :
+    for (const SettingKey<int>& key :
          {kUserCoinReward, kUserGemReward, kUserRecoverReward, kUserDoubleReward, kMissionVideo})
-        EXPECT_FALSE(settings().has(key)) << key;
+        EXPECT_FALSE(settings().has(key)) << key.name;
 }
 
 TEST_F(Bridge, AccumulatingCallbacksSaturate) {
-    settings().setInt(kUserDoubleReward, 2147483600);
+    settings().set(kUserDoubleReward, 2147483600);
     DoubleReward(1000);
-    EXPECT_EQ(settings().getInt(kUserDoubleReward), 2147483647);
+    EXPECT_EQ(settings().get(kUserDoubleReward), 2147483647);
 }
 
 TEST_F(Bridge, CallbacksFromOtherThreadsLoseNothingAgainstTakeAndReset) {

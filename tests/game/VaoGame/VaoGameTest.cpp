@@ -10,7 +10,7 @@
 #include "KieuChoi/KieuChoi.h"
 #include "TrangChu/TrangChu.h"
 #include "VaoGame/VaoGame.h"
-#include "common/SettingsKeys.h"
+#include "common/GameSettings.h"
 #include "engine/scene/Label.h"
 #include "engine/testing/NodePath.h"
 #include "tests/support/GameTest.h"
@@ -70,13 +70,13 @@ TEST_F(Launch, FirstLaunchShowsTheStatusSeedsEverythingAndOpensTheTutorialBattle
     EXPECT_EQ(statusLabel()->getString(), "Create Resources...");
     runTo(0.7);
     EXPECT_LT(statusLabel()->getOpacity(), 255);  // blinking
-    EXPECT_EQ(settings().getInt(kUserUpdate), 0);
+    EXPECT_EQ(settings().get(kUserUpdate), 0);
 
     runTo(1.52);
     EXPECT_EQ(countTables(), kSeeded);
-    EXPECT_EQ(settings().getInt(kUserUpdate), 4);
-    EXPECT_EQ(settings().getInt(kUserModeGame), 5);
-    EXPECT_EQ(settings().getString(kUserOneOffer), "9:5:8,27:12:2026;True;True");
+    EXPECT_EQ(settings().get(kUserUpdate), 4);
+    EXPECT_EQ(settings().get(kUserModeGame), 5);
+    EXPECT_EQ(settings().get(kUserOneOffer), "9:5:8,27:12:2026;True;True");
 
     runTo(4.49);
     EXPECT_EQ(sceneClass(), "VaoGame");
@@ -92,57 +92,58 @@ TEST_F(Launch, FirstLaunchWritesTheThirtySettingsAndNothingElse) {
         const char* text;
     };
     const Expected expected[] = {
-        {kUserStarterOffer, "True;True;True"},
-        {kUserDayOffer, "00:00:00,00:00:0000"},
-        {kUserSuperOffer, "1"},
-        {kUserDataReward, "00:00:00,00:00:0000;No,No,No,No,No"},
-        {kUserLastHero, "Zivir"},
-        {kUserMusic, "true"},
-        {kUserIsCharacter, "true"},
-        {kUserShowAd, "false"},
-        {kUserSpecOffer, "false"},
-        {kUserSalesOffer, "false"},
-        {kUserDoubleReward, "0"},
-        {kUserHonors, "600"},
-        {kUserGems, "10"},
-        {kUserVote, "1"},
-        {kUserTutorial, "1"},
-        {kUserTutExp, "1"},
-        {kUserTutSkill, "1"},
-        {kUserTutUseSkill, "1"},
-        {kUserTutItem, "1"},
-        {kUserTutMixItem, "1"},
-        {kUserTutCraftItem, "1"},
-        {kUserLastStoryMap, "1"},
-        {kUserLastFreeMap, "1"},
-        {kUserLastArenaMap, "1"},
-        {kUserLastTeamMap, "1"},
-        {kUserModeGame, "5"},
-        {kUserWinStar, "0"},
-        {kUserReward, "0"},
-        {kUserUpdate, "4"},
+        {kUserStarterOffer.name, "True;True;True"},
+        {kUserDayOffer.name, "00:00:00,00:00:0000"},
+        {kUserSuperOffer.name, "1"},
+        {kUserDataReward.name, "00:00:00,00:00:0000;No,No,No,No,No"},
+        {kUserLastHero.name, "Zivir"},
+        {kUserMusic.name, "true"},
+        {kUserIsCharacter.name, "true"},
+        {kUserShowAd.name, "false"},
+        {kUserSpecOffer.name, "false"},
+        {kUserSalesOffer.name, "false"},
+        {kUserDoubleReward.name, "0"},
+        {kUserHonors.name, "600"},
+        {kUserGems.name, "10"},
+        {kUserVote.name, "1"},
+        {kUserTutorial.name, "1"},
+        {kUserTutExp.name, "1"},
+        {kUserTutSkill.name, "1"},
+        {kUserTutUseSkill.name, "1"},
+        {kUserTutItem.name, "1"},
+        {kUserTutMixItem.name, "1"},
+        {kUserTutCraftItem.name, "1"},
+        {kUserLastStoryMap.name, "1"},
+        {kUserLastFreeMap.name, "1"},
+        {kUserLastArenaMap.name, "1"},
+        {kUserLastTeamMap.name, "1"},
+        {kUserModeGame.name, "5"},
+        {kUserWinStar.name, "0"},
+        {kUserReward.name, "0"},
+        {kUserUpdate.name, "4"},
     };
-    for (const Expected& e : expected) EXPECT_EQ(settings().textOf(e.key), e.text) << e.key;
-    for (const char* unwritten :
-         {kUserShop, kUserCoinReward, kUserGemReward, kUserRecoverReward, kMissionVideo,
-          kVideoClaim, kdayVideo, kUserFullCoins, kUserFullGems})
-        EXPECT_FALSE(settings().has(unwritten)) << unwritten;
+    for (const Expected& e : expected)
+        EXPECT_EQ(eng::Settings::shared().textOf(e.key), e.text) << e.key;
+    for (const char* unwritten : {kUserShop.name, kUserCoinReward.name, kUserGemReward.name,
+                                  kUserRecoverReward.name, kMissionVideo.name, kVideoClaim.name,
+                                  kdayVideo.name, kUserFullCoins.name, kUserFullGems.name})
+        EXPECT_FALSE(eng::Settings::shared().has(unwritten)) << unwritten;
 }
 
 TEST_F(Launch, LaterLaunchesWithNothingToUpgradeOpenTheHomeAfterTwoSeconds) {
     for (int version : {4, 1, 5}) {
         SCOPED_TRACE(version);
         relaunchWorld();
-        settings().setInt(kUserUpdate, version);
-        settings().setInt(kUserModeGame, 7);
+        settings().set(kUserUpdate, version);
+        settings().set(kUserModeGame, 7);
         launch();
         runTo(1.99);
         EXPECT_EQ(sceneClass(), "VaoGame");
         EXPECT_FALSE(statusLabel()->isVisible());
         runTo(2.02);
         EXPECT_EQ(sceneClass(), "TrangChu");
-        EXPECT_EQ(settings().getInt(kUserModeGame), 0);
-        EXPECT_EQ(settings().getInt(kUserUpdate), version);
+        EXPECT_EQ(settings().get(kUserModeGame), 0);
+        EXPECT_EQ(settings().get(kUserUpdate), version);
         EXPECT_FALSE(std::filesystem::exists(dataDir() / "db.db"));
     }
 }
@@ -158,12 +159,12 @@ TEST_F(Launch, UpgradeStepsRunOnePerLaunch) {
     db->Execute("UPDATE DataMapTeam SET MapName='PiezaG' WHERE MapName='PizeaG'");
     db->CloseDB();
     relaunchWorld();
-    settings().setInt(kUserUpdate, 2);
-    settings().setInt(kUserVote, 0);
+    settings().set(kUserUpdate, 2);
+    settings().set(kUserVote, 0);
 
     launch();
     director()->stepFrame();
-    EXPECT_EQ(settings().getInt(kUserUpdate), 3);
+    EXPECT_EQ(settings().get(kUserUpdate), 3);
     EXPECT_TRUE(statusLabel()->isVisible());
     EXPECT_EQ(statusLabel()->getString(), "Update database....");
     ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
@@ -177,8 +178,8 @@ TEST_F(Launch, UpgradeStepsRunOnePerLaunch) {
     relaunchWorld();
     launch();
     director()->stepFrame();
-    EXPECT_EQ(settings().getInt(kUserUpdate), 4);
-    EXPECT_EQ(settings().getInt(kUserVote), 1);
+    EXPECT_EQ(settings().get(kUserUpdate), 4);
+    EXPECT_EQ(settings().get(kUserVote), 1);
     EXPECT_EQ(countTables(), kSeeded);
     runTo(2.1);
     EXPECT_EQ(sceneClass(), "TrangChu");
@@ -188,8 +189,8 @@ TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
     std::filesystem::create_directories(dataDir() / "db.db");
     launch();
     runTo(1.6);
-    EXPECT_EQ(settings().getInt(kUserUpdate), 0);  // retried next time
-    EXPECT_EQ(settings().getInt(kUserHonors), 600);
+    EXPECT_EQ(settings().get(kUserUpdate), 0);  // retried next time
+    EXPECT_EQ(settings().get(kUserHonors), 600);
     runTo(4.52);
     EXPECT_EQ(sceneClass(), "KieuChoi");
 
@@ -199,7 +200,7 @@ TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
     launch();
     runTo(1.6);
     EXPECT_EQ(countTables(), kSeeded);
-    EXPECT_EQ(settings().getInt(kUserUpdate), 4);
+    EXPECT_EQ(settings().get(kUserUpdate), 4);
 }
 
 TEST_F(Launch, AFirstLaunchMeetingExistingTablesDoesNotSeedThemTwice) {
@@ -207,14 +208,14 @@ TEST_F(Launch, AFirstLaunchMeetingExistingTablesDoesNotSeedThemTwice) {
     runTo(1.6);
     eng::Application::destroyCurrent();
     relaunchWorld();
-    settings().setInt(kUserUpdate, 0);
+    settings().set(kUserUpdate, 0);
     launch();
     runTo(1.6);
     EXPECT_EQ(countTables(), kSeeded);
 }
 
 TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundStartsIt) {
-    settings().setInt(kUserUpdate, 4);
+    settings().set(kUserUpdate, 4);
     launch();
     director()->stepFrame();
     eng::Micros before = director()->now();

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/FirstLaunchSettings.h"
-#include "common/SettingsKeys.h"
 
 namespace {
 
 TEST(FirstLaunchSettings, ThirtyValuesInWritingOrderWithTheirTypes) {
     using namespace std::string_literals;
-    const std::vector<std::pair<std::string, SettingValue>> expected = {
+    const std::vector<std::pair<std::string, eng::SettingValue>> expected = {
         {"kUserOneOffer", "9:5:7,3:1:2025;True;True"s},
         {"kUserStarterOffer", "True;True;True"s},
         {"kUserDayOffer", "00:00:00,00:00:0000"s},
