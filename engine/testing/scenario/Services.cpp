@@ -18,14 +18,19 @@ namespace eng::testing::scenario {
 
 namespace {
 
-// A connection to the database, closed when it goes out of scope.
+// A connection to the database, closed when it goes out of scope. A reading one can change
+// nothing: the file is opened read-only and no other file may be attached to it.
 class Database {
   public:
-    Database() {
+    enum class Access { Write, Read };
+    explicit Database(Access access) {
         const std::string path = Files::writablePath() + "db.db";
-        open_ = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                nullptr) == SQLITE_OK;
-        if (open_) sqlite3_busy_timeout(db_, 2000);
+        const int flags = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                  : SQLITE_OPEN_READONLY;
+        open_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) == SQLITE_OK;
+        if (!open_) return;
+        sqlite3_busy_timeout(db_, 2000);
+        if (access == Access::Read) sqlite3_set_authorizer(db_, refuseAttach, nullptr);
     }
     ~Database() { sqlite3_close(db_); }
     Database(const Database&) = delete;
@@ -36,16 +41,27 @@ class Database {
     std::string error() const { return db_ ? sqlite3_errmsg(db_) : "cannot open db.db"; }
 
   private:
+    static int refuseAttach(void*, int action, const char*, const char*, const char*, const char*) {
+        return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+    }
+
     sqlite3* db_ = nullptr;
     bool open_ = false;
 };
 
-// The first column of the first row as text, "NULL" for a null; nothing when there is no row.
-std::optional<std::string> firstValue(sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
-    if (sqlite3_column_type(statement, 0) == SQLITE_NULL) return "NULL";
+// The first column of the first row as text, "NULL" for a null; nothing when there is no row,
+// and the error when stepping failed.
+struct FirstValue {
+    std::optional<std::string> value;
+    std::optional<std::string> error;
+};
+FirstValue firstValue(sqlite3* db, sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) return {std::nullopt, sqlite3_errmsg(db)};
+    if (sqlite3_column_type(statement, 0) == SQLITE_NULL) return {"NULL", std::nullopt};
     const unsigned char* text = sqlite3_column_text(statement, 0);
-    return std::string(reinterpret_cast<const char*>(text));
+    return {std::string(reinterpret_cast<const char*>(text)), std::nullopt};
 }
 
 FakeHost* scriptableHost() {
@@ -74,7 +90,7 @@ void runSetString(Run&, const std::vector<Argument>& args) {
 }
 
 void runSql(Run& run, const std::vector<Argument>& args) {
-    Database db;
+    Database db(Database::Access::Write);
     char* message = nullptr;
     if (!db.handle() ||
         sqlite3_exec(db.handle(), args[0].text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
@@ -113,15 +129,21 @@ void expectSetting(Run& run, const std::vector<Argument>& args) {
 
 void expectSql(Run& run, const std::vector<Argument>& args) {
     const std::string expected = quoted(args[0].text) + " giving " + quoted(args[1].text);
-    Database db;
+    Database db(Database::Access::Read);
     sqlite3_stmt* statement = nullptr;
     if (!db.handle() ||
         sqlite3_prepare_v2(db.handle(), args[0].text.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return run.fail(expected, db.error());
-    std::optional<std::string> value = firstValue(statement);
+    // Changes belong to `sql`: a check that wrote would change what later checks see.
+    if (!sqlite3_stmt_readonly(statement)) {
+        sqlite3_finalize(statement);
+        return run.fail(expected, "a statement that writes (use sql for changes)");
+    }
+    const FirstValue first = firstValue(db.handle(), statement);
     sqlite3_finalize(statement);
-    if (!value) return run.fail(expected, "no row");
-    run.check(*value == args[1].text, expected, quoted(*value));
+    if (first.error) return run.fail(expected, *first.error);
+    if (!first.value) return run.fail(expected, "no row");
+    run.check(*first.value == args[1].text, expected, quoted(*first.value));
 }
 
 void expectPlayed(Run& run, const std::vector<Argument>& args) {
