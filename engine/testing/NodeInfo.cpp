@@ -73,6 +73,14 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+std::string quotedWord(const std::string& word) {
+    if (word.size() <= kMaxQuotedWord) return quoted(word);
+    // Back off to the start of a UTF-8 sequence so that the cut never splits a character.
+    size_t cut = kMaxQuotedWord;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+    return quoted(word.substr(0, cut) + "...");
+}
+
 Vec2 designOffsetOf(const Node* node) {
     const Node* parent = node->getParent();
     const Vec2 world =

@@ -30,6 +30,10 @@ Vec2 designOffsetOf(const Node* node);
 
 // The text in double quotes as a script writes it: \" \\ and \n escaped, one line always.
 std::string quoted(const std::string& text);
+// The same for a word a script got wrong, cut to its first kMaxQuotedWord characters (then "...")
+// so that a runaway line cannot flood the message.
+constexpr size_t kMaxQuotedWord = 80;
+std::string quotedWord(const std::string& word);
 
 // One line per node, indented by depth: name, class, visibility, opacity, design offset, z,
 // and the picture or text.

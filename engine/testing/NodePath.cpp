@@ -9,14 +9,11 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/NodeInfo.h"
 
 namespace eng::testing {
 
 namespace {
-
-std::string quoted(const std::string& text) {
-    return '"' + text + '"';
-}
 
 std::string spell(const std::vector<NodePath::Step>& steps, size_t count) {
     std::string text;
@@ -80,12 +77,12 @@ std::optional<NodePath> NodePath::parse(const std::string& text, std::string* er
             step.anyDepth = true;
             pos += 2;
         } else if (text[pos] == '/') {
-            if (pos == 0) return fail("path \"" + text + "\" starts with a single \"/\"");
+            if (pos == 0) return fail("path " + quotedWord(text) + " starts with a single \"/\"");
             ++pos;
         }
         size_t end = text.find('/', pos);
         if (end == std::string::npos) end = text.size();
-        if (end == pos) return fail("empty name in path \"" + text + "\"");
+        if (end == pos) return fail("empty name in path " + quotedWord(text));
         step.name = text.substr(pos, end - pos);
         path.steps_.push_back(std::move(step));
         pos = end;

@@ -1,7 +1,8 @@
 #include "engine/testing/ScenarioRunner.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/testing/scenario/Commands.h"
 
@@ -27,17 +28,29 @@ ScenarioResult runScenario(const std::string& text, std::ostream& out) {
     return result;
 }
 
+namespace {
+ScenarioResult scriptError(std::ostream& out, const std::string& message) {
+    out << "ERROR: " << message << "\n";
+    ScenarioResult result;
+    result.scriptError = true;
+    return result;
+}
+}  // namespace
+
 ScenarioResult runScenarioFile(const std::string& path, std::ostream& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out << "ERROR: cannot read script " << path << "\n";
-        ScenarioResult result;
-        result.scriptError = true;
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runScenario(text.str(), out);
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) return scriptError(out, "cannot read script " + path);
+    // One byte past the limit tells a long file (or an endless device) from one that fits.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return scriptError(out, "cannot read script " + path);
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes)
+        return scriptError(out, "script " + path + " is larger than " +
+                                    std::to_string(kMaxScriptBytes) + " bytes");
+    return runScenario(text, out);
 }
 
 }  // namespace eng::testing

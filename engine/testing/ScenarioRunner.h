@@ -3,11 +3,18 @@
 // Used by the zorvik command line (--script) and by tests.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
 
 namespace eng::testing {
+
+// The longest `wait` a script (or --seconds on the command line) may ask for: far inside the
+// virtual clock's range, and still a run that ends.
+constexpr double kMaxWaitSeconds = 1000000;
+// The largest script file read; anything longer is not a script.
+constexpr size_t kMaxScriptBytes = 1 << 20;
 
 struct ScenarioResult {
     int passed = 0;
@@ -25,7 +32,8 @@ void setScreenshotHandler(ScreenshotHandler handler);
 
 // Runs the script text on whatever the engine is running now.
 ScenarioResult runScenario(const std::string& text, std::ostream& out);
-// The same for a script file; an unreadable file is a script error.
+// The same for a script file; a file that cannot be read (a directory, say) or is larger than
+// kMaxScriptBytes is a script error.
 ScenarioResult runScenarioFile(const std::string& path, std::ostream& out);
 
 }  // namespace eng::testing

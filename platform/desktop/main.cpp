@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "AppDelegate/AppDelegate.h"
+#include "engine/core/Format.h"
 #include "engine/host/HostBridge.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
@@ -34,7 +35,17 @@ constexpr const char* kUsage =
     "              [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size WxH] [--script FILE] [--seconds S]\n"
     "              [--screenshot FILE] [--demo]\n"
     "       zorvik --data-dir DIR [--assets DIR] [--size WxH] [--seconds S] [--demo]\n"
-    "              (in a window)\n";
+    "              (in a window)\n"
+    "       zorvik --help\n";
+
+// The largest side --size accepts: what a screenshot or a window may sensibly hold.
+constexpr long long kMaxSide = 8192;
+
+// The usage with the limits of its values.
+std::string usage() {
+    return kUsage + eng::format("WxH is at most %lldx%lld; S is at most %.0f seconds.\n", kMaxSide,
+                                kMaxSide, eng::testing::kMaxWaitSeconds);
+}
 
 std::unique_ptr<eng::Application> createApplication() {
     return std::make_unique<AppDelegate>();
@@ -44,6 +55,7 @@ struct Options {
     eng::testing::HeadlessOptions engine;
     bool headless = false;
     bool demo = false;
+    bool help = false;
     std::optional<std::string> script;
     std::optional<double> seconds;
     std::optional<std::string> screenshot;
@@ -97,8 +109,8 @@ bool parseWhole(const std::string& text, long long min, long long max, long long
 bool parseSize(const std::string& text, eng::Size& size) {
     const size_t x = text.find('x');
     long long w = 0, h = 0;
-    if (x == std::string::npos || !parseWhole(text.substr(0, x), 1, 100000, w) ||
-        !parseWhole(text.substr(x + 1), 1, 100000, h))
+    if (x == std::string::npos || !parseWhole(text.substr(0, x), 1, kMaxSide, w) ||
+        !parseWhole(text.substr(x + 1), 1, kMaxSide, h))
         return false;
     size = eng::Size(static_cast<float>(w), static_cast<float>(h));
     return true;
@@ -107,10 +119,16 @@ bool parseSize(const std::string& text, eng::Size& size) {
 bool parseSeconds(const std::string& text, double& seconds) {
     char* end = nullptr;
     seconds = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && seconds >= 0 && seconds < 1e9;
+    return !text.empty() && *end == '\0' && seconds >= 0 &&
+           seconds <= eng::testing::kMaxWaitSeconds;
 }
 
 const OptionSpec kOptions[] = {
+    {"--help", false,
+     [](Options& o, const std::string&) {
+         o.help = true;
+         return true;
+     }},
     {"--headless", false,
      [](Options& o, const std::string&) {
          o.headless = true;
@@ -168,7 +186,7 @@ const OptionSpec kOptions[] = {
 std::optional<Options> parseArguments(int argc, char** argv) {
     Options options;
     auto bad = [](const std::string& why) -> std::optional<Options> {
-        std::cerr << "zorvik: " << why << "\n" << kUsage;
+        std::cerr << "zorvik: " << why << "\n" << usage();
         return std::nullopt;
     };
     for (int i = 1; i < argc; ++i) {
@@ -184,6 +202,7 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         }
         if (!spec->apply(options, value)) return bad("bad value \"" + value + "\" for " + flag);
     }
+    if (options.help) return options;
     if (options.engine.dataDir.empty()) return bad("--data-dir is required");
     if (options.screenshot && (!options.headless || (!options.script && !options.seconds)))
         return bad("--screenshot needs --headless and --script or --seconds");
@@ -226,6 +245,10 @@ void runUntilStopped(eng::testing::Headless& engine, bool headless) {
 int main(int argc, char** argv) {
     std::optional<Options> options = parseArguments(argc, argv);
     if (!options) return 2;
+    if (options->help) {
+        std::cout << usage();
+        return 0;
+    }
     if (!options->engine.clock) options->engine.clock = realLocalTime();
 
     eng::testing::Headless engine(options->engine);

@@ -19,6 +19,12 @@ check 2 "bad value \"2026-13-01 00:00:00\" for --clock" --headless --data-dir "$
 check 2 "bad value \"800\" for --size" --headless --data-dir "$data" --size 800
 check 2 "bad value \"0x600\" for --size" --headless --data-dir "$data" --size 0x600
 check 2 "bad value \"-1\" for --seconds" --headless --data-dir "$data" --seconds -1
+check 2 "bad value \"1000001\" for --seconds" --headless --data-dir "$data" --seconds 1000001
+check 2 "bad value \"1e300\" for --seconds" --headless --data-dir "$data" --seconds 1e300
+check 2 "bad value \"8193x600\" for --size" --headless --data-dir "$data" --size 8193x600
+check 2 "bad value \"800x8193\" for --size" --headless --data-dir "$data" --size 800x8193
+check 0 "usage: zorvik --headless --data-dir DIR" --help
+check 0 "WxH is at most 8192x8192; S is at most 1000000 seconds." --help
 check 2 "cannot use data directory" --headless --data-dir "$dir/failing.scn" --seconds 1
 
 check 0 "" --headless --data-dir "$dir/new/nested" --demo --seed 3 --clock "2026-03-04 10:00:00" \
@@ -30,6 +36,9 @@ check 1 "1 passed, 1 failed" --headless --data-dir "$data" --demo --script "$dir
 check 2 "ERROR line 1: unknown command \"frobnicate\"" --headless --data-dir "$data" --demo \
   --script "$dir/bad-command.scn"
 check 2 "ERROR: cannot read script" --headless --data-dir "$data" --script "$dir/none.scn"
+check 2 "ERROR: cannot read script $dir" --headless --data-dir "$data" --demo --script "$dir"
+check 2 "ERROR: script /dev/zero is larger than" --headless --data-dir "$data" --demo \
+  --script /dev/zero
 check 0 "1 passed, 0 failed" --headless --data-dir "$data" --demo --size 667x384 \
   --script "$dir/size.scn"
 

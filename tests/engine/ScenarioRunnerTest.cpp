@@ -3,6 +3,7 @@
 // starts.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -164,14 +165,46 @@ TEST_F(ScenarioRunnerTest, SqlRunsOnTheDatabaseFileOfTheDataDirectory) {
 TEST_F(ScenarioRunnerTest, SqlErrorsAndMissingRowsAreFailures) {
     ASSERT_EQ(run("sql \"INSERT INTO nowhere VALUES(1)\"\n"
                   "expect sql \"SELECT 1 WHERE 0\" 1\n"
-                  "expect sql \"SELEC 1\" 1\n")
+                  "expect sql \"SELEC 1\" 1\n"
+                  "expect sql \"SELECT abs(-9223372036854775808)\" 1\n")
                   .exitCode(),
               1);
     EXPECT_EQ(output,
               "FAIL line 1: expected the statement to run, got no such table: nowhere\n"
               "FAIL line 2: expected \"SELECT 1 WHERE 0\" giving \"1\", got no row\n"
               "FAIL line 3: expected \"SELEC 1\" giving \"1\", got near \"SELEC\": syntax error\n"
-              "0 passed, 3 failed\n");
+              "FAIL line 4: expected \"SELECT abs(-9223372036854775808)\" giving \"1\", got "
+              "integer overflow\n"
+              "0 passed, 4 failed\n");
+}
+
+TEST_F(ScenarioRunnerTest, ExpectSqlChangesNothing) {
+    const std::string outside = dir_ + "/../zq-outside-" + std::to_string(::getpid()) + ".db";
+    ASSERT_EQ(run("sql \"CREATE TABLE hero(name TEXT)\"\nsql \"INSERT INTO hero VALUES('Kai')\"\n")
+                  .exitCode(),
+              0);
+    const std::string writes = "a statement that writes (use sql for changes)";
+    const struct {
+        std::string statement;
+        std::string cause;
+    } refused[] = {
+        {"DROP TABLE hero", writes},
+        {"DELETE FROM hero RETURNING name", writes},
+        {"INSERT INTO hero VALUES('Lu') RETURNING name", writes},
+        {"ATTACH '" + outside + "' AS other", "not authorized"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.statement);
+        EXPECT_EQ(run("expect sql \"" + r.statement + "\" Kai\n").exitCode(), 1);
+        EXPECT_EQ(output, "FAIL line 1: expected \"" + r.statement + "\" giving \"Kai\", got " +
+                              r.cause + "\n0 passed, 1 failed\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(run("expect sql \"SELECT COUNT(*) FROM hero\" 1\n"
+                  "expect sql \"SELECT name FROM hero\" Kai\n")
+                  .exitCode(),
+              0)
+        << output;
 }
 
 TEST_F(ScenarioRunnerTest, HostAnswersAndCallbacksReachTheGame) {
@@ -305,9 +338,10 @@ TEST_F(ScenarioRunnerTest, DumpPrintsTheTreeOrASubtree) {
     EXPECT_NE(output.find("\n  titleLabel (Label) shown opacity 255 at (0, 300) z 1 text "
                           "\"Engine demo\"\n"),
               std::string::npos);
-    run("dump //nothing\n");
+    EXPECT_EQ(run("dump //nothing\n").exitCode(), 1);
     EXPECT_EQ(output,
-              "dump: no node at \"//nothing\" (none at \"//nothing\")\n0 passed, 0 failed\n");
+              "FAIL line 1: expected a node to dump at \"//nothing\", got no node at \"//nothing\" "
+              "(none at \"//nothing\")\n0 passed, 1 failed\n");
 }
 
 // --- results and script errors ----------------------------------------------------------------
@@ -326,11 +360,16 @@ TEST_F(ScenarioRunnerTest, AFailedCheckLetsTheRunGoOnAndTheExitCodeIsOne) {
 
 TEST_F(ScenarioRunnerTest, AScriptErrorStopsTheRunBeforeAnythingRuns) {
     struct Case {
-        const char* line;
-        const char* message;
+        std::string line;
+        std::string message;
     };
+    // A bad word is quoted up to its first 80 characters.
+    const std::string longWord(120, '7');
+    const std::string first80 = "\"" + longWord.substr(0, 80) + "...\"";
     const Case cases[] = {
         {"frobnicate", "unknown command \"frobnicate\""},
+        {"frobnicate" + longWord,
+         "unknown command \"frobnicate" + longWord.substr(0, 70) + "...\""},
         {"expect colour titleLabel", "unknown command \"expect colour\""},
         {"touch pressed 1 2", "unknown command \"touch pressed\""},
         {"key home", "unknown command \"key home\""},
@@ -339,8 +378,15 @@ TEST_F(ScenarioRunnerTest, AScriptErrorStopsTheRunBeforeAnythingRuns) {
         {"wait 1 2", "bad arguments (usage: wait SECONDS)"},
         {"wait soon", "\"soon\" is not a number (usage: wait SECONDS)"},
         {"wait -1", "\"-1\" is negative (usage: wait SECONDS)"},
+        {"wait 1000000.5", "\"1000000.5\" is more than 1000000 seconds (usage: wait SECONDS)"},
+        {"wait 1e300", "\"1e300\" is more than 1000000 seconds (usage: wait SECONDS)"},
+        {"wait " + longWord, first80 + " is more than 1000000 seconds (usage: wait SECONDS)"},
+        {"wait x" + longWord,
+         "\"x" + longWord.substr(0, 79) + "...\" is not a number (usage: wait SECONDS)"},
         {"frames 1.5", "\"1.5\" is not a whole number (usage: frames N)"},
         {"tap /menu", "path \"/menu\" starts with a single \"/\" (usage: tap PATH)"},
+        {"tap /" + longWord, "path \"/" + longWord.substr(0, 79) +
+                                 "...\" starts with a single \"/\" (usage: tap PATH)"},
         {"expect visible menu//", "empty name in path \"menu//\" (usage: expect visible PATH)"},
         {"expect text titleLabel", "bad arguments (usage: expect text PATH \"TEXT\")"},
         {"expect text titleLabel \"open", "unterminated quoted text"},
@@ -360,21 +406,48 @@ TEST_F(ScenarioRunnerTest, AScriptErrorStopsTheRunBeforeAnythingRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const Micros before = director()->now();
-        ScenarioResult result =
-            run(std::string("wait 1\nexpect scene DemoScene\n") + c.line + "\n");
+        ScenarioResult result = run("wait 1\nexpect scene DemoScene\n" + c.line + "\n");
         EXPECT_TRUE(result.scriptError);
         EXPECT_EQ(result.exitCode(), 2);
-        EXPECT_EQ(output, std::string("ERROR line 3: ") + c.message + "\n");
+        EXPECT_EQ(output, "ERROR line 3: " + c.message + "\n");
         EXPECT_EQ(director()->now(), before);
     }
 }
 
-TEST_F(ScenarioRunnerTest, AScriptFileThatCannotBeReadIsAScriptError) {
-    std::ostringstream out;
-    EXPECT_EQ(runScenarioFile(dir_ + "/missing.scn", out).exitCode(), 2);
-    EXPECT_EQ(out.str(), "ERROR: cannot read script " + dir_ + "/missing.scn\n");
-    std::ofstream(dir_ + "/ok.scn") << "expect scene DemoScene\n";
-    EXPECT_EQ(runScenarioFile(dir_ + "/ok.scn", out).exitCode(), 0);
+TEST_F(ScenarioRunnerTest, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    EXPECT_EQ(run("\xEF\xBB\xBF"
+                  "expect scene DemoScene\n")
+                  .exitCode(),
+              0)
+        << output;
+    EXPECT_EQ(output, "1 passed, 0 failed\n");
+}
+
+TEST_F(ScenarioRunnerTest, AScriptFileThatCannotBeReadOrIsTooLongIsAScriptError) {
+    const std::string fits = dir_ + "/fits.scn", tooLong = dir_ + "/long.scn";
+    // Comment lines up to the limit, then one byte more.
+    std::string text = "expect scene DemoScene\n";
+    text += std::string(kMaxScriptBytes - text.size() - 1, '#') + "\n";
+    std::ofstream(fits) << text;
+    std::ofstream(tooLong) << text << "#";
+    const struct {
+        std::string path;
+        int exitCode;
+        std::string output;
+    } cases[] = {
+        {dir_ + "/missing.scn", 2, "ERROR: cannot read script " + dir_ + "/missing.scn\n"},
+        {dir_, 2, "ERROR: cannot read script " + dir_ + "\n"},
+        {tooLong, 2,
+         "ERROR: script " + tooLong + " is larger than " + std::to_string(kMaxScriptBytes) +
+             " bytes\n"},
+        {fits, 0, "1 passed, 0 failed\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::ostringstream out;
+        EXPECT_EQ(runScenarioFile(c.path, out).exitCode(), c.exitCode);
+        EXPECT_EQ(out.str(), c.output);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ using K = ArgKind;
 
 const std::vector<CommandSpec>& commandTable() {
     static const std::vector<CommandSpec> table = {
-        {"wait", "wait SECONDS", {K::NonNegative}, {}, runWait},
+        {"wait", "wait SECONDS", {K::Seconds}, {}, runWait},
         {"frames", "frames N", {K::Count}, {}, runFrames},
         {"tap", "tap PATH", {K::Path}, {}, runTap},
         {"touch began", "touch began X Y", {K::Number, K::Number}, {}, runTouchBegan},

@@ -59,10 +59,8 @@ void runKeyBack(Run&, const std::vector<Argument>&) {
 void runDump(Run& run, const std::vector<Argument>& args) {
     if (args.empty()) return dumpTree(Director::getInstance()->runningScene(), run.out);
     NodeLookup found = findNode(args[0].text);
-    if (found.node)
-        dumpTree(found.node, run.out);
-    else
-        run.out << "dump: " << found.error << "\n";
+    if (!found.node) return run.fail("a node to dump at " + quoted(args[0].text), found.error);
+    dumpTree(found.node, run.out);
 }
 
 }  // namespace eng::testing::scenario

@@ -9,8 +9,12 @@
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
+#include "engine/core/Format.h"
+#include "engine/testing/NodeInfo.h"
 #include "engine/testing/NodePath.h"
+#include "engine/testing/ScenarioRunner.h"
 
 namespace eng::testing::scenario {
 
@@ -87,7 +91,7 @@ std::optional<long long> toInteger(const std::string& text) {
 // Checks one argument against its kind and fills in its value; the reason when it does not fit.
 std::optional<std::string> readArgument(const Token& token, ArgKind kind, Argument& arg) {
     arg.text = token.text;
-    const std::string quoted = "\"" + token.text + "\"";
+    const std::string quoted = quotedWord(token.text);
     switch (kind) {
         case ArgKind::Text:
             return std::nullopt;
@@ -107,10 +111,13 @@ std::optional<std::string> readArgument(const Token& token, ArgKind kind, Argume
             arg.flag = token.text == "true";
             return std::nullopt;
         case ArgKind::Number:
-        case ArgKind::NonNegative: {
+        case ArgKind::NonNegative:
+        case ArgKind::Seconds: {
             auto value = toNumber(token.text);
             if (!value) return quoted + " is not a number";
-            if (kind == ArgKind::NonNegative && *value < 0) return quoted + " is negative";
+            if (kind != ArgKind::Number && *value < 0) return quoted + " is negative";
+            if (kind == ArgKind::Seconds && *value > kMaxWaitSeconds)
+                return quoted + " is more than " + format("%.0f", kMaxWaitSeconds) + " seconds";
             arg.number = *value;
             return std::nullopt;
         }
@@ -164,7 +171,7 @@ std::optional<std::string> parseLine(const std::vector<Token>& tokens,
     if (!command.spec) {
         std::string name = tokens[0].text;
         if (tokens.size() >= 2 && startsGroup(name, table)) name += " " + tokens[1].text;
-        return "unknown command \"" + name + "\"";
+        return "unknown command " + quotedWord(name);
     }
     const CommandSpec& spec = *command.spec;
     const size_t given = tokens.size() - words;
@@ -185,7 +192,10 @@ std::optional<std::string> parseLine(const std::vector<Token>& tokens,
 
 ParsedScript parseScript(const std::string& text, const std::vector<CommandSpec>& table) {
     ParsedScript script;
-    std::istringstream in(text);
+    // Editors that save "UTF-8 with BOM" put three bytes before the first command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                           : text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

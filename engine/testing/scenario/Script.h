@@ -13,7 +13,8 @@ struct Run;
 
 enum class ArgKind {
     Number,       // any finite decimal number
-    NonNegative,  // a number not below 0 (seconds, tolerances)
+    NonNegative,  // a number not below 0 (tolerances)
+    Seconds,      // a number from 0 to kMaxWaitSeconds
     Count,        // a whole number, not negative
     Integer,      // a whole number that fits 32 bits
     Bool,         // true or false
