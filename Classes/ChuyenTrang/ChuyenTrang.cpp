@@ -1,7 +1,7 @@
 #include "ChuyenTrang/ChuyenTrang.h"
 
 #include "DauDoi/DauDoi.h"
-#include "DuLieu/DuLieu.h"
+#include "DuLieu/DatabaseSession.h"
 #include "KetThuc/KetThuc.h"
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
@@ -14,7 +14,6 @@
 bool ENDGAME = false;
 
 namespace {
-constexpr const char* kDatabaseFile = "db.db";
 constexpr const char* kBackgroundPicture = "bg_map.jpg";
 constexpr const char* kTipFont = "fonts/UComboFont.fnt";
 constexpr const char* kLoadingFont = "fonts/UGreenFont.fnt";
@@ -75,11 +74,9 @@ void ChuyenTrang::onExit() {
 
 // The last row whose name matches wins; without the file or a match the default record stays.
 void ChuyenTrang::readHeroData(const std::string& lastHero) {
-    DuLieu* db = DuLieu::sharedDB();
-    if (!db->OpenDBWithFileName(kDatabaseFile)) return;
-    const std::vector<DataHero> heroes = db->GetDataHero();
-    db->CloseDB();
-    for (const DataHero& hero : heroes)
+    DatabaseSession db;
+    if (!db) return;
+    for (const DataHero& hero : db->GetDataHero())
         if (hero.HeroName == lastHero) heroData = hero;
 }
 

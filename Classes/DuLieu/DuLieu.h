@@ -1,6 +1,7 @@
-// The one door to the progress database "db.db" in the writable directory. Every screen opens it,
-// runs its readers and statements and closes it again within one function; the start-up scene
-// also creates and seeds the nine tables on the first launch and applies the upgrade steps.
+// The one door to the progress database "db.db" in the writable directory. Every screen opens it
+// through a DatabaseSession, runs its readers and statements and closes it again within one
+// function; the start-up scene also creates and seeds the nine tables on the first launch and
+// applies the upgrade steps.
 #pragma once
 
 #include <string>
@@ -77,6 +78,9 @@ class DuLieu {
     bool InsertDataMapTeam(const std::string& MapName, int MapLv, int MapStar,
                            const std::string& MapUnlock, const std::string& ItemDrop, int Money,
                            int ExpDrop, int ModeMap, int ItemDropLv);
+    // A whole record as a new row; its ID is left to the table.
+    template <class Record>
+    bool InsertRow(const Record& row);
 
     // The database work of the start-up scene, on the open connection, each in one transaction:
     // true once it is all written, false when nothing of it was. The caller advances kUserUpdate

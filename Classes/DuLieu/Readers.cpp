@@ -1,76 +1,41 @@
-// Reading whole tables into records and the two team tables into name lists.
+// Reading whole tables into records, each column into its field by the record's column list,
+// and the two team tables into name lists.
+#include <type_traits>
+
 #include "DuLieu/DuLieu.h"
 #include "DuLieu/Sql.h"
+#include "common/RecordColumns.h"
 
 namespace {
 
-// An integer column read into a float field (DataSkill.AtkAdd).
-struct IntAsFloat {
-    float& field;
-};
-
-// Reads the columns of one row in order, each by the type of the field it fills.
-class RowCursor {
-  public:
-    explicit RowCursor(const Statement& row) : row(row) {}
-
-    template <class... Fields>
-    void read(Fields&&... fields) {
-        (readOne(fields), ...);
-    }
-
-  private:
-    void readOne(int& field) { field = row.columnInt(column++); }
-    void readOne(float& field) { field = static_cast<float>(row.columnDouble(column++)); }
-    void readOne(std::string& field) { field = row.columnText(column++); }
-    void readOne(IntAsFloat field) { field.field = static_cast<float>(row.columnInt(column++)); }
-
-    const Statement& row;
-    int column = 0;
-};
-
-void readRow(RowCursor& c, DataMap& r) {
-    c.read(r.ID, r.SagaName, r.MapName, r.MapStar, r.MapUnlock, r.MapLv, r.MoneyDrop,
-           r.ItemTypeDrop, r.ItemDropLv, r.MapExp, r.Quest, r.FreeUnlock);
+template <class Record>
+void readColumn(const Statement& row, int column, const RecordField<Record>& field,
+                Record& record) {
+    std::visit(
+        [&](auto member) {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, int Record::*>)
+                record.*member = row.columnInt(column);
+            else if constexpr (std::is_same_v<M, float Record::*>)
+                record.*member = static_cast<float>(row.columnDouble(column));
+            else if constexpr (std::is_same_v<M, std::string Record::*>)
+                record.*member = row.columnText(column);
+            else
+                record.*member.field = static_cast<float>(row.columnInt(column));
+        },
+        field);
 }
 
-void readRow(RowCursor& c, DataHero& r) {
-    c.read(r.ID, r.HeroName, r.HeroStar, r.HeroLv, r.HeroExp, r.Atk, r.Def, r.Hp, r.Ki, r.Crit,
-           r.GloveID, r.ArmorID, r.BootID, r.VisorID, r.EarringID, r.KiMeterID, r.Unlock, r.AtkGrow,
-           r.DefGrow, r.HpGrow, r.KiGrow, r.CritGrow, r.HeroUpExp, r.HeroTotalExp);
-}
-
-void readRow(RowCursor& c, DataItem& r) {
-    c.read(r.ID, r.ItemName, r.ItemStar, r.ItemLv, r.UpLv, r.AtkAdd, r.DefAdd, r.HpAdd, r.KiAdd,
-           r.CritAdd, r.Used, r.ItemType, r.ItemImage, r.HeroUsed);
-}
-
-void readRow(RowCursor& c, DataExp& r) {
-    c.read(r.ID, r.ExpName, r.ExpImage, r.ExpNumber, r.ExpPrice, r.Number);
-}
-
-void readRow(RowCursor& c, DataSkill& r) {
-    c.read(r.ID, r.SkillName, r.SkillLv, IntAsFloat{r.AtkAdd}, r.UpgradeCost, r.Unlock, r.HeroUsed,
-           r.Image, r.Mode);
-}
-
-void readRow(RowCursor& c, DataArena& r) {
-    c.read(r.ID, r.MapLv, r.MapsStar, r.MapsLv, r.MoneysDrop, r.ItemsDropLv, r.Uplv);
-}
-
-void readRow(RowCursor& c, DataMapTeam& r) {
-    c.read(r.ID, r.MapName, r.MapLv, r.MapStar, r.MapUnlock, r.ItemDrop, r.Money, r.ExpDrop,
-           r.ModeMap, r.ItemDropLv);
-}
-
+// Each row starts as the default record and has every field overwritten from its column.
 template <class Record>
 std::vector<Record> readRecords(sqlite3* db, const char* query) {
     std::vector<Record> records;
     Statement rows(db, query);
     while (rows.nextRow()) {
         Record record;
-        RowCursor cursor(rows);
-        readRow(cursor, record);
+        int column = 0;
+        for (const Column<Record>& c : RecordTable<Record>::columns)
+            readColumn(rows, column++, c.field, record);
         records.push_back(std::move(record));
     }
     return records;

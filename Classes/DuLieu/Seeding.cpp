@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "DuLieu/Seeds.h"
 #include "DuLieu/Sql.h"
@@ -28,13 +29,13 @@ bool DuLieu::createAndSeed(const char* tableName) {
         return std::string_view(s.table) == tableName;
     });
     if (schema == nullptr || seed == kTableSeeds.end()) return false;
-    Savepoint transaction(db);
+    Transaction transaction(*this);
     return transaction.begun() && CreateTable(schema->createStatement) && seed->insertRows(*this) &&
            transaction.commit();
 }
 
 bool DuLieu::CreateAndSeedAll() {
-    Savepoint transaction(db);
+    Transaction transaction(*this);
     if (!transaction.begun()) return false;
     for (const TableSeed& seed : kTableSeeds) {
         if (!createAndSeed(seed.table)) return false;

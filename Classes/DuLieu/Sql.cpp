@@ -13,7 +13,7 @@ Statement::~Statement() {
     sqlite3_finalize(stmt);
 }
 
-bool Statement::bindAll(std::initializer_list<SqlValue> values) {
+bool Statement::bindAll(std::span<const SqlValue> values) {
     int index = 1;
     for (const SqlValue& value : values) {
         if (!bind(index++, value)) return false;
@@ -66,19 +66,4 @@ std::string Statement::columnText(int column) const {
     if (text == nullptr) return {};
     return std::string(reinterpret_cast<const char*>(text),
                        static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
-}
-
-Savepoint::Savepoint(sqlite3* db)
-    : db(db),
-      open(db != nullptr &&
-           sqlite3_exec(db, "SAVEPOINT dulieu", nullptr, nullptr, nullptr) == SQLITE_OK) {}
-
-Savepoint::~Savepoint() {
-    if (open) sqlite3_exec(db, "ROLLBACK TO dulieu; RELEASE dulieu", nullptr, nullptr, nullptr);
-}
-
-bool Savepoint::commit() {
-    if (!open) return false;
-    open = sqlite3_exec(db, "RELEASE dulieu", nullptr, nullptr, nullptr) != SQLITE_OK;
-    return !open;
 }

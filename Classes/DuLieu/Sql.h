@@ -1,10 +1,10 @@
-// Small pieces over SQLite shared by DuLieu's sources: a prepared statement with bound values and
-// NULL-safe column reads, and a savepoint that undoes everything unless it is committed.
+// A prepared statement with bound values and NULL-safe column reads, shared by DuLieu's sources.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,7 +23,10 @@ class Statement {
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool bindAll(std::initializer_list<SqlValue> values);
+    bool bindAll(std::span<const SqlValue> values);
+    bool bindAll(std::initializer_list<SqlValue> values) {
+        return bindAll(std::span<const SqlValue>(values.begin(), values.size()));
+    }
     // True while a row is ready.
     bool nextRow();
     // Steps to the end; true when the statement completed.
@@ -37,20 +40,4 @@ class Statement {
     bool bind(int index, const SqlValue& value);
 
     sqlite3_stmt* stmt = nullptr;
-};
-
-class Savepoint {
-  public:
-    explicit Savepoint(sqlite3* db);
-    ~Savepoint();
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-
-    bool begun() const { return open; }
-    // Keeps the work; the outermost savepoint commits it to the file.
-    bool commit();
-
-  private:
-    sqlite3* db;
-    bool open;
 };

@@ -1,4 +1,5 @@
 // The content upgrades of older files, one transaction per step.
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "DuLieu/Seeds.h"
 #include "DuLieu/Sql.h"
@@ -7,7 +8,7 @@
 bool DuLieu::UpgradeStep2To3() {
     // Without the table there is nothing to rename, and the next step could not append to it.
     if (!IsTableExistedWithTableName("DataMapTeam")) return false;
-    Savepoint transaction(db);
+    Transaction transaction(*this);
     if (!transaction.begun()) return false;
     for (const DataMapTeam& map : GetDataMapTeam()) {
         if (map.MapName == "PiezaG" &&
@@ -20,7 +21,7 @@ bool DuLieu::UpgradeStep2To3() {
 }
 
 bool DuLieu::UpgradeStep3To4() {
-    Savepoint transaction(db);
+    Transaction transaction(*this);
     return transaction.begun() && insertSeedMaps(*this, kChapterXFirstRow) &&
            insertSeedMapTeams(*this, kTeamGroupXFirstRow) && transaction.commit();
 }

@@ -2,7 +2,7 @@
 // its world layer with the two background copies, then the HUD, the fighters and the staging.
 #include <cstdio>
 
-#include "DuLieu/DuLieu.h"
+#include "DuLieu/DatabaseSession.h"
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
 #include "common/GameSettings.h"
@@ -57,8 +57,8 @@ void KieuChoi::readSettings() {
 
 // The tables of the battle; an unopenable database leaves the lists empty and arenaRecord default.
 void KieuChoi::readTables() {
-    DuLieu* db = DuLieu::sharedDB();
-    if (!db->OpenDBWithFileName("db.db")) return;
+    DatabaseSession db;
+    if (!db) return;
     heroRecords = db->GetDataHero();
     mapRecords = db->GetDataMap();
     for (size_t i = 0; i < mapRecords.size(); ++i)
@@ -70,7 +70,6 @@ void KieuChoi::readTables() {
         for (const DataArena& row : db->GetDataArena())
             if (row.ID == arenaId) arenaRecord = row;
     }
-    db->CloseDB();
 }
 
 void KieuChoi::startMusic() {

@@ -1,7 +1,7 @@
 // Creation, set-up, life cycle, skill rows and statistics of the fighter.
 #include <algorithm>
 
-#include "DuLieu/DuLieu.h"
+#include "DuLieu/DatabaseSession.h"
 #include "NhanVat/NhanVat.h"
 #include "common/GameSettings.h"
 #include "engine/actions/NodeActions.h"
@@ -78,11 +78,7 @@ bool NhanVat::init() {
     for (const char* sheet : kSpriteSheets)
         eng::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet);
 
-    DuLieu* db = DuLieu::sharedDB();
-    if (db->OpenDBWithFileName("db.db")) {
-        allSkills = db->GetDataSkill();
-        db->CloseDB();
-    }
+    if (DatabaseSession db; db) allSkills = db->GetDataSkill();
 
     setIsMiniKiho(false);
     setIsEnemy(IsEnemyes);

@@ -1,6 +1,6 @@
 #include "VaoGame/VaoGame.h"
 
-#include "DuLieu/DuLieu.h"
+#include "DuLieu/DatabaseSession.h"
 #include "KieuChoi/KieuChoi.h"
 #include "TrangChu/TrangChu.h"
 #include "common/FirstLaunchSettings.h"
@@ -11,7 +11,6 @@
 #include "engine/runtime/Director.h"
 
 namespace {
-constexpr const char* kDatabaseFile = "db.db";
 constexpr const char* kCreateText = "Create Resources...";
 constexpr const char* kUpdateText = "Update database....";
 constexpr const char* kStatusFont = "fonts/UGreenFont.fnt";
@@ -91,12 +90,8 @@ void VaoGame::runFirstLaunch(int version) {
 // last and only once the tables are in place, so a launch that could not open the file is
 // retried next time.
 void VaoGame::setUpFirstLaunch() {
-    DuLieu* db = DuLieu::sharedDB();
     bool seeded = false;
-    if (db->OpenDBWithFileName(kDatabaseFile)) {
-        seeded = db->CreateAndSeedAll();
-        db->CloseDB();
-    }
+    if (DatabaseSession db; db) seeded = db->CreateAndSeedAll();
     for (const FirstLaunchSetting& s : firstLaunchSettings(CurrentTime())) {
         if (s.key == std::string_view(kUserUpdate.name) && !seeded) continue;
         GameSettings().write(s.key, s.value);
@@ -106,22 +101,18 @@ void VaoGame::setUpFirstLaunch() {
 // Version 3 to 4: chapters X and XI and the last team maps.
 void VaoGame::upgradeToVersion4() {
     GameSettings().set(kUserVote, 1);
-    DuLieu* db = DuLieu::sharedDB();
-    if (!db->OpenDBWithFileName(kDatabaseFile)) return;
-    bool done = db->UpgradeStep3To4();
-    if (done) showStatus(kUpdateText);
-    db->CloseDB();
-    if (done) GameSettings().set(kUserUpdate, 4);
+    DatabaseSession db;
+    if (!db || !db->UpgradeStep3To4()) return;
+    showStatus(kUpdateText);
+    GameSettings().set(kUserUpdate, 4);
 }
 
 // Version 2 to 3: the team maps misnamed "PiezaG" become "PizeaG".
 void VaoGame::upgradeToVersion3() {
-    DuLieu* db = DuLieu::sharedDB();
-    if (!db->OpenDBWithFileName(kDatabaseFile)) return;
-    bool done = db->UpgradeStep2To3();
-    if (done) showStatus(kUpdateText);
-    db->CloseDB();
-    if (done) GameSettings().set(kUserUpdate, 3);
+    DatabaseSession db;
+    if (!db || !db->UpgradeStep2To3()) return;
+    showStatus(kUpdateText);
+    GameSettings().set(kUserUpdate, 3);
 }
 
 void VaoGame::openHomeLater() {

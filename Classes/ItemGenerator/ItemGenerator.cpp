@@ -1,12 +1,11 @@
-#include "common/ItemGenerator.h"
+#include "ItemGenerator/ItemGenerator.h"
 
 #include <iterator>
 
-#include "DuLieu/DuLieu.h"
+#include "DuLieu/DatabaseSession.h"
 #include "engine/core/Format.h"
 
 namespace {
-constexpr const char* kDatabaseFile = "db.db";
 constexpr const char* kUniqueRarity = "Unique";
 constexpr const char* kNotUsed = "No";
 constexpr const char* kNobody = "Unknow";
@@ -118,10 +117,5 @@ DataItem newItem(const std::string& type, int star, const std::string& rarity) {
 
 void createItem(const std::string& type, int star, const std::string& rarity) {
     const DataItem item = newItem(type, star, rarity);
-    DuLieu* db = DuLieu::sharedDB();
-    if (!db->OpenDBWithFileName(kDatabaseFile)) return;
-    db->InsertDataItem(item.ItemName, item.ItemStar, item.ItemLv, item.UpLv, item.AtkAdd,
-                       item.DefAdd, item.HpAdd, item.KiAdd, item.CritAdd, item.Used, item.ItemType,
-                       item.ItemImage, item.HeroUsed);
-    db->CloseDB();
+    if (DatabaseSession db; db) db->InsertRow(item);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DuLieu/DuLieu.h"
-#include "common/ItemGenerator.h"
+#include "ItemGenerator/ItemGenerator.h"
 #include "tests/support/GameTest.h"
 
 namespace {

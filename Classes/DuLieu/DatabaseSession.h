@@ -1,0 +1,50 @@
+// A database block as one object: the session opens the progress database "db.db" through the
+// shared DuLieu when it is made and closes it when it goes, and a transaction keeps its work
+// only when committed. Every screen, the start-up scene and the item generator reach the
+// database through a session inside one function:
+//     DatabaseSession db;
+//     if (!db) return;               // the block does no database work at all
+//     heroes = db->GetDataHero();    // the readers and statements of DuLieu
+#pragma once
+
+#include "DuLieu/DuLieu.h"
+
+// The one file every block opens.
+inline constexpr const char* kDatabaseFile = "db.db";
+
+class DatabaseSession {
+  public:
+    DatabaseSession();
+    // Closes the file, when it was opened.
+    ~DatabaseSession();
+    DatabaseSession(const DatabaseSession&) = delete;
+    DatabaseSession& operator=(const DatabaseSession&) = delete;
+
+    // Whether the file could be opened; a session that could not does nothing.
+    explicit operator bool() const { return open_; }
+    DuLieu* operator->() const { return db_; }
+    DuLieu& operator*() const { return *db_; }
+
+  private:
+    DuLieu* db_;
+    bool open_;
+};
+
+// A savepoint on the open connection: everything done while it stands is undone when it goes
+// uncommitted; the outermost one commits its work to the file. Transactions nest.
+class Transaction {
+  public:
+    explicit Transaction(DuLieu& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool begun() const { return open_; }
+    // Keeps the work; false when nothing was begun or the keeping failed (the work is then
+    // undone when the transaction goes).
+    bool commit();
+
+  private:
+    DuLieu& db_;
+    bool open_;
+};
