@@ -8,6 +8,7 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "JniHostBridge.h"
+#include "QuangCao/RewardCallbacks.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/NativeCallbacks.h"
 #include "engine/runtime/Application.h"
@@ -39,13 +40,4 @@ extern "C" JNIEXPORT void JNICALL Java_com_zorvikquelmar_game_AppActivity_native
         eng::NativeCallbacks::fire(#name, n);                                         \
     }
 
-ZQ_REWARD_CALLBACK(RewardVideo)
-ZQ_REWARD_CALLBACK(GemsReward)
-ZQ_REWARD_CALLBACK(FullGemsReward)
-ZQ_REWARD_CALLBACK(FullCoinsReward)
-ZQ_REWARD_CALLBACK(RecoverReward)
-ZQ_REWARD_CALLBACK(DoubleReward)
-ZQ_REWARD_CALLBACK(MissionReward)
-ZQ_REWARD_CALLBACK(EnergyReward)
-ZQ_REWARD_CALLBACK(SpeedReward)
-ZQ_REWARD_CALLBACK(ReplayReward)
+ZQ_REWARD_CALLBACKS(ZQ_REWARD_CALLBACK)

@@ -17,17 +17,19 @@ struct Callback {
     void (*handler)(int);
 };
 
-constexpr Callback kCallbacks[] = {
-    {"RewardVideo", RewardVideo},       {"GemsReward", GemsReward},
-    {"FullGemsReward", FullGemsReward}, {"FullCoinsReward", FullCoinsReward},
-    {"RecoverReward", RecoverReward},   {"DoubleReward", DoubleReward},
-    {"MissionReward", MissionReward},   {"EnergyReward", EnergyReward},
-    {"SpeedReward", SpeedReward},       {"ReplayReward", ReplayReward},
-};
+#define ZQ_CALLBACK_ROW(name) {#name, name},
+constexpr Callback kCallbacks[] = {ZQ_REWARD_CALLBACKS(ZQ_CALLBACK_ROW)};
+#undef ZQ_CALLBACK_ROW
 }  // namespace
 
 void RegisterRewardCallbacks() {
     for (const Callback& c : kCallbacks) eng::NativeCallbacks::setHandler(c.name, c.handler);
+}
+
+std::vector<std::string> rewardCallbackNames() {
+    std::vector<std::string> names;
+    for (const Callback& c : kCallbacks) names.emplace_back(c.name);
+    return names;
 }
 
 void RewardVideo(int n) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace eng::testing {
 
@@ -29,6 +30,10 @@ struct ScenarioResult {
 // desktop front-end registers one for the `screenshot` command: the engine itself draws nothing.
 using ScreenshotHandler = std::function<bool(const std::string& file, std::string& error)>;
 void setScreenshotHandler(ScreenshotHandler handler);
+
+// The names the `callback` command accepts: the host's native callbacks, as the application
+// that runs the scripts hands them over. None are accepted before.
+void setCallbackNames(std::vector<std::string> names);
 
 // Runs the script text on whatever the engine is running now.
 ScenarioResult runScenario(const std::string& text, std::ostream& out);

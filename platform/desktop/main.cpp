@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "AppDelegate/AppDelegate.h"
+#include "QuangCao/RewardCallbacks.h"
 #include "engine/core/Format.h"
 #include "engine/host/HostBridge.h"
 #include "engine/runtime/Application.h"
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
     }
     engine.launch(options->demo ? std::make_unique<eng::testing::DemoApplication>()
                                 : createApplication());
+    eng::testing::setCallbackNames(rewardCallbackNames());
 #if ZQ_DESKTOP
     eng::testing::setScreenshotHandler(desktop::writeScreenshot);
     if (!options->headless) {

@@ -26,7 +26,10 @@ namespace {
 
 class ScenarioRunnerTest : public ::testing::Test {
   protected:
-    void SetUp() override { relaunch(); }
+    void SetUp() override {
+        setCallbackNames({"RewardVideo", "GemsReward"});
+        relaunch();
+    }
     void TearDown() override {
         engine_.reset();
         std::filesystem::remove_all(dir_);

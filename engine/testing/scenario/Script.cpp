@@ -21,9 +21,10 @@ namespace eng::testing::scenario {
 namespace {
 
 // The host methods that call back into native code, each with one int.
-constexpr std::array<const char*, 10> kNativeCallbacks = {
-    "RewardVideo",  "GemsReward",    "FullGemsReward", "FullCoinsReward", "RecoverReward",
-    "DoubleReward", "MissionReward", "EnergyReward",   "SpeedReward",     "ReplayReward"};
+std::vector<std::string>& callbackNames() {
+    static std::vector<std::string> names;
+    return names;
+}
 
 struct Token {
     std::string text;
@@ -96,8 +97,8 @@ std::optional<std::string> readArgument(const Token& token, ArgKind kind, Argume
         case ArgKind::Text:
             return std::nullopt;
         case ArgKind::Callback:
-            if (std::find(kNativeCallbacks.begin(), kNativeCallbacks.end(), token.text) ==
-                kNativeCallbacks.end())
+            if (std::find(callbackNames().begin(), callbackNames().end(), token.text) ==
+                callbackNames().end())
                 return quoted + " is not a native callback";
             return std::nullopt;
         case ArgKind::Path: {
@@ -217,3 +218,11 @@ ParsedScript parseScript(const std::string& text, const std::vector<CommandSpec>
 }
 
 }  // namespace eng::testing::scenario
+
+namespace eng::testing {
+
+void setCallbackNames(std::vector<std::string> names) {
+    scenario::callbackNames() = std::move(names);
+}
+
+}  // namespace eng::testing
