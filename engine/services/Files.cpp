@@ -1,5 +1,6 @@
 #include "engine/services/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,21 @@ std::string& writableDir() {
 std::vector<std::string>& roots() {
     static std::vector<std::string> r;
     return r;
+}
+
+// The file the name stands for under the root, after every link, when that is a regular file
+// inside the root (itself after links): a link never leads an asset name out of its root.
+std::optional<std::string> fileInside(const std::string& root, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path realRoot = fs::canonical(root, ec);
+    if (ec) return std::nullopt;
+    const fs::path real = fs::canonical(fs::path(root) / name, ec);
+    if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
+    if (std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end()).first !=
+        realRoot.end())
+        return std::nullopt;
+    return real.string();
 }
 }  // namespace
 
@@ -50,11 +66,8 @@ bool Files::isSafeAssetName(const std::string& name) {
 
 std::optional<std::string> Files::resolveAsset(const std::string& name) {
     if (!isSafeAssetName(name)) return std::nullopt;
-    for (const std::string& root : roots()) {
-        std::filesystem::path p = std::filesystem::path(root) / name;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p.string();
-    }
+    for (const std::string& root : roots())
+        if (auto file = fileInside(root, name)) return file;
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 // File lookup for the whole game: the writable directory (database, settings) and the ordered
 // asset roots that pictures, fonts, sheets, skeletons and sounds are read from.
-// Asset names are relative and may never climb out of their root.
+// Asset names are relative and may never climb out of their root, by ".." or by a link.
 #pragma once
 
 #include <optional>
@@ -21,7 +21,8 @@ class Files {
     // True when the name is a plain relative asset name: no absolute path, no "..", no
     // backslash, no NUL, not empty.
     static bool isSafeAssetName(const std::string& name);
-    // Full path of the first root that holds the asset, or nothing (unsafe names never resolve).
+    // Full path, after links, of the first root that holds the asset, or nothing: unsafe names
+    // never resolve, nor do names whose links lead out of the root.
     static std::optional<std::string> resolveAsset(const std::string& name);
     static bool assetExists(const std::string& name);
     // Whole content of an asset, or nothing when it is missing or unsafe.

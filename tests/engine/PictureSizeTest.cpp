@@ -1,5 +1,6 @@
 // Picture sizes with and without the art: real sizes from PNG and JPEG headers, the manifest
-// for missing or damaged files, and names that try to leave the asset root.
+// for missing, damaged or oversized files, and names or links that try to leave the asset root.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ TEST_F(PictureSize, FileHeaderElseManifestElseDefault) {
     assets.write("art/photo.jpg", test::jpegHeader(640, 480));
     assets.write("E.png", "not a picture at all");
     assets.write("DefBt.png", test::pngHeader(0, 50));
+    assets.write("bg_map1.jpg", test::jpegHeader(32000, 32000));
+    assets.write("wide.png", test::pngHeader(8193, 10));
+    assets.write("largest.png", test::pngHeader(8192, 8192));
     const struct {
         const char* name;
         Size size;
@@ -36,6 +40,10 @@ TEST_F(PictureSize, FileHeaderElseManifestElseDefault) {
         {"E.png", {120, 120}, true},        // unreadable header: manifest entry
         {"DefBt.png", {100, 100}, true},    // a zero side is damage
         {"nowhere.png", {100, 100}, true},  // unlisted and absent
+        // A side above 8192 is damage, however small the file behind the claim.
+        {"bg_map1.jpg", {100, 100}, true},
+        {"wide.png", {100, 100}, true},
+        {"largest.png", {8192, 8192}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +84,38 @@ TEST_F(PictureSize, NamesThatEscapeTheRootGetThePlaceholder) {
         EXPECT_TRUE(s->getSpriteFrame()->isStandIn());
         EXPECT_EQ(s->getContentSize(), AssetManifest::kDefaultPictureSize);
     }
+}
+
+TEST_F(PictureSize, LinksOutOfTheRootLeadNowhereAndLinksWithinItAreFollowed) {
+    const std::string outside = assets.outside();
+    assets.writeOutside("secret.png", test::pngHeader(777, 777));
+    assets.writeOutside("elsewhere/fonts/Big.fnt", "info face=\"Big\"\n");
+    assets.write("art/real.png", test::pngHeader(64, 32));
+    assets.link("linked.png", outside + "/secret.png");
+    assets.link("relative.png", "../secret.png");
+    assets.link("fonts", outside + "/elsewhere/fonts");
+    assets.link("alias.png", "art/real.png");
+    assets.link("art/up.png", "../art/real.png");
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"linked.png", false}, {"relative.png", false}, {"fonts/Big.fnt", false},
+        {"alias.png", true},   {"art/up.png", true},    {"art/real.png", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Files::resolveAsset(c.name).has_value(), c.found);
+        EXPECT_EQ(Files::readAsset(c.name).has_value(), c.found);
+    }
+    EXPECT_EQ(AssetManifest::pictureSize("linked.png"), AssetManifest::kDefaultPictureSize);
+    EXPECT_TRUE(StandIns::contains(StandInKind::Picture, "linked.png"));
+    EXPECT_EQ(AssetManifest::pictureSize("alias.png"), Size(64, 32));
+    // A root that is itself a link is the root it leads to.
+    Files::setAssetRoots({outside + "/root-link"});
+    std::filesystem::create_directory_symlink(assets.root(), outside + "/root-link");
+    EXPECT_EQ(AssetManifest::pictureSize("art/real.png"), Size(64, 32));
+    EXPECT_FALSE(Files::resolveAsset("linked.png"));
 }
 
 TEST_F(PictureSize, SpriteTakesTheSizeOfWhatItShowsAndASwappedPictureItsOwn) {

@@ -1,6 +1,6 @@
-// A temporary asset root for one test: files written into it are what eng::Files finds. It puts
-// the previous roots back and deletes the directory at the end. Also builds the smallest PNG
-// and JPEG headers that carry a picture size.
+// A temporary asset root for one test: files and links written into it are what eng::Files finds.
+// It puts the previous roots back and deletes the directory at the end. Also builds the smallest
+// PNG and JPEG headers that carry a picture size.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,7 +42,15 @@ class TempAssetRoot {
     void writeOutside(const std::string& name, const std::string& bytes) const {
         writeFile(dir_ + "/" + name, bytes);
     }
+    // Makes `name` under the root a symbolic link to `target`, a path as it stands.
+    void link(const std::string& name, const std::string& target) const {
+        std::filesystem::create_directories(
+            std::filesystem::path(root() + "/" + name).parent_path());
+        std::filesystem::create_symlink(target, root() + "/" + name);
+    }
     std::string root() const { return dir_ + "/root"; }
+    // The directory beside the root, where writeOutside puts its files.
+    std::string outside() const { return dir_; }
 
   private:
     static void writeFile(const std::string& path, const std::string& bytes) {
