@@ -38,14 +38,18 @@ std::uint32_t bigEndian(std::string_view b, size_t at, size_t bytes) {
     return v;
 }
 
+// A zero side is damage, and so is a side above the limit.
+std::optional<Size> sizeWithinLimit(std::uint32_t w, std::uint32_t h) {
+    constexpr std::uint32_t kMax = AssetManifest::kMaxPictureSide;
+    if (w == 0 || h == 0 || w > kMax || h > kMax) return std::nullopt;
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
 std::optional<Size> pngSize(std::string_view b) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     if (b.size() < 24 || b.substr(0, 8) != kSignature) return std::nullopt;
     if (bigEndian(b, 8, 4) != 13 || b.substr(12, 4) != "IHDR") return std::nullopt;
-    std::uint32_t w = bigEndian(b, 16, 4), h = bigEndian(b, 20, 4);
-    // The format caps both at 2^31 - 1.
-    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
-    return Size(static_cast<float>(w), static_cast<float>(h));
+    return sizeWithinLimit(bigEndian(b, 16, 4), bigEndian(b, 20, 4));
 }
 
 // Start-of-frame markers carry the image size; C4, C8 and CC share the range but do not.
@@ -77,9 +81,7 @@ std::optional<Size> jpegSize(std::string_view b) {
         if (length < 2) return std::nullopt;
         if (isStartOfFrame(marker)) {
             if (length < 7 || i + 7 > b.size()) return std::nullopt;
-            std::uint32_t h = bigEndian(b, i + 3, 2), w = bigEndian(b, i + 5, 2);
-            if (w == 0 || h == 0) return std::nullopt;
-            return Size(static_cast<float>(w), static_cast<float>(h));
+            return sizeWithinLimit(bigEndian(b, i + 5, 2), bigEndian(b, i + 3, 2));
         }
         i += length;
     }

@@ -3,6 +3,7 @@
 // buttons, bars and labels ask here, so every screen lays out the same with or without the art.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct FontMetrics {
 class AssetManifest {
   public:
     static constexpr Size kDefaultPictureSize{100, 100};
+    // The largest side a picture header may claim. A header is read before anything decodes the
+    // picture, so a larger claim is taken for damage: nothing is sized, or allocated, from it.
+    static constexpr std::uint32_t kMaxPictureSide = 8192;
 
     // The real size when the picture exists under an asset root and its header reads, else the
     // manifest's entry, else 100 x 100. A picture that is not read is noted as a stand-in.
@@ -30,8 +34,8 @@ class AssetManifest {
     static Size nominalSize(const std::string& name);
     // Stand-in metrics of a font without a readable ".fnt": the manifest's entry, else 20 / 40.
     static FontMetrics fontMetrics(const std::string& font);
-    // Pixel size from a PNG (IHDR) or JPEG (SOF) header; nothing when the bytes are neither or
-    // the header is damaged.
+    // Pixel size from a PNG (IHDR) or JPEG (SOF) header; nothing when the bytes are neither, the
+    // header is damaged or it claims a side above kMaxPictureSide.
     static std::optional<Size> imageHeaderSize(std::string_view bytes);
 };
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Layout.h"
 #include "platform/desktop/capture/Offscreen.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempAssetRoot.h"
 
 namespace {
 
@@ -369,6 +370,36 @@ TEST_F(DrawTest, PlaceholdersAndTheSkeletonStandIn) {
     for (int y = 224; y < 270; ++y)
         for (int x = -40; x < 40; ++x) lit += at(400.0f + x, 300.0f + y).r > 100;
     EXPECT_GT(lit, 50);
+}
+
+// A header may claim any size: neither the decoder nor a placeholder is ever given more than
+// the limit, a picture that does not decode is its manifest's placeholder, and a picture
+// stretched far past the screen is copied only where it shows.
+TEST_F(DrawTest, PicturesNeverCostMoreThanTheFrameNeeds) {
+    std::ofstream(assets_ / "bg_huge.jpg", std::ios::binary) << eng::test::jpegHeader(32000, 32000);
+    std::ofstream(assets_ / "broken.png", std::ios::binary) << eng::test::pngHeader(4000, 4000);
+    Sprite* huge = sprite("bg_huge.jpg", {300, 400});
+    Sprite* broken = sprite("broken.png", {900, 400});
+    EXPECT_EQ(huge->getContentSize(), eng::Size(100, 100));
+    EXPECT_TRUE(huge->getSpriteFrame()->isStandIn());
+    EXPECT_EQ(broken->getContentSize(), eng::Size(4000, 4000));  // its header is within the limit
+    broken->setScale(0.05f);
+    draw();
+    EXPECT_EQ(target_.canvas().textures().picture("bg_huge.jpg"), nullptr);
+    EXPECT_EQ(target_.canvas().textures().picture("broken.png"), nullptr);
+    // Two placeholders of 100 x 100, the broken one stretched over its 200 x 200 on screen.
+    EXPECT_EQ(target_.canvas().textures().pixels(), 2u * 100 * 100);
+    EXPECT_GT(at(900 - 99, 400).r, 150);
+    EXPECT_GT(at(900 - 80, 400 - 80).r, 20);
+
+    huge->removeFromParent();
+    broken->removeFromParent();
+    sprite("halves.png", {667, 384})->setScale(320);  // 32000 x 32000 pixels, red | blue
+    draw();
+    expectColor(10, 10, kRed, "left of the middle");
+    expectColor(660, 760, kRed, "just left of the middle");
+    expectColor(674, 10, kBlue, "just right of the middle");
+    expectColor(1330, 760, kBlue, "right of the middle");
 }
 
 }  // namespace

@@ -107,6 +107,13 @@ CornerUVs partOf(const eng::Rect& box, const CornerUVs& uv, const eng::Rect& sub
             at(sub.minX(), sub.maxY())};
 }
 
+std::optional<eng::Rect> intersection(const eng::Rect& a, const eng::Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+    const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return eng::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer, fonts_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -136,9 +143,7 @@ bool Canvas::pushClip(const eng::Transform& world, const eng::Rect& box) {
     SDL_Rect rect{static_cast<int>(std::floor(hull.x)), static_cast<int>(std::floor(hull.y)), 0, 0};
     rect.w = static_cast<int>(std::ceil(hull.x + hull.w)) - rect.x;
     rect.h = static_cast<int>(std::ceil(hull.y + hull.h)) - rect.y;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, width, height} : clips_.back();
+    const SDL_Rect outer = clipRect();
     SDL_Rect inner{0, 0, 0, 0};
     // SDL reads an empty clip as no clip at all: an empty one is refused instead.
     if (!SDL_IntersectRect(&outer, &rect, &inner)) return false;
@@ -150,6 +155,14 @@ bool Canvas::pushClip(const eng::Transform& world, const eng::Rect& box) {
 void Canvas::popClip() {
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
+}
+
+// The current limit in output pixels: the innermost clip, else the whole output.
+SDL_Rect Canvas::clipRect() const {
+    if (!clips_.empty()) return clips_.back();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {0, 0, width, height};
 }
 
 void Canvas::applyClip() {
@@ -177,12 +190,25 @@ void Canvas::blit(SDL_Texture* texture, const eng::Transform& world, const eng::
                   const CornerUVs& uv, Tint tint) {
     if (!texture || tint.a == 0) return;
     const eng::Transform t = toPixels(world);
-    const auto px = corners(t, box);
     if (screenRectangle(t) && textureRectangle(uv)) {
-        copyRectangle(texture, px, uv, tint);
+        if (auto part = partToCopy(t, box))
+            copyRectangle(texture, corners(t, *part), partOf(box, uv, *part), tint);
         return;
     }
-    drawTriangles(texture, px, uv, tint);
+    drawTriangles(texture, corners(t, box), uv, tint);
+}
+
+std::optional<eng::Rect> Canvas::partToCopy(const eng::Transform& t, const eng::Rect& box) const {
+    const SDL_FRect hull = hullOf(corners(t, box));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (hull.w <= static_cast<float>(width) && hull.h <= static_cast<float>(height)) return box;
+    if (!t.invertible()) return std::nullopt;
+    const SDL_Rect clip = clipRect();
+    const SDL_FRect local = hullOf(
+        corners(t.inverse(), eng::Rect(static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                       static_cast<float>(clip.w), static_cast<float>(clip.h))));
+    return intersection(box, eng::Rect(local.x, local.y, local.w, local.h));
 }
 
 void Canvas::drawTriangles(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& px,
@@ -209,8 +235,10 @@ void Canvas::copyRectangle(SDL_Texture* texture, const std::array<SDL_FPoint, 4>
     const int y0 = pixel(std::min({uv[0].y, uv[1].y, uv[2].y}), texH);
     const int y1 = pixel(std::max({uv[0].y, uv[1].y, uv[2].y}), texH);
     const SDL_FRect hull = hullOf(px);
-    if (x1 <= x0 || y1 <= y0 || hull.w <= 0 || hull.h <= 0) return;
-    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    if (x1 < x0 || y1 < y0 || hull.w <= 0 || hull.h <= 0) return;
+    // A part narrower than a texel (a picture stretched far past the screen) copies that texel.
+    const SDL_Rect src{std::min(x0, texW - 1), std::min(y0, texH - 1), std::max(x1 - x0, 1),
+                       std::max(y1 - y0, 1)};
     const Step u = growth(px, uv, &SDL_FPoint::x), v = growth(px, uv, &SDL_FPoint::y);
     for (const Orientation& o : kOrientations) {
         const Step baseU{o.flip == SDL_FLIP_HORIZONTAL ? -1 : 1, 0};

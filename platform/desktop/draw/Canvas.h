@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -27,6 +28,8 @@ constexpr CornerUVs kWholeTexture{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
 
 // The texture coordinates of the part `sub` of a box drawn with `uv` at its corners.
 CornerUVs partOf(const eng::Rect& box, const CornerUVs& uv, const eng::Rect& sub);
+// The common part of two rectangles; nothing when they share no area.
+std::optional<eng::Rect> intersection(const eng::Rect& a, const eng::Rect& b);
 
 class Canvas {
   public:
@@ -57,6 +60,10 @@ class Canvas {
     eng::Transform toPixels(const eng::Transform& world) const;
     void copyRectangle(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& px,
                        const CornerUVs& uv, Tint tint);
+    // The part of the local box to copy under t: all of it when it fits the output, else only
+    // what lies in the clip, since a copy works at the size of its whole destination.
+    std::optional<eng::Rect> partToCopy(const eng::Transform& t, const eng::Rect& box) const;
+    SDL_Rect clipRect() const;
 
     SDL_Renderer* renderer_;
     Fonts fonts_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SpriteFrame.h"
+#include "engine/services/AssetManifest.h"
 
 namespace desktop {
 
@@ -29,13 +30,6 @@ eng::Rect frameBox(const eng::SpriteFrame& frame, eng::Size content) {
     return {(full.width - r.size.width) / 2 * sx, (full.height - r.size.height) / 2 * sy,
             r.size.width * sx, r.size.height * sy};
 }
-
-std::optional<eng::Rect> intersection(const eng::Rect& a, const eng::Rect& b) {
-    const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
-    const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return eng::Rect(x0, y0, x1 - x0, y1 - y0);
-}
 }  // namespace
 
 void drawFrame(Canvas& canvas, const eng::SpriteFrame& frame, eng::Size content,
@@ -52,7 +46,11 @@ void drawFrame(Canvas& canvas, const eng::SpriteFrame& frame, eng::Size content,
         uv =
             frameUVs(frame.rect(), frame.isRotated(), static_cast<float>(w), static_cast<float>(h));
     } else {
-        texture = canvas.textures().pictureOrPlaceholder(frame.name(), content);
+        // A picture file that did not decode shows the placeholder of its manifest size,
+        // stretched over the box, as if the file were missing.
+        const bool undecoded = !frame.isStandIn() && frame.textureName() == frame.name();
+        texture = canvas.textures().pictureOrPlaceholder(
+            frame.name(), undecoded ? eng::AssetManifest::nominalSize(frame.name()) : content);
     }
     if (shown) {
         auto part = intersection(box, *shown);

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
+#include "engine/services/AssetManifest.h"
 #include "engine/services/Files.h"
 #include "platform/desktop/draw/StandInArt.h"
 
@@ -13,6 +15,21 @@ namespace desktop {
 namespace {
 constexpr long kKeepFrames = 300;  // about five seconds at 60 Hz
 constexpr long kSweepEvery = 60;
+
+// The picture decoded, when its header reads as a PNG or JPEG within the size limit: a decoder
+// allocates for the size a header claims before it reads a single pixel.
+SDL_Surface* decode(const std::string& file) {
+    auto bytes = eng::Files::readAsset(file);
+    if (!bytes || bytes->size() > INT_MAX || !eng::AssetManifest::imageHeaderSize(*bytes))
+        return nullptr;
+    return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+}
+
+size_t pixelsOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return static_cast<size_t>(w) * static_cast<size_t>(h);
+}
 
 void destroy(SDL_Texture* texture) {
     if (texture) SDL_DestroyTexture(texture);
@@ -54,10 +71,7 @@ TextureCache::Picture& TextureCache::pictureEntry(const std::string& file) {
     auto [it, added] = pictures_.try_emplace(file);
     Picture& p = it->second;
     // A missing file is looked for once per stay in the cache, not every frame.
-    if (added) {
-        auto path = eng::Files::resolveAsset(file);
-        p.file = path ? upload(IMG_Load(path->c_str())) : nullptr;
-    }
+    if (added) p.file = upload(decode(file));
     p.lastUsed = frame_;
     return p;
 }
@@ -110,6 +124,17 @@ void TextureCache::endFrame() {
 size_t TextureCache::size() const {
     size_t n = pictures_.size() + (figure_ ? 1 : 0);
     for (const auto& faceTexts : texts_) n += faceTexts.size();
+    return n;
+}
+
+size_t TextureCache::pixels() const {
+    size_t n = pixelsOf(figure_);
+    for (const auto& [name, p] : pictures_) {
+        n += pixelsOf(p.file);
+        for (const Box& box : p.boxes) n += pixelsOf(box.texture);
+    }
+    for (const auto& faceTexts : texts_)
+        for (const auto& [line, t] : faceTexts) n += pixelsOf(t.texture);
     return n;
 }
 

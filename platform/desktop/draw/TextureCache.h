@@ -23,7 +23,8 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The picture file from the asset roots, or null when it is missing or unreadable.
+    // The picture file from the asset roots, or null when it is missing or does not decode (a
+    // file that is not a PNG or JPEG within the size limit is not even tried).
     SDL_Texture* picture(const std::string& file);
     // The picture file, or when it is missing a box of `size` points: thin outline, faint
     // fill, the name in small text.
@@ -37,6 +38,8 @@ class TextureCache {
     // Destroys what was not used in the last few seconds.
     void endFrame();
     size_t size() const;
+    // The pixels all of its textures hold together.
+    size_t pixels() const;
 
   private:
     struct Box {
