@@ -6,6 +6,7 @@
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
 #include "common/GameSettings.h"
+#include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -29,6 +30,33 @@ constexpr Road kToTeamBattle{true, 1.5, 1.0};
 void replaceWith(eng::Scene* scene) {
     eng::Director::getInstance()->replaceScene(scene);
 }
+
+using C = ChuyenTrang;
+// The backdrop and the tip's title start transparent; "Loading..." waits hidden.
+const NodeRow<ChuyenTrang> kBaseRows[] = {
+    {.slot = &C::background,
+     .name = "background",
+     .file = kBackgroundPicture,
+     .at = {0, -200},
+     .scale = {10, 10},
+     .z = 1,
+     .opacity = 0},
+    {.slot = &C::tipLabel,
+     .name = "tipLabel",
+     .file = kTipFont,
+     .text = "Tips",
+     .at = {0, 295},
+     .scale = {0.75f, 0.8f},
+     .z = 1,
+     .opacity = 0},
+    {.slot = &C::loadingLabel,
+     .name = "loadingLabel",
+     .file = kLoadingFont,
+     .text = "Loading...",
+     .at = {0, -220},
+     .z = 2,
+     .visible = false},
+};
 
 eng::Action* loadingBlink() {
     return eng::repeatForever(eng::sequence(eng::fadeOut(0.3), eng::fadeIn(0.2)));
@@ -81,11 +109,7 @@ void ChuyenTrang::readHeroData(const std::string& lastHero) {
 }
 
 void ChuyenTrang::createBaseNodes() {
-    background = addPicture("background", kBackgroundPicture, 0, -200, 10, 10, 1);
-    tipLabel = addLabel("tipLabel", kTipFont, "Tips", 0, 295, 0.75f, 0.8f, 1);
-    loadingLabel = addLabel("loadingLabel", kLoadingFont, "Loading...", 0, -220, 1, 1, 2);
-    loadingLabel->setOpacity(255);
-    loadingLabel->setVisible(false);
+    buildNodeRows<ChuyenTrang>(*this, kBaseRows);
 }
 
 void ChuyenTrang::showTips(bool show) {
@@ -173,25 +197,17 @@ void ChuyenTrang::forgetNodes() {
 eng::Sprite* ChuyenTrang::addPicture(const char* name, const char* file, float dx, float dy,
                                      float sx, float sy, int z) {
     eng::Sprite* picture = eng::Sprite::create(file);
-    picture->setName(name);
-    picture->setPosition(eng::designPoint(dx, dy));
-    const eng::Vec2 scale = eng::designScale(sx, sy);
-    picture->setScale(scale.x, scale.y);
     picture->setOpacity(0);
-    addChild(picture, z);
+    placeNode(picture, name, {dx, dy}, {sx, sy}, this, z);
     return picture;
 }
 
-// A label centred on its position, or left-anchored, transparent until a show fades it in.
+// A label left-anchored on its position, transparent until a show fades it in.
 eng::Label* ChuyenTrang::addLabel(const char* name, const char* font, const char* text, float dx,
-                                  float dy, float sx, float sy, int z, bool centred) {
+                                  float dy, float sx, float sy, int z) {
     eng::Label* label = eng::Label::createWithBMFont(font, text);
-    label->setName(name);
-    label->setAnchorPoint(centred ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0, 0.5f));
-    label->setPosition(eng::designPoint(dx, dy));
-    const eng::Vec2 scale = eng::designScale(sx, sy);
-    label->setScale(scale.x, scale.y);
+    label->setAnchorPoint({0, 0.5f});
     label->setOpacity(0);
-    addChild(label, z);
+    placeNode(label, name, {dx, dy}, {sx, sy}, this, z);
     return label;
 }

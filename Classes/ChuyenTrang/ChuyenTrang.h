@@ -108,5 +108,5 @@ class ChuyenTrang : public eng::Scene {
     eng::Sprite* addPicture(const char* name, const char* file, float dx, float dy, float sx,
                             float sy, int z);
     eng::Label* addLabel(const char* name, const char* font, const char* text, float dx, float dy,
-                         float sx, float sy, int z, bool centred = true);
+                         float sx, float sy, int z);
 };

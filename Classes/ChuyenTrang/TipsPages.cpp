@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "ChuyenTrang/ChuyenTrang.h"
+#include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -13,60 +14,190 @@ constexpr const char* kComboFont = "fonts/UComboFont.fnt";
 constexpr const char* kWhiteFont = "fonts/UWhiteFont.fnt";
 constexpr const char* kHeroIconFormat = "icon%s_H_S1.png";
 
-struct PictureSpec {
-    eng::Sprite* ChuyenTrang::*member;
-    const char* name;
-    const char* file;
-    float dx, dy, sx, sy;
-    int z;
-};
-struct LabelSpec {
-    eng::Label* ChuyenTrang::*member;
-    const char* name;
-    const char* font;
-    const char* text;
-    float dx, dy, sx, sy;
-    int z;
+using C = ChuyenTrang;
+
+// Every node of a page starts transparent; the page's show fades it in.
+const NodeRow<ChuyenTrang> kControlRows[] = {
+    {.slot = &C::controlPad,
+     .name = "controlPad",
+     .file = "GamePad.png",
+     .at = {-367, 20},
+     .scale = {0.8f, 0.8f},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlPadKnob,
+     .name = "controlPadKnob",
+     .file = "GamePadBt.png",
+     .at = {-367, 20},
+     .scale = {0.8f, 0.8f},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlButtonF,
+     .name = "controlButtonF",
+     .file = "F.png",
+     .at = {520, -20},
+     .scale = {0, 0},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlButtonE,
+     .name = "controlButtonE",
+     .file = "E.png",
+     .at = {540, 160},
+     .scale = {0, 0},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlButtonC,
+     .name = "controlButtonC",
+     .file = "C.png",
+     .at = {340, -50},
+     .scale = {0, 0},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlButtonS,
+     .name = "controlButtonS",
+     .file = "S.png",
+     .at = {380, 110},
+     .scale = {0, 0},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlHandA,
+     .name = "controlHandA",
+     .file = "HandTut.png",
+     .at = {-347, -10},
+     .scale = {1.4f, 1.4f},
+     .z = 3,
+     .opacity = 0},
+    {.slot = &C::controlHandB,
+     .name = "controlHandB",
+     .file = "HandTut.png",
+     .at = {540, -70},
+     .scale = {1.4f, 1.4f},
+     .z = 3,
+     .opacity = 0},
+    {.slot = &C::controlMoveLabel,
+     .name = "controlMoveLabel",
+     .file = kYellowFont,
+     .text = "Tap,Hold And Move Button",
+     .at = {-367, 175},
+     .scale = {0.65f, 0.65f},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlRunLabel,
+     .name = "controlRunLabel",
+     .file = kYellowFont,
+     .text = "And Move Far Away Cricle To Run.",
+     .at = {-367, -135},
+     .scale = {0.65f, 0.65f},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlBootsKiLabel,
+     .name = "controlBootsKiLabel",
+     .file = kComboFont,
+     .text = "Boots Ki",
+     .at = {535, 160},
+     .scale = {0.55f, 0.55f},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::controlAttackLabel,
+     .name = "controlAttackLabel",
+     .file = kYellowFont,
+     .text = "Tap Here To Hero Attack",
+     .at = {450, -140},
+     .scale = {0.65f, 0.65f},
+     .z = 2,
+     .opacity = 0},
 };
 
-const PictureSpec kControlPictures[] = {
-    {&ChuyenTrang::controlPad, "controlPad", "GamePad.png", -367, 20, 0.8f, 0.8f, 2},
-    {&ChuyenTrang::controlPadKnob, "controlPadKnob", "GamePadBt.png", -367, 20, 0.8f, 0.8f, 2},
-    {&ChuyenTrang::controlButtonF, "controlButtonF", "F.png", 520, -20, 0, 0, 2},
-    {&ChuyenTrang::controlButtonE, "controlButtonE", "E.png", 540, 160, 0, 0, 2},
-    {&ChuyenTrang::controlButtonC, "controlButtonC", "C.png", 340, -50, 0, 0, 2},
-    {&ChuyenTrang::controlButtonS, "controlButtonS", "S.png", 380, 110, 0, 0, 2},
-    {&ChuyenTrang::controlHandA, "controlHandA", "HandTut.png", -347, -10, 1.4f, 1.4f, 3},
-    {&ChuyenTrang::controlHandB, "controlHandB", "HandTut.png", 540, -70, 1.4f, 1.4f, 3},
+// The hero icon is made apart, named by the hero.
+const NodeRow<ChuyenTrang> kDefenceRows[] = {
+    {.slot = &C::defBarFrame,
+     .name = "defBarFrame",
+     .file = "img_bgBar.png",
+     .at = {-313, 170},
+     .scale = {0.97f, 1},
+     .z = 1,
+     .opacity = 0},
+    {.slot = &C::defHpBar,
+     .name = "defHpBar",
+     .file = "img_barHp.png",
+     .at = {-300, 190},
+     .scale = {-1, 1},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::defSmallBar,
+     .name = "defSmallBar",
+     .file = "img_barSmall.png",
+     .at = {-310, 138},
+     .scale = {1, 1},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::defComboEmpty,
+     .name = "defComboEmpty",
+     .file = "img_Cempty.png",
+     .at = {-600, 158},
+     .scale = {1, 1},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::defComboFull,
+     .name = "defComboFull",
+     .file = "img_comboFull.png",
+     .at = {-600, 158},
+     .scale = {1, 1},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::defIconFrame,
+     .name = "defIconFrame",
+     .file = "img_icon.png",
+     .at = {-530, 160},
+     .scale = {1.1f, 1.1f},
+     .z = 3,
+     .opacity = 0},
+    {.slot = &C::defButtonF,
+     .name = "defButtonF",
+     .file = "F.png",
+     .at = {520, -20},
+     .scale = {0, 0},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::defDefenceButton,
+     .name = "defDefenceButton",
+     .file = "DefBt.png",
+     .at = {380, 110},
+     .scale = {0, 0},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::defHand,
+     .name = "defHand",
+     .file = "HandTut.png",
+     .at = {410, 80},
+     .scale = {1.4f, 1.4f},
+     .z = 3,
+     .opacity = 0},
+    {.slot = &C::defKiLabel,
+     .name = "defKiLabel",
+     .file = kYellowFont,
+     .text = "Use 50% Ki Bar To Defence Enemy Skills",
+     .at = {-300, 20},
+     .scale = {0.65f, 0.65f},
+     .z = 2,
+     .opacity = 0},
+    {.slot = &C::defTapLabel,
+     .name = "defTapLabel",
+     .file = kYellowFont,
+     .text = "Tap To Defence Skills",
+     .at = {420, 200},
+     .scale = {0.65f, 0.65f},
+     .z = 2,
+     .opacity = 0},
 };
-const LabelSpec kControlLabels[] = {
-    {&ChuyenTrang::controlMoveLabel, "controlMoveLabel", kYellowFont, "Tap,Hold And Move Button",
-     -367, 175, 0.65f, 0.65f, 2},
-    {&ChuyenTrang::controlRunLabel, "controlRunLabel", kYellowFont,
-     "And Move Far Away Cricle To Run.", -367, -135, 0.65f, 0.65f, 2},
-    {&ChuyenTrang::controlBootsKiLabel, "controlBootsKiLabel", kComboFont, "Boots Ki", 535, 160,
-     0.55f, 0.55f, 2},
-    {&ChuyenTrang::controlAttackLabel, "controlAttackLabel", kYellowFont, "Tap Here To Hero Attack",
-     450, -140, 0.65f, 0.65f, 2},
-};
-
-// The hero icon and the power bar are made apart: one is named by the hero, the other is a bar.
-const PictureSpec kDefencePictures[] = {
-    {&ChuyenTrang::defBarFrame, "defBarFrame", "img_bgBar.png", -313, 170, 0.97f, 1, 1},
-    {&ChuyenTrang::defHpBar, "defHpBar", "img_barHp.png", -300, 190, -1, 1, 2},
-    {&ChuyenTrang::defSmallBar, "defSmallBar", "img_barSmall.png", -310, 138, 1, 1, 2},
-    {&ChuyenTrang::defComboEmpty, "defComboEmpty", "img_Cempty.png", -600, 158, 1, 1, 2},
-    {&ChuyenTrang::defComboFull, "defComboFull", "img_comboFull.png", -600, 158, 1, 1, 2},
-    {&ChuyenTrang::defIconFrame, "defIconFrame", "img_icon.png", -530, 160, 1.1f, 1.1f, 3},
-    {&ChuyenTrang::defButtonF, "defButtonF", "F.png", 520, -20, 0, 0, 2},
-    {&ChuyenTrang::defDefenceButton, "defDefenceButton", "DefBt.png", 380, 110, 0, 0, 2},
-    {&ChuyenTrang::defHand, "defHand", "HandTut.png", 410, 80, 1.4f, 1.4f, 3},
-};
-const LabelSpec kDefenceLabels[] = {
-    {&ChuyenTrang::defKiLabel, "defKiLabel", kYellowFont, "Use 50% Ki Bar To Defence Enemy Skills",
-     -300, 20, 0.65f, 0.65f, 2},
-    {&ChuyenTrang::defTapLabel, "defTapLabel", kYellowFont, "Tap To Defence Skills", 420, 200,
-     0.65f, 0.65f, 2},
+const NodeRow<ChuyenTrang> kDefencePowerBar[] = {
+    {.slot = &C::defPowerBar,
+     .name = "defPowerBar",
+     .file = "img_barPower.png",
+     .at = {-310, 138},
+     .z = 3,
+     .opacity = 0,
+     .percent = 50},
 };
 
 struct ComboRow {
@@ -140,17 +271,13 @@ void fadeAway(eng::Node* node, double seconds) {
 }  // namespace
 
 void ChuyenTrang::createTipsControl() {
-    for (const PictureSpec& p : kControlPictures)
-        this->*p.member = addPicture(p.name, p.file, p.dx, p.dy, p.sx, p.sy, p.z);
-    for (const LabelSpec& l : kControlLabels)
-        this->*l.member = addLabel(l.name, l.font, l.text, l.dx, l.dy, l.sx, l.sy, l.z);
+    buildNodeRows<ChuyenTrang>(*this, kControlRows);
 }
 
 // The skill buttons and their label stay hidden while the skill tutorial is pending.
 void ChuyenTrang::showTipsControl(bool show) {
     if (!show) {
-        for (const PictureSpec& p : kControlPictures) fadeAway(this->*p.member, 0.4);
-        for (const LabelSpec& l : kControlLabels) fadeAway(this->*l.member, 0.4);
+        for (const NodeRow<ChuyenTrang>& row : kControlRows) fadeAway(nodeOf(*this, row), 0.4);
         return;
     }
     controlHandA->runAction(pointerSlide(controlHandA));
@@ -170,23 +297,10 @@ void ChuyenTrang::showTipsControl(bool show) {
 
 // The icon shows the hero last chosen; with no matching row that is the default hero.
 void ChuyenTrang::createTipsDefSkill() {
-    for (const PictureSpec& p : kDefencePictures)
-        this->*p.member = addPicture(p.name, p.file, p.dx, p.dy, p.sx, p.sy, p.z);
-    for (const LabelSpec& l : kDefenceLabels)
-        this->*l.member = addLabel(l.name, l.font, l.text, l.dx, l.dy, l.sx, l.sy, l.z);
+    buildNodeRows<ChuyenTrang>(*this, kDefenceRows);
     const std::string icon = eng::format(kHeroIconFormat, heroData.HeroName.c_str());
     defHeroIcon = addPicture("defHeroIcon", icon.c_str(), -530, 160, 1.1f, 1.1f, 4);
-
-    defPowerBar = eng::ProgressBar::create(eng::Sprite::create("img_barPower.png"));
-    defPowerBar->setName("defPowerBar");
-    defPowerBar->setType(eng::ProgressBar::Type::Bar);
-    defPowerBar->setMidpoint({0, 0});
-    defPowerBar->setPercentage(50);
-    defPowerBar->setPosition(eng::designPoint(-310, 138));
-    const eng::Vec2 scale = eng::designScale(1, 1);
-    defPowerBar->setScale(scale.x, scale.y);
-    defPowerBar->setOpacity(0);
-    addChild(defPowerBar, 3);
+    buildNodeRows<ChuyenTrang>(*this, kDefencePowerBar);
 }
 
 void ChuyenTrang::showTipsDefSkill(bool show) {
@@ -217,12 +331,11 @@ void ChuyenTrang::showTipsDefSkill(bool show) {
 void ChuyenTrang::createTipsCombo() {
     for (int row = 0; row < kComboRows; ++row) {
         const ComboRow& spec = kComboRowSpecs[row];
-        comboNameLabels[row] =
-            addLabel(eng::format("comboNameLabels[%d]", row).c_str(), kComboFont, spec.name,
-                     kComboTextDx, spec.nameDy, 0.65f, 0.65f, 2, false);
+        comboNameLabels[row] = addLabel(eng::format("comboNameLabels[%d]", row).c_str(), kComboFont,
+                                        spec.name, kComboTextDx, spec.nameDy, 0.65f, 0.65f, 2);
         comboReqLabels[row] =
             addLabel(eng::format("comboReqLabels[%d]", row).c_str(), kWhiteFont, spec.requirement,
-                     kComboTextDx, spec.requirementDy, 0.65f, 0.65f, 2, false);
+                     kComboTextDx, spec.requirementDy, 0.65f, 0.65f, 2);
         const int buttons = row + 3;
         for (int i = 0; i < buttons; ++i) {
             const bool last = i == buttons - 1;

@@ -3,6 +3,7 @@
 // home buttons take the place of the pause button.
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 
@@ -15,6 +16,33 @@ constexpr double kCloseTime = 0.15;
 constexpr float kOpenScaleX = 0.55f;
 constexpr float kOpenScaleY = 0.65f;
 
+using K = KieuChoi;
+// The shade and the panel, shut, and the title, all hidden until the menu opens.
+const NodeRow<KieuChoi> kPauseRows[] = {
+    {.slot = &K::pauseShade,
+     .name = "pauseShade",
+     .file = "",
+     .at = {0, 0},
+     .scale = {1.2f, 1.1f},
+     .z = kPauseZ,
+     .visible = false,
+     .opacity = kShadeOpacity},
+    {.slot = &K::pausePanel,
+     .name = "pausePanel",
+     .file = "bg_notify.png",
+     .at = {0, 0},
+     .scale = {0, 0},
+     .z = kPauseZ,
+     .visible = false},
+    {.slot = &K::pauseTitle,
+     .name = "pauseTitle",
+     .file = "fonts/UYellowFont.fnt",
+     .text = "Pause Game",
+     .at = {0, 102},
+     .z = kPauseZ,
+     .visible = false},
+};
+
 void showButton(eng::MenuItemImage* button, bool show) {
     button->setVisible(show);
     button->setEnabled(show);
@@ -23,29 +51,7 @@ void showButton(eng::MenuItemImage* button, bool show) {
 }  // namespace
 
 void KieuChoi::CreateMenuPause() {
-    pauseShade = eng::ColorSprite::create(
-        eng::Color3B{0, 0, 0}, eng::Director::getInstance()->visibleSize(), kShadeOpacity);
-    pauseShade->setName("pauseShade");
-    pauseShade->setPosition(eng::designPoint(0, 0));
-    const eng::Vec2 shadeScale = eng::designScale(1.2f, 1.1f);
-    pauseShade->setScale(shadeScale.x, shadeScale.y);
-    pauseShade->setVisible(false);
-    addChild(pauseShade, kPauseZ);
-
-    pausePanel = eng::Sprite::create("bg_notify.png");
-    pausePanel->setName("pausePanel");
-    pausePanel->setPosition(eng::designPoint(0, 0));
-    pausePanel->setScale(0);
-    pausePanel->setVisible(false);
-    addChild(pausePanel, kPauseZ);
-
-    pauseTitle = eng::Label::createWithBMFont("fonts/UYellowFont.fnt", "Pause Game");
-    pauseTitle->setName("pauseTitle");
-    pauseTitle->setPosition(eng::designPoint(0, 102));
-    const eng::Vec2 titleScale = eng::designScale(1, 1);
-    pauseTitle->setScale(titleScale.x, titleScale.y);
-    pauseTitle->setVisible(false);
-    addChild(pauseTitle, kPauseZ);
+    buildNodeRows<KieuChoi>(*this, kPauseRows);
 }
 
 // The fight stops only once the panel is open, and starts again as soon as it begins to shrink.

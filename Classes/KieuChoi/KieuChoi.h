@@ -116,6 +116,7 @@ class KieuChoi : public eng::Layer {
     // --- copies of the settings and mode flags -------------------------------------------------
     bool soundOn = false;
     int modeGame = 0;
+    const ModeTraits& traits() const { return modeTraits(modeGame); }
     int tutorialStep = 0;
     int skillTutorialStep = 0;
     std::string lastHeroName;
@@ -305,7 +306,4 @@ class KieuChoi : public eng::Layer {
     // The two timed steps of the entrance: the fight's start, then the controls.
     void startFight();
     void openControls();
-
-    // --- the mode's traits ---------------------------------------------------------------------
-    const ModeTraits& traits() const { return modeTraits(modeGame); }
 };

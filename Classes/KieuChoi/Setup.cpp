@@ -6,6 +6,7 @@
 #include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
 #include "common/GameSettings.h"
+#include "common/NodeRows.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Random.h"
@@ -16,6 +17,17 @@ constexpr int kMusicTracks = 5;
 constexpr const char* kMusicPattern = "QuelmarIG%d.mp3";
 // The two background copies stand this far apart, in design units.
 constexpr float kBackgroundSpan = 2271;
+
+// The shade behind the skill scenes.
+const NodeRow<KieuChoi> kDarkOverlay[] = {
+    {.slot = &KieuChoi::darkOverlay,
+     .name = "darkOverlay",
+     .file = "",
+     .at = {0, 0},
+     .scale = {1.2f, 1},
+     .visible = false,
+     .opacity = 100},
+};
 
 }  // namespace
 
@@ -94,13 +106,7 @@ void KieuChoi::buildWorld(const std::string& background) {
     const eng::Size visible = director->visibleSize();
     const eng::Vec2 centre = eng::designPoint(0, 0);
 
-    darkOverlay = eng::ColorSprite::create(eng::Color3B{0, 0, 0}, visible, 100);
-    darkOverlay->setName("darkOverlay");
-    darkOverlay->setPosition(centre);
-    const eng::Vec2 overlayScale = eng::designScale(1.2f, 1);
-    darkOverlay->setScale(overlayScale.x, overlayScale.y);
-    darkOverlay->setVisible(false);
-    addChild(darkOverlay);
+    buildNodeRows<KieuChoi>(*this, kDarkOverlay);
 
     worldLayer = eng::Layer::create();
     worldLayer->setName("worldLayer");

@@ -6,6 +6,7 @@
 #include "common/FirstLaunchSettings.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
+#include "common/NodeRows.h"
 #include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -61,13 +62,9 @@ void VaoGame::DefaultSetting() {
 
 void VaoGame::createStatusLabel() {
     statusLabel = eng::Label::createWithBMFont(kStatusFont, kCreateText);
-    statusLabel->setName("statusLabel");
     statusLabel->setAnchorPoint({0.5f, 0.5f});
-    eng::Vec2 scale = eng::designScale(1, 1);
-    statusLabel->setScale(scale.x, scale.y);
-    statusLabel->setPosition(eng::designPoint(0, -200));
     statusLabel->setVisible(false);
-    addChild(statusLabel, 10);
+    placeNode(statusLabel, "statusLabel", {0, -200}, {1, 1}, this, 10);
 }
 
 // Shows the label with the status text and starts its endless blink.

@@ -1,0 +1,121 @@
+// The node-row builder: each kind of row makes its node, named, placed at its design point with
+// its design scale under its parent at its z, in its start state, with its button handler.
+#include "common/NodeRows.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+struct Screen : eng::Layer {
+    eng::Menu* menu = nullptr;
+    eng::Sprite* panel = nullptr;
+    eng::Label* title = nullptr;
+    eng::MenuItemImage* okButton = nullptr;
+    eng::MenuItemImage* hiddenButton = nullptr;
+    eng::ProgressBar* bar = nullptr;
+    eng::ColorSprite* shade = nullptr;
+    eng::Button* widgetButton = nullptr;
+    std::vector<eng::Sprite*> marks;
+    eng::Sprite* neverBuilt = nullptr;
+    float dim = 80;
+    bool wide = false;
+    int clicks = 0;
+    void okClick() { ++clicks; }
+};
+
+bool onlyWide(const Screen& s) {
+    return s.wide;
+}
+
+using S = Screen;
+const NodeRow<Screen> kRows[] = {
+    {.slot = &S::panel,
+     .name = "panel",
+     .file = "panel.png",
+     .at = {100, -50},
+     .scale = {2, 3},
+     .z = 5},
+    {.slot = &S::title,
+     .name = "title",
+     .file = "fonts/UYellowFont.fnt",
+     .text = "Hello",
+     .at = {0, 10},
+     .parent = &S::panel,
+     .z = 2,
+     .anchor = {0, 0.5f}},
+    {.slot = &S::okButton,
+     .name = "okButton",
+     .file = "ok.png",
+     .at = {0, -100},
+     .parent = &S::menu,
+     .opacityFrom = &S::dim,
+     .onClick = &S::okClick},
+    {.slot = &S::hiddenButton,
+     .name = "hiddenButton",
+     .file = "x.png",
+     .at = {0, 0},
+     .parent = &S::menu,
+     .visible = false},
+    {.slot = &S::bar,
+     .name = "bar",
+     .file = "bar.png",
+     .at = {0, 0},
+     .opacity = 0,
+     .midpoint = {0, 1},
+     .percent = 40},
+    {.slot = &S::shade, .name = "shade", .file = "", .at = {0, 0}, .z = 9, .opacity = 200},
+    {.slot = &S::widgetButton,
+     .name = "widgetButton",
+     .file = "w.png",
+     .at = {0, 0},
+     .enabled = false},
+    {.slot = &S::marks, .name = "marks", .file = "m.png", .at = {-10, 0}},
+    {.slot = &S::marks, .name = "marks", .file = "m.png", .at = {10, 0}},
+    {.slot = &S::neverBuilt, .name = "neverBuilt", .file = "n.png", .at = {0, 0}, .when = onlyWide},
+};
+
+class NodeRowsTest : public game::test::GameTest {};
+
+TEST_F(NodeRowsTest, EachRowMakesItsNodeInPlaceAndInItsStartState) {
+    eng::Ref<Screen> screen(eng::create<Screen>());
+    screen->menu = eng::Menu::create();
+    screen->addChild(screen->menu);
+    buildNodeRows<Screen>(*screen, kRows);
+
+    const eng::Vec2 at = eng::designPoint(100, -50);
+    const eng::Vec2 scale = eng::designScale(2, 3);
+    EXPECT_EQ(screen->panel->getName(), "panel");
+    EXPECT_EQ(screen->panel->getParent(), screen.get());
+    EXPECT_EQ(screen->panel->getLocalZOrder(), 5);
+    EXPECT_FLOAT_EQ(screen->panel->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(screen->panel->getPositionY(), at.y);
+    EXPECT_FLOAT_EQ(screen->panel->getScaleX(), scale.x);
+    EXPECT_FLOAT_EQ(screen->panel->getScaleY(), scale.y);
+
+    EXPECT_EQ(screen->title->getParent(), screen->panel);
+    EXPECT_EQ(screen->title->getString(), "Hello");
+    EXPECT_EQ(screen->title->getAnchorPoint(), eng::Vec2(0, 0.5f));
+
+    EXPECT_EQ(screen->okButton->getParent(), screen->menu);
+    EXPECT_EQ(screen->okButton->getOpacity(), 80);
+    EXPECT_TRUE(screen->okButton->isEnabled());
+    screen->okButton->activate();
+    EXPECT_EQ(screen->clicks, 1);
+    EXPECT_FALSE(screen->hiddenButton->isVisible());
+    EXPECT_FALSE(screen->hiddenButton->isEnabled());
+    EXPECT_FALSE(screen->widgetButton->isEnabled());
+
+    EXPECT_FLOAT_EQ(screen->bar->getPercentage(), 40);
+    EXPECT_EQ(screen->bar->getMidpoint(), eng::Vec2(0, 1));
+    EXPECT_EQ(screen->bar->getOpacity(), 0);
+    EXPECT_EQ(screen->shade->getOpacity(), 200);
+    EXPECT_EQ(screen->shade->getContentSize().width, director()->visibleSize().width);
+
+    ASSERT_EQ(screen->marks.size(), 2u);
+    EXPECT_EQ(screen->marks[1]->getName(), "marks[1]");
+    EXPECT_EQ(nodeOf(*screen, kRows[8]), screen->marks[1]);
+    EXPECT_EQ(screen->neverBuilt, nullptr);
+    EXPECT_EQ(nodeOf(*screen, kRows[9]), nullptr);
+}
+
+}  // namespace
