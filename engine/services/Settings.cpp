@@ -9,22 +9,30 @@ Settings& Settings::shared() {
     return settings;
 }
 
-bool Settings::open(const std::string& writableDir) {
+bool Settings::open(const std::string& writableDir, std::string* error) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return file_.open(writableDir, values_);
+    std::string why;
+    const bool opened = file_.open(writableDir, loaded_, why);
+    if (error) *error = why;
+    return opened;
 }
 
 void Settings::close() {
     std::lock_guard<std::mutex> lock(mutex_);
     file_.close();
-    values_.clear();
+    loaded_ = {};
+}
+
+void Settings::setBusyWait(SettingsFile::BusyWait wait) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    file_.setBusyWait(std::move(wait));
 }
 
 template <class T>
 T Settings::get(const std::string& key) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_.find(key);
-    if (it == values_.end()) return T{};
+    auto it = loaded_.values.find(key);
+    if (it == loaded_.values.end()) return T{};
     const T* value = std::get_if<T>(&it->second);
     return value ? *value : T{};
 }
@@ -57,8 +65,8 @@ void Settings::setString(const std::string& key, const std::string& value) {
 int Settings::add(const std::string& key, long long n) {
     std::lock_guard<std::mutex> lock(mutex_);
     long long current = 0;
-    auto it = values_.find(key);
-    if (it != values_.end())
+    auto it = loaded_.values.find(key);
+    if (it != loaded_.values.end())
         if (const int* v = std::get_if<int>(&it->second)) current = *v;
     long long sum;
     if (__builtin_add_overflow(current, n, &sum)) sum = n > 0 ? LLONG_MAX : LLONG_MIN;
@@ -69,8 +77,8 @@ int Settings::add(const std::string& key, long long n) {
 
 int Settings::take(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_.find(key);
-    if (it == values_.end()) return 0;
+    auto it = loaded_.values.find(key);
+    if (it == loaded_.values.end()) return 0;
     const int* v = std::get_if<int>(&it->second);
     if (!v || *v == 0) return 0;
     int taken = *v;
@@ -80,8 +88,8 @@ int Settings::take(const std::string& key) {
 
 std::string Settings::textOf(const std::string& key) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_.find(key);
-    if (it == values_.end()) return {};
+    auto it = loaded_.values.find(key);
+    if (it == loaded_.values.end()) return {};
     if (const int* v = std::get_if<int>(&it->second)) return std::to_string(*v);
     if (const bool* b = std::get_if<bool>(&it->second)) return *b ? "true" : "false";
     return std::get<std::string>(it->second);
@@ -89,15 +97,16 @@ std::string Settings::textOf(const std::string& key) const {
 
 bool Settings::has(const std::string& key) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return values_.count(key) != 0;
+    return loaded_.values.count(key) != 0 || loaded_.unreadable.count(key) != 0;
 }
 
 void Settings::put(const std::string& key, SettingValue value) {
-    auto it = values_.find(key);
+    auto it = loaded_.values.find(key);
     // Writing the value already held costs no disk write.
-    if (it != values_.end() && it->second == value) return;
+    if (it != loaded_.values.end() && it->second == value) return;
     file_.write(key, value);
-    values_[key] = std::move(value);
+    loaded_.unreadable.erase(key);
+    loaded_.values[key] = std::move(value);
 }
 
 }  // namespace eng

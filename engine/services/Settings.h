@@ -1,6 +1,7 @@
 // The game's key-value settings (int, bool, string), kept in memory and written through to a
-// SQLite file in the writable directory. Every screen reads and writes it; host callbacks add
-// rewards from their own thread, so every call is serialised and add/take are single steps.
+// SQLite file in the writable directory (a write the file refuses is kept and retried). Every
+// screen reads and writes it; host callbacks add rewards from their own thread, so every call is
+// serialised and add/take are single steps.
 #pragma once
 
 #include <mutex>
@@ -15,10 +16,15 @@ class Settings {
     static Settings& shared();
 
     // Loads the store of that directory, dropping whatever was held before (a relaunch).
-    // False when no file could be used; the store then works from memory only.
-    bool open(const std::string& writableDir);
-    // Closes the file and forgets every value.
+    // False, with the reason, when no file could be used (a store that could only be read is
+    // refused); the store then works from memory only.
+    bool open(const std::string& writableDir, std::string* error = nullptr);
+    // Stores what is still pending (reporting what cannot be), closes the file and forgets
+    // every value.
     void close();
+    // How long a store locked by another program is waited for (see SettingsFile::BusyWait);
+    // an empty one puts back the default.
+    void setBusyWait(SettingsFile::BusyWait wait);
 
     // Unwritten keys, and keys written with another type, read as the type's default.
     int getInt(const std::string& key) const;
@@ -35,6 +41,7 @@ class Settings {
 
     // The stored value as text ("42", "true", the string itself); "" when unwritten.
     std::string textOf(const std::string& key) const;
+    // Whether the key was ever written, even when its stored row no longer reads.
     bool has(const std::string& key) const;
 
   private:
@@ -45,7 +52,7 @@ class Settings {
     void put(const std::string& key, SettingValue value);
 
     mutable std::mutex mutex_;
-    SettingValues values_;
+    LoadedSettings loaded_;
     SettingsFile file_;
 };
 

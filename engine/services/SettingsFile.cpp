@@ -2,9 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <chrono>
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <type_traits>
+
+#include "engine/services/Diagnostics.h"
 
 namespace eng {
 
@@ -24,6 +31,16 @@ constexpr const char* kSelectAll = "SELECT key, kind, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
 
+// A locked store is tried again every 10 ms for about 2 s.
+constexpr int kBusyTries = 200;
+constexpr auto kBusyPause = std::chrono::milliseconds(10);
+
+bool waitALittle(int tries) {
+    if (tries >= kBusyTries) return false;
+    std::this_thread::sleep_for(kBusyPause);
+    return true;
+}
+
 bool isBusy(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -41,46 +58,117 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
                 : std::string();
 }
 
-// One row as a value, or nothing when the row was not written by this store.
-bool readRow(sqlite3_stmt* stmt, SettingValue& value) {
-    int kind = sqlite3_column_int(stmt, 1);
-    int type = sqlite3_column_type(stmt, 2);
-    if (kind == kKindString && type == SQLITE_TEXT) {
-        value = columnText(stmt, 2);
-        return true;
+// A whole number however it was stored: as an integer, a real without a fraction, or its text
+// (blanks around it allowed), as a hand-edited or older store may hold it.
+std::optional<sqlite3_int64> wholeNumber(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(stmt, column);
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(stmt, column);
+            if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9e18) return std::nullopt;
+            return static_cast<sqlite3_int64>(d);
+        }
+        case SQLITE_TEXT: {
+            const std::string text = columnText(stmt, column);
+            const size_t first = text.find_first_not_of(" \t");
+            const size_t last = text.find_last_not_of(" \t");
+            if (first == std::string::npos) return std::nullopt;
+            sqlite3_int64 n = 0;
+            const char* end = text.data() + last + 1;
+            auto [at, ec] = std::from_chars(text.data() + first, end, n);
+            if (ec != std::errc() || at != end) return std::nullopt;
+            return n;
+        }
+        default:
+            return std::nullopt;
     }
-    if (type != SQLITE_INTEGER) return false;
-    sqlite3_int64 n = sqlite3_column_int64(stmt, 2);
-    if (kind == kKindBool) {
-        value = n != 0;
-        return true;
+}
+
+// One row as a value of its kind, or nothing when it does not read as one.
+std::optional<SettingValue> readRow(sqlite3_stmt* stmt) {
+    const int kind = sqlite3_column_int(stmt, 1);
+    if (kind == kKindString) {
+        if (sqlite3_column_type(stmt, 2) != SQLITE_TEXT) return std::nullopt;
+        return columnText(stmt, 2);
     }
-    if (kind != kKindInt) return false;
-    value = static_cast<int>(n < INT_MIN ? INT_MIN : n > INT_MAX ? INT_MAX : n);
-    return true;
+    if (kind != kKindInt && kind != kKindBool) return std::nullopt;
+    const std::optional<sqlite3_int64> n = wholeNumber(stmt, 2);
+    if (!n) return std::nullopt;
+    if (kind == kKindBool) return *n != 0;
+    return static_cast<int>(*n < INT_MIN ? INT_MIN : *n > INT_MAX ? INT_MAX : *n);
 }
 }  // namespace
 
-bool SettingsFile::open(const std::string& dir, SettingValues& values) {
+SettingsFile::SettingsFile() : busyWait_(waitALittle) {}
+
+void SettingsFile::setBusyWait(BusyWait wait) {
+    busyWait_ = wait ? std::move(wait) : BusyWait(waitALittle);
+}
+
+int SettingsFile::onBusy(void* self, int tries) {
+    return static_cast<SettingsFile*>(self)->busyWait_(tries) ? 1 : 0;
+}
+
+bool SettingsFile::open(const std::string& dir, LoadedSettings& loaded, std::string& error) {
     close();
-    values.clear();
-    const std::string path = (std::filesystem::path(dir) / kFileName).string();
-    Outcome outcome = tryOpen(path, values);
-    // A file another process holds locked is not broken; leave it be.
-    if (outcome == Outcome::Unreadable && moveAside(path)) outcome = tryOpen(path, values);
-    return outcome == Outcome::Ok;
+    loaded = {};
+    path_ = (std::filesystem::path(dir) / kFileName).string();
+    Outcome outcome = tryOpen(loaded);
+    if (outcome == Outcome::Unreadable) {
+        const std::string aside = moveAside();
+        if (!aside.empty()) {
+            Diagnostics::report("settings store " + path_ + " could not be read (" + error_ +
+                                "); kept as " + aside + " and started anew");
+            outcome = tryOpen(loaded);
+        }
+    }
+    switch (outcome) {
+        case Outcome::Ok:
+            return true;
+        case Outcome::ReadOnly:
+            error = "settings store " + path_ + " can only be read";
+            break;
+        case Outcome::Busy:
+            error = "settings store " + path_ + " is locked by another program";
+            break;
+        case Outcome::Unreadable:
+            error = "settings store " + path_ + " cannot be used (" + error_ + ")";
+            break;
+    }
+    loaded = {};
+    return false;
 }
 
 void SettingsFile::close() {
+    if (db_ && !pending_.empty()) {
+        const std::string cause = flush();
+        std::string keys;
+        for (const auto& [key, value] : pending_) keys += (keys.empty() ? "" : ", ") + key;
+        if (!pending_.empty())
+            Diagnostics::report("settings store " + path_ + ": could not store " + keys + " (" +
+                                cause + ")");
+    }
+    pending_.clear();
+    release();
+}
+
+void SettingsFile::release() {
     if (upsert_) sqlite3_finalize(upsert_);
     upsert_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
 
-SettingsFile::Outcome SettingsFile::tryOpen(const std::string& path, SettingValues& values) {
+SettingsFile::Outcome SettingsFile::tryOpen(LoadedSettings& loaded) {
     int rc =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_handler(db_, onBusy, this);
+    // SQLite falls back to reading a write-protected file; every write would then be lost.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+        release();
+        return Outcome::ReadOnly;
+    }
     // WAL with normal sync: a commit survives the process ending, at one append per write.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
@@ -88,45 +176,74 @@ SettingsFile::Outcome SettingsFile::tryOpen(const std::string& path, SettingValu
         rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
-    SettingValues loaded;
-    if (rc == SQLITE_OK && !load(loaded)) rc = sqlite3_errcode(db_);
+    LoadedSettings read;
+    if (rc == SQLITE_OK && !load(read)) rc = sqlite3_errcode(db_);
     if (rc == SQLITE_OK) {
-        values.swap(loaded);
+        loaded = std::move(read);
         return Outcome::Ok;
     }
-    close();
+    error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    release();
     return isBusy(rc) ? Outcome::Busy : Outcome::Unreadable;
 }
 
-// Reads every row; false on any error, so a damaged table is noticed at open.
-bool SettingsFile::load(SettingValues& values) {
+// Reads every row; false on any error, so a damaged table is noticed at open. A row that does
+// not read as its kind is reported and only its key is kept.
+bool SettingsFile::load(LoadedSettings& loaded) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr) != SQLITE_OK) return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        SettingValue value;
-        if (readRow(stmt, value)) values[columnText(stmt, 0)] = std::move(value);
+        const std::string key = columnText(stmt, 0);
+        if (auto value = readRow(stmt)) {
+            loaded.values[key] = std::move(*value);
+            continue;
+        }
+        loaded.unreadable.insert(key);
+        Diagnostics::report("settings store " + path_ + ": " + key + " holds \"" +
+                            columnText(stmt, 2) +
+                            "\", which is not a value of its kind; it reads as the default "
+                            "until written");
     }
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
 }
 
-// Renames the store to the first free "<name>.corrupt-N". Its log files need no care: SQLite
-// has already dropped those of a file it could not read.
-bool SettingsFile::moveAside(const std::string& path) {
-    if (!exists(path)) return false;
+// Renames the store to the first free "<name>.corrupt-N" and gives that name ("" when it could
+// not). Its log files need no care: SQLite has already dropped those of a file it could not read.
+std::string SettingsFile::moveAside() const {
+    if (!exists(path_)) return {};
     std::string aside;
     for (int n = 1;; ++n) {
-        aside = path + ".corrupt-" + std::to_string(n);
+        aside = path_ + ".corrupt-" + std::to_string(n);
         if (!exists(aside)) break;
     }
     std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    return !ec;
+    std::filesystem::rename(path_, aside, ec);
+    return ec ? std::string() : aside;
 }
 
-bool SettingsFile::write(const std::string& key, const SettingValue& value) {
-    if (!upsert_) return false;
+void SettingsFile::write(const std::string& key, const SettingValue& value) {
+    // Without a file the store works from memory; its open already said why.
+    if (!db_) return;
+    pending_[key] = value;
+    const std::string cause = flush();
+    if (pending_.count(key))
+        Diagnostics::report("settings store " + path_ + ": could not store " + key + " (" + cause +
+                            "); it is tried again with the next write and at exit");
+}
+
+// Stops at the first failure: the next ones would wait on the same lock or disk.
+std::string SettingsFile::flush() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!store(it->first, it->second)) return sqlite3_errmsg(db_);
+        it = pending_.erase(it);
+    }
+    return {};
+}
+
+// One statement, so each write is atomic on its own.
+bool SettingsFile::store(const std::string& key, const SettingValue& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
     if (const auto* s = std::get_if<std::string>(&value))
@@ -135,7 +252,7 @@ bool SettingsFile::write(const std::string& key, const SettingValue& value) {
         sqlite3_bind_int(upsert_, 3, *b ? 1 : 0);
     else
         sqlite3_bind_int(upsert_, 3, std::get<int>(value));
-    bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
+    const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     return ok;

@@ -1,8 +1,13 @@
 // The settings store's file: one SQLite database of its own in the writable directory.
 // Used only by Settings, which serialises every call; this class adds no locking of its own.
-// A file that is not a readable store is moved aside, kept under a new name, and replaced.
+// A file that is not a readable store is moved aside, kept under a new name, and replaced; a
+// store that can only be read is refused. A locked store is waited for, and a write that still
+// fails stays pending until a later write or the close stores it.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -15,31 +20,53 @@ namespace eng {
 using SettingValue = std::variant<int, bool, std::string>;
 using SettingValues = std::unordered_map<std::string, SettingValue>;
 
+// What a store held when it was opened.
+struct LoadedSettings {
+    SettingValues values;
+    // Keys whose rows could not be read as their kind: present, but reading the type's default.
+    std::set<std::string> unreadable;
+};
+
 class SettingsFile {
   public:
     static constexpr const char* kFileName = "settings.sqlite";
+    // Called before each new try on a store another connection holds locked, with the number of
+    // tries so far; false gives up. The default waits a little each time, about 2 s in all.
+    using BusyWait = std::function<bool(int tries)>;
 
-    SettingsFile() = default;
+    SettingsFile();
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
     ~SettingsFile() { close(); }
 
-    // Opens (or creates) the store in the directory and fills `values` with what it holds.
-    // False when no usable file could be had; `values` is then empty.
-    bool open(const std::string& dir, SettingValues& values);
+    // Opens (or creates) the store in the directory and gives what it holds. False, with the
+    // reason, when no usable file could be had (`loaded` is then empty).
+    bool open(const std::string& dir, LoadedSettings& loaded, std::string& error);
+    // Stores what is still pending, reports what could not be, and closes.
     void close();
     bool isOpen() const { return db_ != nullptr; }
-    // One statement, so each write is atomic on its own.
-    bool write(const std::string& key, const SettingValue& value);
+    // Stores the value after the writes still pending. A failed write is reported with its key
+    // and cause, and stays pending.
+    void write(const std::string& key, const SettingValue& value);
+    void setBusyWait(BusyWait wait);
 
   private:
-    enum class Outcome { Ok, Unreadable, Busy };
-    Outcome tryOpen(const std::string& path, SettingValues& values);
-    bool load(SettingValues& values);
-    static bool moveAside(const std::string& path);
+    enum class Outcome { Ok, Unreadable, Busy, ReadOnly };
+    Outcome tryOpen(LoadedSettings& loaded);
+    bool load(LoadedSettings& loaded);
+    void release();
+    // Tries every pending write; the cause of the last failure, empty when all were stored.
+    std::string flush();
+    bool store(const std::string& key, const SettingValue& value);
+    std::string moveAside() const;
+    static int onBusy(void* self, int tries);
 
+    std::string path_;
+    std::string error_;  // why the last try to open failed
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    std::map<std::string, SettingValue> pending_;
+    BusyWait busyWait_;
 };
 
 }  // namespace eng

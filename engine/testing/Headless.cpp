@@ -35,9 +35,10 @@ bool Headless::start(std::string* error) {
 
     Files::setWritablePath(options_.dataDir);
     Files::setAssetRoots(options_.assetRoots);
-    if (!Settings::shared().open(Files::writablePath())) {
+    std::string why;
+    if (!Settings::shared().open(Files::writablePath(), &why)) {
         shutdown();
-        if (error) *error = "cannot open the settings store in \"" + options_.dataDir + "\"";
+        if (error) *error = why;
         return false;
     }
     if (options_.seed) Random::seed(*options_.seed);

@@ -48,4 +48,11 @@ printf 'expect setting kUserUpdate 4\nexpect hidden statusLabel\nwait 2.05\nexpe
 check 0 "" --headless --data-dir "$game" --seconds 5
 check 0 "6 passed, 0 failed" --headless --data-dir "$game" --script "$dir/relaunch.scn"
 
+# A write-protected settings store is refused at start rather than opened for reading only.
+locked="$dir/locked"
+check 0 "" --headless --data-dir "$locked" --demo --seconds 1
+chmod 444 "$locked/settings.sqlite"
+check_unprivileged 2 "zorvik: settings store $locked/settings.sqlite can only be read" --headless \
+  --data-dir "$locked" --demo --seconds 1
+
 exit $((failures > 0))

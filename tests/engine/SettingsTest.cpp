@@ -1,6 +1,8 @@
 // The settings store: values across relaunch and process death, type defaults, add/take as
-// single steps against a second thread, clamping, and stores that cannot be read.
+// single steps against a second thread, clamping, stores that cannot be read or only read, rows
+// that do not read as their kind, and writes another program's lock holds up.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,11 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "engine/services/Settings.h"
+#include "tests/support/CapturedReports.h"
+#include "tests/support/Unprivileged.h"
 
 namespace eng {
 namespace {
@@ -42,6 +47,39 @@ class SettingsTest : public ::testing::Test {
     }
 
     fs::path dir_;
+};
+
+// A second connection to the store's file, as another program would hold it.
+class RawStore {
+  public:
+    explicit RawStore(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    }
+    ~RawStore() { close(); }
+    void close() {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    void exec(const std::string& sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << sql << ": " << (error ? error : "");
+        sqlite3_free(error);
+    }
+    // The stored value of the key as text, "<none>" without a row.
+    std::string value(const std::string& key) {
+        sqlite3_stmt* stmt = nullptr;
+        std::string text = "<none>";
+        sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        return text;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
 };
 
 struct Stored {
@@ -247,10 +285,14 @@ TEST_F(SettingsTest, AnUnreadableStoreIsMovedAsideKeptAndReplacedByAnEmptyOne) {
         const bool isFile = fs::is_regular_file(file());
         const std::string before = isFile ? contentOf(file()) : "";
 
+        test::CapturedReports reports;
         EXPECT_TRUE(relaunch());
         EXPECT_FALSE(store().has("key0"));
         const fs::path aside = dir_ / "settings.sqlite.corrupt-1";
         ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(
+            reports.count({file().string(), "could not be read", "kept as " + aside.string()}), 1u)
+            << (reports.lines().empty() ? "nothing reported" : reports.lines().front());
         if (isFile) {
             EXPECT_EQ(contentOf(aside), before);
         }
@@ -278,6 +320,120 @@ TEST_F(SettingsTest, WithoutAUsableDirectoryTheStoreWorksFromMemory) {
     store().setInt("coins", 9);
     EXPECT_EQ(store().add("coins", 1), 10);
     EXPECT_EQ(store().take("coins"), 10);
+}
+
+// Rows as a hand edit or an older store may have left them: a number kept as its text reads as
+// that number; a row that reads as nothing of its kind is reported and counts as written, so
+// that no caller takes it for a key never written.
+TEST_F(SettingsTest, NumbersStoredAsTextReadAsNumbersAndUnreadableRowsStayWritten) {
+    store().setInt("kUserUpdate", 4);
+    store().close();
+    RawStore raw(file());
+    raw.exec(
+        "UPDATE settings SET value = '4' WHERE key = 'kUserUpdate';"
+        "INSERT INTO settings VALUES ('gems', 0, ' 777 '), ('level', 0, 12.0),"
+        "('music', 1, '1'), ('words', 0, 'four'), ('half', 0, 2.5),"
+        "('strange', 9, 1), ('name', 2, 5)");
+    raw.close();
+
+    test::CapturedReports reports;
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(store().getInt("kUserUpdate"), 4);
+    EXPECT_EQ(store().getInt("gems"), 777);
+    EXPECT_EQ(store().getInt("level"), 12);
+    EXPECT_TRUE(store().getBool("music"));
+    for (const char* unreadable : {"words", "half", "strange", "name"}) {
+        SCOPED_TRACE(unreadable);
+        EXPECT_TRUE(store().has(unreadable));
+        EXPECT_EQ(store().getInt(unreadable), 0);
+        EXPECT_EQ(store().getString(unreadable), "");
+        EXPECT_EQ(reports.count({file().string(), std::string(unreadable) + " holds"}), 1u);
+    }
+    EXPECT_EQ(reports.lines().size(), 4u);
+    store().setInt("words", 4);
+    reports.clear();
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(store().getInt("words"), 4);
+    EXPECT_EQ(reports.count({"words"}), 0u);
+}
+
+TEST_F(SettingsTest, AStoreThatCanOnlyBeReadIsRefusedAndLeftAsItIs) {
+    store().setInt("coins", 5);
+    store().close();
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = contentOf(file());
+    EXPECT_TRUE(test::asUnprivileged(dir_, [this] {
+        std::string error;
+        const bool opened = Settings::shared().open(dir_.string(), &error);
+        Settings::shared().setInt("coins", 6);
+        Settings::shared().close();
+        if (opened || error != "settings store " + file().string() + " can only be read") {
+            std::cerr << "opened " << opened << ", error \"" << error << "\"\n";
+            return false;
+        }
+        return true;
+    }));
+    EXPECT_EQ(contentOf(file()), before);
+    EXPECT_FALSE(fs::exists(dir_ / "settings.sqlite.corrupt-1"));
+}
+
+// Another program holding the store's write lock: the store waits for it (here the wait itself
+// lets the lock go, so nothing sleeps), and a write that still fails is reported, kept in memory
+// and stored with the next write.
+TEST_F(SettingsTest, ALockedStoreIsWaitedForAndAWriteItRefusedIsStoredLater) {
+    RawStore other(file());
+    int waits = 0;
+    other.exec("BEGIN IMMEDIATE");
+    store().setBusyWait([&](int) {
+        ++waits;
+        other.exec("COMMIT");
+        return true;
+    });
+    store().setInt("coins", 5);
+    EXPECT_GE(waits, 1);
+    EXPECT_EQ(other.value("coins"), "5");
+
+    test::CapturedReports reports;
+    other.exec("BEGIN IMMEDIATE");
+    store().setBusyWait([](int) { return false; });
+    store().setInt("gems", 7);
+    EXPECT_EQ(store().getInt("gems"), 7);
+    ASSERT_EQ(reports.lines().size(), 1u);
+    EXPECT_EQ(reports.count({file().string(), "could not store gems (database is locked)"}), 1u)
+        << reports.lines().front();
+    other.exec("COMMIT");
+    EXPECT_EQ(other.value("gems"), "<none>");
+
+    store().setInt("honors", 600);
+    EXPECT_EQ(other.value("gems"), "7");
+    EXPECT_EQ(other.value("honors"), "600");
+    EXPECT_EQ(reports.lines().size(), 1u);
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(store().getInt("gems"), 7);
+}
+
+TEST_F(SettingsTest, WhatCannotBeStoredByTheCloseIsReportedThen) {
+    RawStore other(file());
+    store().setBusyWait([](int) { return false; });
+    other.exec("BEGIN IMMEDIATE");
+    store().setInt("gems", 7);
+    store().setString("name", "Zorvik");
+    test::CapturedReports reports;
+    store().close();
+    EXPECT_EQ(reports.count({file().string(), "could not store gems, name (database is locked)"}),
+              1u);
+    other.exec("COMMIT");
+
+    // Stored at the close once the lock is gone, and nothing said.
+    ASSERT_TRUE(relaunch());
+    store().setBusyWait([](int) { return false; });
+    other.exec("BEGIN IMMEDIATE");
+    store().setInt("gems", 8);
+    other.exec("COMMIT");
+    reports.clear();
+    store().close();
+    EXPECT_TRUE(reports.lines().empty());
+    EXPECT_EQ(other.value("gems"), "8");
 }
 
 }  // namespace
