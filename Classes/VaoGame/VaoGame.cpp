@@ -50,11 +50,13 @@ std::string VaoGame::CurrentTime() {
 
 void VaoGame::DefaultSetting() {
     createStatusLabel();
-    const int version = GameSettings().get(kUserUpdate);
-    if (version < 1) {
-        runFirstLaunch(version);
+    // Only a store that never held the version is new: a version that reads as nothing (a row
+    // damaged by hand, say) must not reseed every setting over the player's own.
+    if (!GameSettings().has(kUserUpdate)) {
+        runFirstLaunch();
         return;
     }
+    const int version = GameSettings().get(kUserUpdate);
     if (version == 3) upgradeToVersion4();
     if (version == 2) upgradeToVersion3();
     openHomeLater();
@@ -74,12 +76,10 @@ void VaoGame::showStatus(const std::string& text) {
     statusLabel->runAction(eng::repeatForever(eng::sequence(eng::fadeOut(0.3), eng::fadeIn(0.2))));
 }
 
-void VaoGame::runFirstLaunch(int version) {
+void VaoGame::runFirstLaunch() {
     runAction(eng::sequence(
         eng::delay(kShowStatusAt), eng::call([this] { showStatus(kCreateText); }),
-        eng::delay(kSetUpAfterStatus), eng::call([this, version] {
-            if (version == 0) setUpFirstLaunch();
-        }),
+        eng::delay(kSetUpAfterStatus), eng::call([this] { setUpFirstLaunch(); }),
         eng::delay(kBattleAfterSetUp), eng::call([] { replaceWith(KieuChoi::createScene()); })));
 }
 

@@ -23,7 +23,7 @@ class VaoGame : public eng::Scene {
   private:
     void createStatusLabel();
     void showStatus(const std::string& text);
-    void runFirstLaunch(int version);
+    void runFirstLaunch();
     void setUpFirstLaunch();
     void upgradeToVersion4();
     void upgradeToVersion3();

@@ -1,6 +1,8 @@
 // The launch road: first launch (status label, tables, settings, tutorial battle at 4.5 s),
 // later launches with their upgrade steps (home at 2 s), an unopenable database, and the
 // background and foreground events.
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,6 +55,20 @@ class Launch : public game::test::GameTest {
         while (director()->now() < target) director()->stepFrame();
     }
     std::string sceneClass() const { return eng::testing::runningSceneClass(); }
+    // A new settings store on the same data, as after clearing the application's settings.
+    void forgetSettings() {
+        eng::Settings::shared().close();
+        for (const char* file : {"settings.sqlite", "settings.sqlite-wal", "settings.sqlite-shm"})
+            std::filesystem::remove(dataDir() / file);
+        relaunchWorld();
+    }
+    // Runs a statement on the closed settings store's file, as a hand edit would.
+    void editSettingsFile(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dataDir() / "settings.sqlite").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
     eng::Label* statusLabel() const {
         return dynamic_cast<eng::Label*>(eng::testing::findNode("statusLabel").node);
     }
@@ -207,11 +223,38 @@ TEST_F(Launch, AFirstLaunchMeetingExistingTablesDoesNotSeedThemTwice) {
     launch();
     runTo(1.6);
     eng::Application::destroyCurrent();
-    relaunchWorld();
-    settings().set(kUserUpdate, 0);
+    forgetSettings();
     launch();
     runTo(1.6);
     EXPECT_EQ(countTables(), kSeeded);
+}
+
+// The version row edited by hand: kept as its text it still reads as 4, and a value that reads
+// as nothing is still no first launch, so nothing the player has is reseeded.
+TEST_F(Launch, OnlyAStoreWithoutTheVersionIsAFirstLaunch) {
+    const struct {
+        const char* stored;
+        int reads;
+    } cases[] = {{"'4'", 4}, {"'four'", 0}, {"0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        eng::Application::destroyCurrent();
+        forgetSettings();
+        launch();
+        runTo(1.6);
+        settings().set(kUserGems, 777);
+        eng::Application::destroyCurrent();
+        eng::Settings::shared().close();
+        editSettingsFile(std::string("UPDATE settings SET value = ") + c.stored +
+                         " WHERE key = 'kUserUpdate'");
+        relaunchWorld();
+        launch();
+        EXPECT_EQ(settings().get(kUserUpdate), c.reads);
+        runTo(2.02);
+        EXPECT_EQ(sceneClass(), "TrangChu");
+        EXPECT_EQ(settings().get(kUserGems), 777);
+        EXPECT_EQ(countTables(), kSeeded);
+    }
 }
 
 TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundStartsIt) {
