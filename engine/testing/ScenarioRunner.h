@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Scene;
+}  // namespace eng
+
 namespace eng::testing {
 
 // The longest `wait` a script (or --seconds on the command line) may ask for: far inside the
@@ -34,6 +38,16 @@ void setScreenshotHandler(ScreenshotHandler handler);
 // The names the `callback` command accepts: the host's native callbacks, as the application
 // that runs the scripts hands them over. None are accepted before.
 void setCallbackNames(std::vector<std::string> names);
+
+// A screen the `open` command puts in place of the running scene, by its class name: through a
+// factory without argument, or through one that takes the command's true or false.
+struct ScreenOpener {
+    std::string name;
+    std::function<Scene*()> open;
+    std::function<Scene*(bool flag)> openWithFlag;
+};
+// The screens `open` accepts, as the application that runs the scripts hands them over.
+void setScreens(std::vector<ScreenOpener> screens);
 
 // Runs the script text on whatever the engine is running now.
 ScenarioResult runScenario(const std::string& text, std::ostream& out);

@@ -16,6 +16,7 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "QuangCao/RewardCallbacks.h"
+#include "ScreenRegistry/ScreenRegistry.h"
 #include "engine/core/Format.h"
 #include "engine/host/HostBridge.h"
 #include "engine/runtime/Application.h"
@@ -50,6 +51,18 @@ std::string usage() {
 
 std::unique_ptr<eng::Application> createApplication() {
     return std::make_unique<AppDelegate>();
+}
+
+// Every screen of the game for the scripts' open command.
+std::vector<eng::testing::ScreenOpener> screenOpeners() {
+    std::vector<eng::testing::ScreenOpener> openers;
+    for (const ScreenFactory& screen : screenFactories()) {
+        eng::testing::ScreenOpener opener{screen.name, {}, {}};
+        if (screen.create) opener.open = screen.create;
+        if (screen.createWithFlag) opener.openWithFlag = screen.createWithFlag;
+        openers.push_back(std::move(opener));
+    }
+    return openers;
 }
 
 struct Options {
@@ -261,6 +274,7 @@ int main(int argc, char** argv) {
     engine.launch(options->demo ? std::make_unique<eng::testing::DemoApplication>()
                                 : createApplication());
     eng::testing::setCallbackNames(rewardCallbackNames());
+    eng::testing::setScreens(screenOpeners());
 #if ZQ_DESKTOP
     eng::testing::setScreenshotHandler(desktop::writeScreenshot);
     if (!options->headless) {

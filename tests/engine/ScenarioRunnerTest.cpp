@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,11 @@ class ScenarioRunnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setCallbackNames({"RewardVideo", "GemsReward"});
+        setScreens(
+            {{"Plain", [] { return DemoScene::create(); }, {}}, {"Flagged", {}, [this](bool flag) {
+                                                                     flagSeen = flag;
+                                                                     return DemoScene::create();
+                                                                 }}});
         relaunch();
     }
     void TearDown() override {
@@ -61,6 +67,7 @@ class ScenarioRunnerTest : public ::testing::Test {
         return dynamic_cast<Label*>(findNode(path).node)->getString();
     }
     static Director* director() { return Director::getInstance(); }
+    std::optional<bool> flagSeen;
 
     std::string output;
     std::string dir_;
@@ -208,6 +215,21 @@ TEST_F(ScenarioRunnerTest, ExpectSqlChangesNothing) {
                   .exitCode(),
               0)
         << output;
+}
+
+// The new scene takes over at the next frame, as when a screen's own button opens it.
+TEST_F(ScenarioRunnerTest, OpenPutsTheScreenOfItsOwnFactoryInPlaceOfTheRunningScene) {
+    Scene* before = director()->runningScene();
+    ASSERT_EQ(run("open Plain\nexpect visible //playButton\nframes 1\nexpect scene DemoScene\n")
+                  .exitCode(),
+              0)
+        << output;
+    EXPECT_NE(director()->runningScene(), before);
+    EXPECT_FALSE(flagSeen);
+    ASSERT_EQ(run("open Flagged true\nframes 1\n").exitCode(), 0) << output;
+    EXPECT_EQ(flagSeen, true);
+    ASSERT_EQ(run("open Flagged false\nframes 1\n").exitCode(), 0) << output;
+    EXPECT_EQ(flagSeen, false);
 }
 
 TEST_F(ScenarioRunnerTest, HostAnswersAndCallbacksReachTheGame) {
@@ -404,6 +426,10 @@ TEST_F(ScenarioRunnerTest, AScriptErrorStopsTheRunBeforeAnythingRuns) {
         {"expect position mover 1 2 -1",
          "\"-1\" is negative (usage: expect position PATH X Y [TOLERANCE])"},
         {"dump a b", "bad arguments (usage: dump [PATH])"},
+        {"open Nowhere", "\"Nowhere\" is not a screen (usage: open SCREEN [true|false])"},
+        {"open Plain true", "Plain takes no argument (usage: open SCREEN [true|false])"},
+        {"open Flagged", "Flagged needs true or false (usage: open SCREEN [true|false])"},
+        {"open Flagged maybe", "\"maybe\" is not true or false (usage: open SCREEN [true|false])"},
         {"clear logs", "unknown command \"clear logs\""},
     };
     for (const Case& c : cases) {

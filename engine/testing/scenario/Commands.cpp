@@ -15,6 +15,7 @@ const std::vector<CommandSpec>& commandTable() {
         {"touch moved", "touch moved X Y", {K::Number, K::Number}, {}, runTouchMoved},
         {"touch ended", "touch ended X Y", {K::Number, K::Number}, {}, runTouchEnded},
         {"key back", "key back", {}, {}, runKeyBack},
+        {"open", "open SCREEN [true|false]", {K::Text}, {K::Bool}, runOpen, checkOpen},
         {"set int", "set int KEY VALUE", {K::Text, K::Integer}, {}, runSetInt},
         {"set bool", "set bool KEY true|false", {K::Text, K::Bool}, {}, runSetBool},
         {"set string", "set string KEY VALUE", {K::Text, K::Text}, {}, runSetString},

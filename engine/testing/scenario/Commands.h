@@ -37,6 +37,10 @@ void runTouchEnded(Run& run, const std::vector<Argument>& args);
 void runKeyBack(Run& run, const std::vector<Argument>& args);
 void runDump(Run& run, const std::vector<Argument>& args);
 
+// --- screens (Screens.cpp) -------------------------------------------------------------------
+std::optional<std::string> checkOpen(const std::vector<Argument>& args);
+void runOpen(Run& run, const std::vector<Argument>& args);
+
 // --- pictures (Screenshot.cpp) ---------------------------------------------------------------
 void runScreenshot(Run& run, const std::vector<Argument>& args);
 

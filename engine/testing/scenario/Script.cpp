@@ -186,6 +186,8 @@ std::optional<std::string> parseLine(const std::vector<Token>& tokens,
             return *why + " (usage: " + spec.usage + ")";
         command.args.push_back(std::move(arg));
     }
+    if (spec.check)
+        if (auto why = spec.check(command.args)) return *why + " (usage: " + spec.usage + ")";
     return std::nullopt;
 }
 

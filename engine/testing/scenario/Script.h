@@ -31,6 +31,8 @@ struct Argument {
 };
 
 using Handler = void (*)(Run& run, const std::vector<Argument>& args);
+// A check of the arguments together, before anything runs: the reason they do not fit, or none.
+using Check = std::optional<std::string> (*)(const std::vector<Argument>& args);
 
 struct CommandSpec {
     const char* name;   // one or two words: "wait", "expect text"
@@ -38,6 +40,7 @@ struct CommandSpec {
     std::vector<ArgKind> required;
     std::vector<ArgKind> optional;
     Handler handler;
+    Check check = nullptr;
 };
 
 struct Command {
