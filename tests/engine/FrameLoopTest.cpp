@@ -131,19 +131,33 @@ TEST_F(FrameLoop, AFreshWorldHasTheDefaultViewWhateverTheLastOneWas) {
 }
 
 TEST_F(FrameLoop, RemovalFromInsideAnUpdateKeepsTheNodeAliveUntilItReturns) {
-    struct SelfRemover : Node {
+    // What the node saw, kept outside it: the node is gone once its update has returned.
+    struct Seen {
         int calls = 0;
+        int countAfterRemoval = 0;
+        bool detached = false;
+    };
+    struct SelfRemover : Node {
+        Seen* seen = nullptr;
         void update(float) override {
-            ++calls;
+            ++seen->calls;
             removeFromParent();
             setPosition(1, 1);  // still alive here
+            seen->countAfterRemoval = referenceCount();
+            seen->detached = getParent() == nullptr;
         }
     };
+    Seen seen;
+    const size_t children = scene()->getChildrenCount();
     auto* n = create<SelfRemover>();
+    n->seen = &seen;
     scene()->addChild(n);
     n->scheduleUpdate();
     director()->stepFrames(3);
-    SUCCEED();
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_TRUE(seen.detached);
+    EXPECT_GE(seen.countAfterRemoval, 1);
+    EXPECT_EQ(scene()->getChildrenCount(), children);
 }
 
 TEST_F(FrameLoop, LeaveAndBackKeyHandlersMayRemoveTheirOwnNode) {

@@ -1,6 +1,5 @@
 // The access layer: opening (and failing to open) the file, readers round-tripping what the
 // inserts write, NULL columns, quotes in values, the table checks and failed statements.
-#include <unistd.h>
 
 #include "tests/game/DuLieu/DatabaseFixture.h"
 
@@ -178,13 +177,15 @@ TEST_F(Access, MissingWritableDirectoryFailsToOpen) {
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 
+// A directory in which no one may create a file, the superuser included: the process's own
+// directory of the proc file system.
 TEST_F(Access, DirectoryWithoutWritePermissionFailsToOpen) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    std::filesystem::permissions(
-        dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::filesystem::path closed = "/proc/self";
+    ASSERT_TRUE(std::filesystem::is_directory(closed));
+    eng::Files::setWritablePath(closed.string());
     EXPECT_FALSE(db()->OpenDBWithFileName("db.db"));
     EXPECT_FALSE(db()->CreateAndSeedAll());
-    EXPECT_FALSE(std::filesystem::exists(dbFile()));
+    EXPECT_FALSE(std::filesystem::exists(closed / "db.db"));
 }
 
 TEST_F(Access, ReopeningClosesTheConnectionLeftOpen) {
