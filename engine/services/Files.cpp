@@ -85,4 +85,21 @@ std::optional<std::string> Files::readAsset(const std::string& name) {
     return buf.str();
 }
 
+std::string Files::moveAside(const std::string& path) {
+    auto exists = [](const std::string& p) {
+        std::error_code ec;
+        return std::filesystem::symlink_status(p, ec).type() !=
+               std::filesystem::file_type::not_found;
+    };
+    if (!exists(path)) return {};
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path + ".corrupt-" + std::to_string(n);
+        if (!exists(aside)) break;
+    }
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    return ec ? std::string() : aside;
+}
+
 }  // namespace eng

@@ -27,6 +27,10 @@ class Files {
     static bool assetExists(const std::string& name);
     // Whole content of an asset, or nothing when it is missing or unsafe.
     static std::optional<std::string> readAsset(const std::string& name);
+
+    // Renames a damaged file to the first free "<path>.corrupt-N", keeping its bytes, and gives
+    // the new name; empty when there is no such file or it could not be renamed.
+    static std::string moveAside(const std::string& path);
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/services/Diagnostics.h"
+#include "engine/services/Files.h"
 
 namespace eng {
 
@@ -44,12 +45,6 @@ bool waitALittle(int tries) {
 bool isBusy(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-bool exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() !=
-           std::filesystem::file_type::not_found;
 }
 
 std::string columnText(sqlite3_stmt* stmt, int column) {
@@ -116,7 +111,9 @@ bool SettingsFile::open(const std::string& dir, LoadedSettings& loaded, std::str
     path_ = (std::filesystem::path(dir) / kFileName).string();
     Outcome outcome = tryOpen(loaded);
     if (outcome == Outcome::Unreadable) {
-        const std::string aside = moveAside();
+        // Its log files need no care: SQLite has already dropped those of a file it could not
+        // read.
+        const std::string aside = Files::moveAside(path_);
         if (!aside.empty()) {
             Diagnostics::report("settings store " + path_ + " could not be read (" + error_ +
                                 "); kept as " + aside + " and started anew");
@@ -207,20 +204,6 @@ bool SettingsFile::load(LoadedSettings& loaded) {
     }
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
-}
-
-// Renames the store to the first free "<name>.corrupt-N" and gives that name ("" when it could
-// not). Its log files need no care: SQLite has already dropped those of a file it could not read.
-std::string SettingsFile::moveAside() const {
-    if (!exists(path_)) return {};
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = path_ + ".corrupt-" + std::to_string(n);
-        if (!exists(aside)) break;
-    }
-    std::error_code ec;
-    std::filesystem::rename(path_, aside, ec);
-    return ec ? std::string() : aside;
 }
 
 void SettingsFile::write(const std::string& key, const SettingValue& value) {

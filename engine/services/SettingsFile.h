@@ -58,7 +58,6 @@ class SettingsFile {
     // Tries every pending write; the cause of the last failure, empty when all were stored.
     std::string flush();
     bool store(const std::string& key, const SettingValue& value);
-    std::string moveAside() const;
     static int onBusy(void* self, int tries);
 
     std::string path_;
