@@ -17,6 +17,15 @@ class DuLieu {
     DuLieu(const DuLieu&) = delete;
     DuLieu& operator=(const DuLieu&) = delete;
 
+    // The start's look at the writable directory's file of that name, before any block opens
+    // it; it creates nothing. A file that is not a database is moved aside as
+    // "<name>.corrupt-N", its bytes kept, and reported: the launch then makes the tables anew.
+    // A directory, or a file that cannot be written, is reported and gives false: the game
+    // cannot start on it.
+    bool CheckFileAtStart(const std::string& fileName);
+    // Whether that look moved the file aside.
+    bool FileReplacedAtStart() const { return replacedAtStart; }
+
     // Opens the writable directory's file of that name; false when it cannot be used as a
     // database (nothing is then open). A connection still open is closed first.
     bool OpenDBWithFileName(const std::string& fileName);
@@ -43,7 +52,9 @@ class DuLieu {
     bool DropTable(const std::string& tableName);
 
     // Each creates its table with its first-launch rows, all or nothing, and leaves a table that
-    // already exists untouched.
+    // already exists with the columns of its CREATE statement untouched. One with other columns
+    // is renamed aside as "<table>_aside_N", its rows kept, and reported before its table is
+    // made anew.
     void CreateDataMap();
     void CreateDataHero();
     void CreateDataItem();
@@ -85,7 +96,8 @@ class DuLieu {
     // The database work of the start-up scene, on the open connection, each in one transaction:
     // true once it is all written, false when nothing of it was. The caller advances kUserUpdate
     // only on true.
-    // First launch: the nine tables in creation order with their rows; existing tables are kept.
+    // First launch: the nine tables in creation order with their rows; existing tables with
+    // the right columns are kept, those with other columns renamed aside and made anew.
     bool CreateAndSeedAll();
     // Content version 2 to 3: team maps named "PiezaG" become "PizeaG".
     bool UpgradeStep2To3();
@@ -94,7 +106,14 @@ class DuLieu {
 
   private:
     DuLieu() = default;
-    bool createAndSeed(const char* tableName);
+    // Creates one table with its rows unless it stands with the right columns; true when it
+    // does at the end. `aside` receives the name a differing table was renamed to.
+    bool createAndSeed(const char* tableName, std::string& aside);
+    void createOne(const char* tableName);
+    bool hasColumnsOfItsCreate(const char* tableName, const char* createStatement);
+    bool renameAside(const char* tableName, std::string& aside);
+    void reportRenamed(const char* tableName, const std::string& aside) const;
 
     sqlite3* db = nullptr;
+    bool replacedAtStart = false;
 };

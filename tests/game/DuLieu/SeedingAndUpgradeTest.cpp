@@ -1,6 +1,11 @@
 // The start-up scene's database work: seeding all or nothing, tables already present kept as
-// they are, and the two content upgrades each written whole or not at all.
+// they are when their columns are the format's and made anew when not, and the two content
+// upgrades each written whole or not at all.
+#include <string>
+#include <vector>
+
 #include "tests/game/DuLieu/DatabaseFixture.h"
+#include "tests/support/CapturedReports.h"
 
 namespace dulieu_test {
 namespace {
@@ -58,6 +63,41 @@ TEST_F(Seeding, TablesAlreadyThereAreNotSeededAgain) {
     db()->CreateDataTeam();
     EXPECT_EQ(counts(db()), kSeeded);
     EXPECT_EQ(db()->GetDataHero()[0].HeroLv, 9);
+}
+
+// Tables are trusted by their columns, not their names: one with other columns (or one column
+// of another type) is renamed aside with its rows, to the first free name, and made anew; one
+// whose CREATE text is only spelled otherwise is kept with its rows.
+TEST_F(Seeding, TablesWithOtherColumnsAreKeptAsideAndMadeAnew) {
+    ASSERT_TRUE(db()->OpenDBWithFileName("db.db"));
+    ASSERT_TRUE(db()->Execute(
+        "CREATE TABLE DataHero(Name TEXT); INSERT INTO DataHero VALUES ('mine');"
+        "CREATE TABLE DataHero_aside_1(x);"
+        "CREATE TABLE DataExp( ID integer primary key autoincrement,ExpName nvarchar(64),ExpImage "
+        "nvarchar(64),ExpNumber int,ExpPrice int,Number text);"
+        "CREATE TABLE   DataArena (ID integer PRIMARY KEY AUTOINCREMENT, MapLv nvarchar(64), "
+        "MapsStar int, MapsLv int, MoneysDrop int, ItemsDropLv int, Uplv int);"
+        "INSERT INTO DataArena(MapLv) VALUES ('Mine')"));
+    eng::test::CapturedReports reports;
+    EXPECT_TRUE(db()->CreateAndSeedAll());
+    EXPECT_EQ(counts(db()), (RowCounts{165, 17, 2, 6, 119, 1, 1, 88, 1}));
+    EXPECT_EQ(db()->GetDataArena()[0].MapLv, "Mine");
+    EXPECT_EQ(rawValue("SELECT Name FROM DataHero_aside_2"), "mine");
+    EXPECT_EQ(rawValue("SELECT count(*) FROM DataExp_aside_1"), "0");
+    const std::string file = dbFile().string();
+    EXPECT_EQ(reports.lines(),
+              (std::vector<std::string>{
+                  "database " + file +
+                      ": table DataHero had other columns; kept as DataHero_aside_2 and made anew",
+                  "database " + file +
+                      ": table DataExp had other columns; kept as DataExp_aside_1 and made anew"}));
+
+    // Now every table stands as the format says: nothing more to do or say.
+    reports.clear();
+    EXPECT_TRUE(db()->CreateAndSeedAll());
+    db()->CreateDataHero();
+    EXPECT_EQ(counts(db()), (RowCounts{165, 17, 2, 6, 119, 1, 1, 88, 1}));
+    EXPECT_TRUE(reports.lines().empty());
 }
 
 // A file of content version 3: chapters X and XI and team groups X and XI never written.
