@@ -1,5 +1,6 @@
 #include "AppDelegate/AppDelegate.h"
 
+#include "DuLieu/DatabaseSession.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/RewardCallbacks.h"
 #include "VaoGame/VaoGame.h"
@@ -21,6 +22,8 @@ void AppDelegate::initGLContextAttrs() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     QuangCao::IOSSetup();
+    // A database the game cannot write would lose every change without a word: no start.
+    if (!DuLieu::sharedDB()->CheckFileAtStart(kDatabaseFile)) return false;
     eng::Director* director = eng::Director::getInstance();
     if (!director->hasView()) director->createView(kViewName);
     director->setDesignResolution(director->frameSize());

@@ -57,8 +57,12 @@ void VaoGame::DefaultSetting() {
         return;
     }
     const int version = GameSettings().get(kUserUpdate);
-    if (version == 3) upgradeToVersion4();
-    if (version == 2) upgradeToVersion3();
+    if (DuLieu::sharedDB()->FileReplacedAtStart())
+        remakeDatabase();
+    else if (version == 3)
+        upgradeToVersion4();
+    else if (version == 2)
+        upgradeToVersion3();
     openHomeLater();
 }
 
@@ -93,6 +97,15 @@ void VaoGame::setUpFirstLaunch() {
         if (s.key == std::string_view(kUserUpdate.name) && !seeded) continue;
         GameSettings().write(s.key, s.value);
     }
+}
+
+// A database moved aside at start is made anew as a first launch makes it, at the current
+// version; the player's settings stay.
+void VaoGame::remakeDatabase() {
+    DatabaseSession db;
+    if (!db || !db->CreateAndSeedAll()) return;
+    showStatus(kCreateText);
+    GameSettings().set(kUserUpdate, 4);
 }
 
 // Version 3 to 4: chapters X and XI and the last team maps.

@@ -25,6 +25,7 @@ class VaoGame : public eng::Scene {
     void showStatus(const std::string& text);
     void runFirstLaunch();
     void setUpFirstLaunch();
+    void remakeDatabase();
     void upgradeToVersion4();
     void upgradeToVersion3();
     void openHomeLater();

@@ -21,6 +21,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
+#include "engine/services/Diagnostics.h"
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/Headless.h"
 #include "engine/testing/ScenarioRunner.h"
@@ -257,6 +258,8 @@ void runUntilStopped(eng::testing::Headless& engine, bool headless) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::Diagnostics::setSink(
+        [](const std::string& line) { std::cerr << "zorvik: " << line << "\n"; });
     std::optional<Options> options = parseArguments(argc, argv);
     if (!options) return 2;
     if (options->help) {
@@ -271,8 +274,10 @@ int main(int argc, char** argv) {
         std::cerr << "zorvik: " << error << "\n";
         return 2;
     }
-    engine.launch(options->demo ? std::make_unique<eng::testing::DemoApplication>()
-                                : createApplication());
+    // A launch that fails has said why (a database it cannot use, say).
+    if (!engine.launch(options->demo ? std::make_unique<eng::testing::DemoApplication>()
+                                     : createApplication()))
+        return 2;
     eng::testing::setCallbackNames(rewardCallbackNames());
     eng::testing::setScreens(screenOpeners());
 #if ZQ_DESKTOP

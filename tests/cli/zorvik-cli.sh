@@ -48,6 +48,23 @@ printf 'expect setting kUserUpdate 4\nexpect hidden statusLabel\nwait 2.05\nexpe
 check 0 "" --headless --data-dir "$game" --seconds 5
 check 0 "6 passed, 0 failed" --headless --data-dir "$game" --script "$dir/relaunch.scn"
 
+# The database: a directory in its place stops the start; a file that is not one is kept aside and
+# the first launch makes it anew; a write-protected one stops the start.
+mkdir -p "$dir/dbdir/db.db"
+check 2 "zorvik: cannot use the database $dir/dbdir/db.db: it is a directory" --headless \
+  --data-dir "$dir/dbdir" --seconds 1
+mkdir -p "$dir/garbage"
+printf 'not a database at all, but long enough to look like a file of one...' >"$dir/garbage/db.db"
+printf 'wait 1.6\nexpect sql "SELECT COUNT(*) FROM DataHero" 17\nexpect setting kUserUpdate 4\n' \
+  >"$dir/seeded.scn"
+check 0 "zorvik: the database $dir/garbage/db.db was not a database (file is not a database); kept as $dir/garbage/db.db.corrupt-1 and made anew" \
+  --headless --data-dir "$dir/garbage" --script "$dir/seeded.scn"
+cmp -s "$dir/garbage/db.db.corrupt-1" <(printf 'not a database at all, but long enough to look like a file of one...') ||
+  fail "the damaged database was not kept as it was"
+chmod 444 "$dir/garbage/db.db"
+check_unprivileged 2 "zorvik: cannot use the database $dir/garbage/db.db: it cannot be written" \
+  --headless --data-dir "$dir/garbage" --seconds 1
+
 # A write-protected settings store is refused at start rather than opened for reading only.
 locked="$dir/locked"
 check 0 "" --headless --data-dir "$locked" --demo --seconds 1

@@ -1,7 +1,12 @@
 // The access layer: opening (and failing to open) the file, readers round-tripping what the
-// inserts write, NULL columns, quotes in values, the table checks and failed statements.
+// inserts write, NULL columns, quotes in values, the table checks, failed statements and the
+// start's look at the file.
+
+#include <fstream>
+#include <string>
 
 #include "tests/game/DuLieu/DatabaseFixture.h"
+#include "tests/support/CapturedReports.h"
 
 namespace dulieu_test {
 namespace {
@@ -188,8 +193,65 @@ TEST_F(Access, DirectoryWithoutWritePermissionFailsToOpen) {
     EXPECT_FALSE(std::filesystem::exists(closed / "db.db"));
 }
 
+// The connection left open holds a write lock: only if the reopening closed it can another
+// connection write without waiting.
 TEST_F(Access, ReopeningClosesTheConnectionLeftOpen) {
     openSeeded();
+    ASSERT_TRUE(db()->Execute("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(db()->OpenDBWithFileName("db.db"));
+    EXPECT_EQ(db()->GetDataHero().size(), 17u);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbFile().c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "UPDATE DataHero SET HeroLv = 5 WHERE ID = 1", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    EXPECT_EQ(db()->GetDataHero()[0].HeroLv, 5);
+}
+
+// Experience grows past a million: six significant digits would round it.
+TEST_F(Access, RealsOfMoreThanSixSignificantDigitsAreStoredExactly) {
+    ASSERT_TRUE(db()->OpenDBWithFileName("db.db"));
+    db()->CreateDataHero();
+    ASSERT_TRUE(db()->InsertDataHero("Tester", 3, 7, 1234567.5f, 1, 2, 3, 4, 0.125f, 0, 0, 0, 0, 0,
+                                     0, "No", 9, 10, 11, 12, 0.5f, 250, 7654321));
+    const DataHero hero = db()->GetDataHero().back();
+    EXPECT_EQ(hero.HeroExp, 1234567.5f);
+    EXPECT_EQ(hero.HeroTotalExp, 7654321.0f);
+    EXPECT_EQ(rawValue("SELECT HeroExp FROM DataHero WHERE HeroName = 'Tester'"), "1234567.5");
+}
+
+// The start's look at the file: nothing there, or a database, is left as it is; anything else
+// that is a file is moved aside.
+TEST_F(Access, TheStartKeepsADatabaseAndMovesAsideAFileThatIsNone) {
+    const struct {
+        const char* what;
+        std::string bytes;  // none: no file at all
+        bool movedAside;
+    } cases[] = {
+        {"no file", "", false},
+        {"an empty file", "", false},
+        {"text", "coins=100\n", true},
+        {"a header alone", std::string("SQLite format 3\0", 16) + std::string(84, '\xff'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        const bool file = std::string(c.what) != "no file";
+        if (file) std::ofstream(dbFile(), std::ios::binary) << c.bytes;
+        eng::test::CapturedReports reports;
+        EXPECT_TRUE(db()->CheckFileAtStart("db.db"));
+        EXPECT_EQ(db()->FileReplacedAtStart(), c.movedAside);
+        EXPECT_EQ(reports.lines().size(), c.movedAside ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists(dbFile()), file && !c.movedAside);
+        EXPECT_EQ(std::filesystem::exists(dir / "db.db.corrupt-1"), c.movedAside);
+    }
+    openSeeded();
+    db()->CloseDB();
+    EXPECT_TRUE(db()->CheckFileAtStart("db.db"));
+    EXPECT_FALSE(db()->FileReplacedAtStart());
     ASSERT_TRUE(db()->OpenDBWithFileName("db.db"));
     EXPECT_EQ(db()->GetDataHero().size(), 17u);
 }

@@ -1,9 +1,12 @@
 // The launch road: first launch (status label, tables, settings, tutorial battle at 4.5 s),
-// later launches with their upgrade steps (home at 2 s), an unopenable database, and the
-// background and foreground events.
+// later launches with their upgrade steps (home at 2 s), database files that are damaged,
+// foreign or cannot be used, hand-edited settings, and the background and foreground events.
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,9 @@
 #include "common/GameSettings.h"
 #include "engine/scene/Label.h"
 #include "engine/testing/NodePath.h"
+#include "tests/support/CapturedReports.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -40,11 +45,14 @@ constexpr TableCounts kSeeded{165, 17, 2, 6, 119, 3, 1, 88, 1};
 
 class Launch : public game::test::GameTest {
   protected:
-    void launch() {
+    void launch() { ASSERT_TRUE(tryLaunch()); }
+    // The application's answer to its launch.
+    static bool tryLaunch() {
         eng::Application::install(std::make_unique<AppDelegate>());
         eng::Application::current()->initGLContextAttrs();
-        ASSERT_TRUE(eng::Application::current()->applicationDidFinishLaunching());
+        return eng::Application::current()->applicationDidFinishLaunching();
     }
+    std::filesystem::path dbFile() const { return dataDir() / "db.db"; }
     void TearDown() override {
         eng::Application::destroyCurrent();
         GameTest::TearDown();
@@ -68,6 +76,17 @@ class Launch : public game::test::GameTest {
         ASSERT_EQ(sqlite3_open((dataDir() / "settings.sqlite").c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(db);
+    }
+    // Runs statements on db.db, as something else than the game would.
+    void editDatabase(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbFile().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    static std::string contentOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     eng::Label* statusLabel() const {
         return dynamic_cast<eng::Label*>(eng::testing::findNode("statusLabel").node);
@@ -201,9 +220,10 @@ TEST_F(Launch, UpgradeStepsRunOnePerLaunch) {
     EXPECT_EQ(sceneClass(), "TrangChu");
 }
 
+// The file becomes a directory between the start's look at it and the set-up step.
 TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
-    std::filesystem::create_directories(dataDir() / "db.db");
     launch();
+    std::filesystem::create_directories(dataDir() / "db.db");
     runTo(1.6);
     EXPECT_EQ(settings().get(kUserUpdate), 0);  // retried next time
     EXPECT_EQ(settings().get(kUserHonors), 600);
@@ -217,6 +237,103 @@ TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
     runTo(1.6);
     EXPECT_EQ(countTables(), kSeeded);
     EXPECT_EQ(settings().get(kUserUpdate), 4);
+}
+
+// Garbage where the database should be: kept aside with its bytes, said once, and the first
+// launch runs anew; on a later launch the tables are made anew and the settings stay.
+TEST_F(Launch, AFileThatIsNotADatabaseIsKeptAsideAndTheTablesAreMadeAnew) {
+    const std::string garbage(4096, '\x5a');
+    const std::string path = dbFile().string();
+    for (int launchNo = 1; launchNo <= 2; ++launchNo) {
+        SCOPED_TRACE(launchNo);
+        eng::Application::destroyCurrent();
+        relaunchWorld();
+        std::ofstream(dbFile(), std::ios::binary) << garbage;
+        eng::test::CapturedReports reports;
+        launch();
+        const std::string aside = path + ".corrupt-" + std::to_string(launchNo);
+        ASSERT_EQ(reports.lines().size(), 1u);
+        EXPECT_EQ(reports.lines()[0], "the database " + path +
+                                          " was not a database (file is not a database); kept as " +
+                                          aside + " and made anew");
+        EXPECT_EQ(contentOf(aside), garbage);
+        if (launchNo == 1) {
+            runTo(1.6);
+            EXPECT_EQ(countTables(), kSeeded);
+            EXPECT_EQ(settings().get(kUserUpdate), 4);
+            runTo(4.52);
+            EXPECT_EQ(sceneClass(), "KieuChoi");
+            settings().set(kUserGems, 777);
+        } else {
+            EXPECT_EQ(countTables(), kSeeded);
+            runTo(2.02);
+            EXPECT_EQ(sceneClass(), "TrangChu");
+            EXPECT_EQ(settings().get(kUserGems), 777);
+            EXPECT_EQ(settings().get(kUserUpdate), 4);
+        }
+        EXPECT_EQ(reports.lines().size(), 1u);
+    }
+}
+
+// A directory, or a file that cannot be written, in the database's place: said, and no start
+// (the command line then exits 2).
+TEST_F(Launch, ADatabaseTheGameCannotWriteStopsTheStart) {
+    std::filesystem::create_directory(dbFile());
+    {
+        eng::test::CapturedReports reports;
+        EXPECT_FALSE(tryLaunch());
+        EXPECT_EQ(director()->runningScene(), nullptr);
+        ASSERT_EQ(reports.lines().size(), 1u);
+        EXPECT_EQ(reports.lines()[0],
+                  "cannot use the database " + dbFile().string() + ": it is a directory");
+    }
+    eng::Application::destroyCurrent();
+    std::filesystem::remove(dbFile());
+    launch();
+    runTo(1.6);
+    eng::Application::destroyCurrent();
+    relaunchWorld();
+    std::filesystem::permissions(dbFile(), std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    EXPECT_TRUE(eng::test::asUnprivileged(dataDir(), [this] {
+        eng::test::CapturedReports reports;
+        const bool launched = tryLaunch();
+        const std::string wanted =
+            "cannot use the database " + dbFile().string() + ": it cannot be written";
+        if (launched || reports.lines() != std::vector<std::string>{wanted}) {
+            std::cerr << "launched " << launched << ", reports:";
+            for (const std::string& line : reports.lines()) std::cerr << "\n  " << line;
+            std::cerr << "\n";
+            return false;
+        }
+        return true;
+    }));
+}
+
+// Tables under the game's names but with other columns are not the format: a first launch
+// keeps them aside and advances the version only once every table stands as it should.
+TEST_F(Launch, AFirstLaunchMakesTablesWithOtherColumnsAnewBeforeTheVersionAdvances) {
+    editDatabase(
+        "CREATE TABLE DataHero(Name TEXT); INSERT INTO DataHero VALUES ('mine');"
+        "CREATE INDEX DataSkill ON DataHero(Name)");
+    launch();
+    runTo(1.6);
+    EXPECT_FALSE(settings().has(kUserUpdate));  // DataSkill could not be made: all undone
+    EXPECT_EQ(countTables(), (TableCounts{0, 1, 0, 0, 0, 0, 0, 0, 0}));  // the foreign row only
+    eng::Application::destroyCurrent();
+
+    editDatabase("DROP INDEX DataSkill");
+    relaunchWorld();
+    eng::test::CapturedReports reports;
+    launch();
+    runTo(1.6);
+    EXPECT_EQ(settings().get(kUserUpdate), 4);
+    EXPECT_EQ(countTables(), kSeeded);
+    ASSERT_EQ(reports.lines().size(), 1u);
+    EXPECT_EQ(reports.lines()[0], "database " + dbFile().string() +
+                                      ": table DataHero had other columns; kept as "
+                                      "DataHero_aside_1 and made anew");
 }
 
 TEST_F(Launch, AFirstLaunchMeetingExistingTablesDoesNotSeedThemTwice) {
