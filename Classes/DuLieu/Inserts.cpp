@@ -10,18 +10,25 @@
 
 namespace {
 
-// "insert into Table(every column but ID) values ( ? , ? ... )".
+// "insert into Table(every column but ID) values ( ? , ? ... )", made once per table.
 template <class Record>
-std::string insertStatement() {
-    std::string columns;
-    std::string marks;
-    for (const Column<Record>& c : RecordTable<Record>::columns) {
-        if (std::string_view(c.name) == "ID") continue;
-        columns += (columns.empty() ? "" : ",") + std::string(c.name);
-        marks += marks.empty() ? "?" : " , ?";
-    }
-    return std::string("insert into ") + RecordTable<Record>::table + "(" + columns +
-           ") values ( " + marks + " )";
+const std::string& insertStatement() {
+    static const std::string statement = [] {
+        std::string columns;
+        std::string marks;
+        for (const Column<Record>& c : RecordTable<Record>::columns) {
+            if (std::string_view(c.name) == "ID") continue;
+            if (!columns.empty()) {
+                columns += ',';
+                marks += " , ";
+            }
+            columns += c.name;
+            marks += '?';
+        }
+        return std::string("insert into ") + RecordTable<Record>::table + "(" + columns +
+               ") values ( " + marks + " )";
+    }();
+    return statement;
 }
 
 // One value per column but ID, in column order.
