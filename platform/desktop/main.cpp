@@ -87,7 +87,7 @@ int runWindow(const std::optional<double>& seconds) {
     std::string error;
     if (!window.open(director->viewName(), error)) {
         std::cerr << "zorvik: " << error << "\n";
-        return 1;
+        return 2;
     }
     const eng::Micros stopAt = seconds ? director->now() + eng::toMicros(*seconds)
                                        : std::numeric_limits<eng::Micros>::max();
@@ -267,6 +267,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->engine.clock) options->engine.clock = realLocalTime();
+#if ZQ_DESKTOP
+    // Without a display SDL would run the window where no one sees it, until killed: stop before
+    // the game starts.
+    if (!options->headless && !desktop::GameWindow::hasDisplay()) {
+        std::cerr << "zorvik: " << desktop::GameWindow::kNoDisplay << "\n";
+        return 2;
+    }
+#endif
 
     eng::testing::Headless engine(options->engine);
     std::string error;

@@ -1,6 +1,8 @@
 #include "platform/desktop/window/GameWindow.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
@@ -21,6 +23,9 @@ eng::Director* director() {
     return eng::Director::getInstance();
 }
 
+// The drivers SDL takes when it finds no display: they draw into memory or nowhere.
+constexpr const char* kDriversWithoutDisplay[] = {"offscreen", "dummy", "evdev"};
+
 eng::Micros microsBetween(Uint64 from, Uint64 to) {
     return static_cast<eng::Micros>((to - from) * 1000000 / SDL_GetPerformanceFrequency());
 }
@@ -30,12 +35,28 @@ GameWindow::~GameWindow() {
     close();
 }
 
+bool GameWindow::hasDisplay() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 bool GameWindow::open(const std::string& title, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
     }
     videoReady_ = true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!(asked && *asked) &&
+        std::find(std::begin(kDriversWithoutDisplay), std::end(kDriversWithoutDisplay), driver) !=
+            std::end(kDriversWithoutDisplay)) {
+        error = kNoDisplay;
+        return false;
+    }
     const eng::Size frame = director()->frameSize();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(frame.width), static_cast<int>(frame.height),

@@ -23,7 +23,14 @@ class GameWindow {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Opens the window at the Director's frame size and plugs in drawing and sound.
+    // What the window mode says when there is no display to show it on.
+    static constexpr const char* kNoDisplay = "no display: run with --headless, or under xvfb-run";
+    // Whether a display is named (DISPLAY, WAYLAND_DISPLAY) or a video driver asked for by name
+    // (SDL_VIDEODRIVER, taken as meant whichever it is). Asks SDL nothing.
+    static bool hasDisplay();
+    // Opens the window at the Director's frame size and plugs in drawing and sound. Without a
+    // display SDL falls back to a driver that shows nothing: unless asked for, that is the
+    // kNoDisplay error.
     bool open(const std::string& title, std::string& error);
     // One turn: the pending events, then one frame when the loop runs. False once ended.
     bool tick();
