@@ -224,9 +224,11 @@ struct Damage {
 };
 
 // truncate(A / 100 x truncate(K) x 2 / 3) in single precision; a negative result hits for 1.
+// A fraction of a half or more is cut too (116.67 is 116, 2.67 is 2), never rounded.
 TEST_F(MiniBall, DamageFromTheEnergyBallRowAndKi) {
     for (const Damage& c : {Damage{160, 270, 288}, Damage{160, 270.9f, 288}, Damage{260, 100, 173},
-                            Damage{360, 1, 2}, Damage{160, 0, 0}, Damage{160, -30, 1}}) {
+                            Damage{360, 1, 2}, Damage{175, 100, 116}, Damage{100, 4, 2},
+                            Damage{160, 0, 0}, Damage{160, -30, 1}}) {
         NhanVat* f = caster();
         DataSkill row;
         row.AtkAdd = c.atkAdd;

@@ -220,6 +220,29 @@ TEST_F(Launch, UpgradeStepsRunOnePerLaunch) {
     EXPECT_EQ(sceneClass(), "TrangChu");
 }
 
+// An upgrade step that cannot be written (no team-map table to rename in or append to) keeps
+// the stored version for the next launch, shows nothing and still opens the home.
+TEST_F(Launch, AnUpgradeStepThatFailsKeepsTheStoredVersion) {
+    launch();
+    runTo(1.6);
+    eng::Application::destroyCurrent();
+    editDatabase("DROP TABLE DataMapTeam; DELETE FROM DataMap WHERE ID > 135");
+    for (int version : {3, 2}) {
+        SCOPED_TRACE(version);
+        eng::Application::destroyCurrent();
+        relaunchWorld();
+        settings().set(kUserUpdate, version);
+        launch();
+        director()->stepFrame();
+        EXPECT_EQ(settings().get(kUserUpdate), version);
+        EXPECT_FALSE(statusLabel()->isVisible());
+        EXPECT_EQ(countTables().map, 135u);
+        runTo(2.02);
+        EXPECT_EQ(sceneClass(), "TrangChu");
+        EXPECT_EQ(settings().get(kUserUpdate), version);
+    }
+}
+
 // The file becomes a directory between the start's look at it and the set-up step.
 TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
     launch();
