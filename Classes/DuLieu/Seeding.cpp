@@ -51,8 +51,9 @@ std::vector<std::string> columnsOfCreate(const char* tableName, const char* crea
     return columns;
 }
 
-bool tableExists(sqlite3* db, const std::string& name) {
-    Statement count(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1");
+// Tables, views, indexes and triggers share one name space.
+bool nameTaken(sqlite3* db, const std::string& name) {
+    Statement count(db, "SELECT count(*) FROM sqlite_master WHERE name=?1");
     return count.bindAll({std::string_view(name)}) && count.nextRow() && count.columnInt(0) > 0;
 }
 }  // namespace
@@ -65,7 +66,7 @@ bool DuLieu::hasColumnsOfItsCreate(const char* tableName, const char* createStat
 bool DuLieu::renameAside(const char* tableName, std::string& aside) {
     for (int n = 1;; ++n) {
         aside = std::string(tableName) + "_aside_" + std::to_string(n);
-        if (!tableExists(db, aside)) break;
+        if (!nameTaken(db, aside)) break;
     }
     // Both names are built here from the nine known ones, never from the file.
     return Execute(std::string("ALTER TABLE ") + tableName + " RENAME TO " + aside);

@@ -35,6 +35,8 @@ class SettingsTest : public ::testing::Test {
     }
     void TearDown() override {
         store().close();
+        // A test's own wait may hold references to what the test owned.
+        store().setBusyWait(nullptr);
         fs::remove_all(dir_);
     }
 

@@ -72,7 +72,7 @@ TEST_F(Seeding, TablesWithOtherColumnsAreKeptAsideAndMadeAnew) {
     ASSERT_TRUE(db()->OpenDBWithFileName("db.db"));
     ASSERT_TRUE(db()->Execute(
         "CREATE TABLE DataHero(Name TEXT); INSERT INTO DataHero VALUES ('mine');"
-        "CREATE TABLE DataHero_aside_1(x);"
+        "CREATE VIEW DataHero_aside_1 AS SELECT 1;"
         "CREATE TABLE DataExp( ID integer primary key autoincrement,ExpName nvarchar(64),ExpImage "
         "nvarchar(64),ExpNumber int,ExpPrice int,Number text);"
         "CREATE TABLE   DataArena (ID integer PRIMARY KEY AUTOINCREMENT, MapLv nvarchar(64), "
