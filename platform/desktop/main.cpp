@@ -24,6 +24,7 @@
 #include "engine/services/Diagnostics.h"
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/Headless.h"
+#include "engine/testing/NodeInfo.h"
 #include "engine/testing/ScenarioRunner.h"
 
 #if ZQ_DESKTOP
@@ -209,13 +210,14 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         const OptionSpec* spec = nullptr;
         for (const OptionSpec& s : kOptions)
             if (flag == s.flag) spec = &s;
-        if (!spec) return bad("unknown argument \"" + flag + "\"");
+        if (!spec) return bad("unknown argument " + eng::testing::quotedWord(flag));
         std::string value;
         if (spec->takesValue) {
             if (i + 1 >= argc) return bad(flag + " needs a value");
             value = argv[++i];
         }
-        if (!spec->apply(options, value)) return bad("bad value \"" + value + "\" for " + flag);
+        if (!spec->apply(options, value))
+            return bad("bad value " + eng::testing::quotedWord(value) + " for " + flag);
     }
     if (options.help) return options;
     if (options.engine.dataDir.empty()) return bad("--data-dir is required");

@@ -21,6 +21,9 @@ check 2 "bad value \"0x600\" for --size" --headless --data-dir "$data" --size 0x
 check 2 "bad value \"-1\" for --seconds" --headless --data-dir "$data" --seconds -1
 check 2 "bad value \"1000001\" for --seconds" --headless --data-dir "$data" --seconds 1000001
 check 2 "bad value \"1e300\" for --seconds" --headless --data-dir "$data" --seconds 1e300
+long=$(printf '9%.0s' $(seq 200))
+check 2 "bad value \"${long:0:80}...\" for --seed" --headless --data-dir "$data" --seed "$long"
+check 2 "unknown argument \"--${long:0:78}...\"" --headless --data-dir "$data" "--$long"
 check 2 "bad value \"8193x600\" for --size" --headless --data-dir "$data" --size 8193x600
 check 2 "bad value \"800x8193\" for --size" --headless --data-dir "$data" --size 800x8193
 check 0 "usage: zorvik --headless --data-dir DIR" --help
