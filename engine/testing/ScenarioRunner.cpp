@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/testing/scenario/Commands.h"
@@ -20,7 +21,14 @@ ScenarioResult runScenario(const std::string& text, std::ostream& out) {
     scenario::Run run(out);
     for (const scenario::Command& command : script.commands) {
         run.line = command.line;
-        command.spec->handler(run, command.args);
+        // A scripted random value that does not fit the draw taking it is thrown from inside a
+        // frame; the frame cannot be finished, so the run ends there with that failure.
+        try {
+            command.spec->handler(run, command.args);
+        } catch (const std::logic_error& error) {
+            run.fail("scripted random values that fit the draws taking them", error.what());
+            break;
+        }
     }
     out << run.passed << " passed, " << run.failed << " failed\n";
     result.passed = run.passed;

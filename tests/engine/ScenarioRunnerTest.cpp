@@ -16,6 +16,7 @@
 #include "engine/scene/Label.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
+#include "engine/services/Random.h"
 #include "engine/services/Settings.h"
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/Headless.h"
@@ -244,6 +245,29 @@ TEST_F(ScenarioRunnerTest, HostAnswersAndCallbacksReachTheGame) {
               0)
         << output;
     EXPECT_EQ(engine_->host().log().size(), 2u);
+}
+
+TEST_F(ScenarioRunnerTest, RandomScriptsTheNextDrawsInOrderAfterThoseStillWaiting) {
+    ASSERT_EQ(run("random 3 0.25\nrandom 6\n").exitCode(), 0) << output;
+    EXPECT_EQ(randomInt(1, 6), 3);
+    EXPECT_EQ(randomReal(0, 1), 0.25);
+    EXPECT_EQ(randomInt(1, 6), 6);
+    EXPECT_EQ(Random::scriptedLeft(), 0u);
+}
+
+TEST_F(ScenarioRunnerTest, ARandomValueThatDoesNotFitItsDrawFailsAndEndsTheRun) {
+    setScreens({{"Dice",
+                 [] {
+                     randomInt(1, 6);
+                     return DemoScene::create();
+                 },
+                 {}}});
+    ScenarioResult result = run("random 9\nopen Dice\nexpect scene Nothing\n");
+    EXPECT_EQ(result.exitCode(), 1);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_NE(output.find("FAIL line 2: expected scripted random values"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("line 3"), std::string::npos) << output;
 }
 
 TEST_F(ScenarioRunnerTest, ClearLogForgetsSoundsAndHostCallsSoFar) {

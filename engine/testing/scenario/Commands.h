@@ -51,6 +51,8 @@ void runSetString(Run& run, const std::vector<Argument>& args);
 void runSql(Run& run, const std::vector<Argument>& args);
 void runHost(Run& run, const std::vector<Argument>& args);
 void runCallback(Run& run, const std::vector<Argument>& args);
+// The next random draws return these values, in order, instead of drawing.
+void runRandom(Run& run, const std::vector<Argument>& args);
 void runClearLog(Run& run, const std::vector<Argument>& args);
 void expectSetting(Run& run, const std::vector<Argument>& args);
 void expectSql(Run& run, const std::vector<Argument>& args);

@@ -10,6 +10,7 @@
 #include "engine/host/NativeCallbacks.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
+#include "engine/services/Random.h"
 #include "engine/services/Settings.h"
 #include "engine/testing/NodeInfo.h"
 #include "engine/testing/scenario/Commands.h"
@@ -107,6 +108,12 @@ void runHost(Run& run, const std::vector<Argument>& args) {
 
 void runCallback(Run&, const std::vector<Argument>& args) {
     NativeCallbacks::fire(args[0].text, static_cast<int>(args[1].integer));
+}
+
+void runRandom(Run&, const std::vector<Argument>& args) {
+    std::vector<double> values;
+    for (const Argument& arg : args) values.push_back(arg.number);
+    Random::script(values);
 }
 
 void runClearLog(Run&, const std::vector<Argument>&) {
