@@ -83,6 +83,11 @@ bool DuLieu::Execute(const std::string& sql) {
     return db != nullptr && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool DuLieu::Execute(const std::string& sql, std::initializer_list<SqlValue> values) {
+    Statement statement(db, sql);
+    return statement.bindAll(values) && statement.run();
+}
+
 bool DuLieu::CreateTable(const std::string& sql) {
     return Execute(sql);
 }

@@ -4,9 +4,11 @@
 // applies the upgrade steps.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "DuLieu/SqlValue.h"
 #include "common/DataRecords.h"
 
 struct sqlite3;
@@ -31,6 +33,8 @@ class DuLieu {
     bool OpenDBWithFileName(const std::string& fileName);
     void CloseDB();
     bool Execute(const std::string& sql);
+    // One statement with its "?" parameters bound to the values in order; true when it ran.
+    bool Execute(const std::string& sql, std::initializer_list<SqlValue> values);
     bool CreateTable(const std::string& sql);
 
     // Whole tables in ID order; empty when the table is missing or nothing is open.

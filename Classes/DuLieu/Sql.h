@@ -6,13 +6,9 @@
 #include <initializer_list>
 #include <span>
 #include <string>
-#include <string_view>
 #include <type_traits>
-#include <variant>
 
-// A statement parameter. A float is bound as its "%f" text: the column's real affinity then
-// stores exactly what a six-decimal literal would (1.1f is stored as 1.1, not 1.10000002).
-using SqlValue = std::variant<int, float, std::string_view>;
+#include "DuLieu/SqlValue.h"
 
 class Statement {
   public:

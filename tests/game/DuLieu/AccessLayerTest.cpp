@@ -145,6 +145,24 @@ TEST_F(Access, FailedStatementReportsFalseAndChangesNothing) {
     EXPECT_EQ(fields(db()->GetDataArena()[0]), fields(DataArena{1, "Normal", 0, 7, 40, 3, 2}));
 }
 
+TEST_F(Access, BoundStatementsTakeTheirValuesAsValuesNeverAsText) {
+    openSeeded();
+    ASSERT_TRUE(db()->Execute("UPDATE DataArena SET MapsStar = ? WHERE ID = ?", {4, 2}));
+    ASSERT_TRUE(
+        db()->Execute("UPDATE DataHero SET Unlock = ? WHERE HeroName = ?", {"No' --", "Zivir"}));
+    // A value that would widen the condition, were it spliced in, matches no row.
+    ASSERT_TRUE(
+        db()->Execute("UPDATE DataHero SET HeroLv = 9 WHERE HeroName = ?", {"x' OR '1'='1"}));
+    EXPECT_EQ(rawValue("select group_concat(MapsStar) from DataArena"), "0,4,0");
+    EXPECT_EQ(rawValue("select Unlock from DataHero where ID = 1"), "No' --");
+    EXPECT_EQ(rawValue("select max(HeroLv) from DataHero"), "1");
+    // Too many values, a statement that does not prepare, and a closed connection fail.
+    EXPECT_FALSE(db()->Execute("UPDATE DataArena SET MapsStar = ? WHERE ID = 1", {1, 2}));
+    EXPECT_FALSE(db()->Execute("UPDATE Missing SET MapsStar = ?", {1}));
+    db()->CloseDB();
+    EXPECT_FALSE(db()->Execute("UPDATE DataArena SET MapsStar = ? WHERE ID = 1", {1}));
+}
+
 TEST_F(Access, ReadersOfMissingTablesAndAClosedConnectionGiveNothing) {
     ASSERT_TRUE(db()->OpenDBWithFileName("db.db"));
     EXPECT_TRUE(db()->GetDataMap().empty());

@@ -1,0 +1,10 @@
+// A value bound to a statement's "?" parameter, shared by DuLieu's bound statements and the
+// prepared statement under them. Screens pass them to DuLieu::Execute with their statement.
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+// A float is bound as its "%f" text: the column's real affinity then stores exactly what a
+// six-decimal literal would (1.1f is stored as 1.1, not 1.10000002).
+using SqlValue = std::variant<int, float, std::string_view>;
