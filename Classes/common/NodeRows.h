@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -23,12 +24,14 @@
 
 // The member a row fills, whose type says what the row builds: a picture, a label (file is its
 // font), a bar over a picture, a menu button or a widget button (file is all its pictures), a
-// black shade over the visible area, or the next picture of a list member.
+// black shade over the visible area, a menu at the scene origin (its items' design points then
+// need no other conversion), or the next picture, label or menu button of a list member.
 template <class Owner>
 using NodeSlot =
     std::variant<eng::Sprite * Owner::*, eng::Label * Owner::*, eng::ProgressBar * Owner::*,
                  eng::MenuItemImage * Owner::*, eng::Button * Owner::*, eng::ColorSprite * Owner::*,
-                 std::vector<eng::Sprite*> Owner::*>;
+                 eng::Menu * Owner::*, std::vector<eng::Sprite*> Owner::*,
+                 std::vector<eng::Label*> Owner::*, std::vector<eng::MenuItemImage*> Owner::*>;
 
 // Where a row's node goes: the owner itself, or one of the owner's menus, layers or pictures,
 // built by an earlier row or by the owner beforehand.
@@ -92,55 +95,76 @@ T* settle(Owner& owner, const NodeRow<Owner>& row, T* node, const std::string& n
     return node;
 }
 
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T*>> : std::true_type {};
+
 template <class Owner>
 class Builder {
   public:
     Builder(Owner& owner, const NodeRow<Owner>& row) : owner_(owner), row_(row) {}
 
-    void operator()(eng::Sprite* Owner::*member) {
-        owner_.*member = settle(owner_, row_, eng::Sprite::create(row_.file), row_.name);
+    template <class T>
+    void operator()(T* Owner::*member) {
+        owner_.*member = make<T>(row_.name);
     }
-    void operator()(eng::Label* Owner::*member) {
-        owner_.*member =
-            settle(owner_, row_, eng::Label::createWithBMFont(row_.file, row_.text), row_.name);
-    }
-    void operator()(eng::ProgressBar* Owner::*member) {
-        eng::ProgressBar* bar = eng::ProgressBar::create(eng::Sprite::create(row_.file));
-        bar->setType(eng::ProgressBar::Type::Bar);
-        bar->setMidpoint(row_.midpoint);
-        bar->setPercentage(row_.percent);
-        owner_.*member = settle(owner_, row_, bar, row_.name);
-    }
-    void operator()(eng::MenuItemImage* Owner::*member) {
-        eng::MenuItemImage* button = eng::MenuItemImage::create(row_.file, row_.file, row_.file);
-        button->setEnabled(row_.enabled.value_or(row_.visible));
-        if (row_.onClick)
-            button->setCallback([&owner = owner_, f = row_.onClick] { (owner.*f)(); });
-        owner_.*member = settle(owner_, row_, button, row_.name);
-    }
-    void operator()(eng::Button* Owner::*member) {
-        eng::Button* button = eng::Button::create(row_.file, row_.file, row_.file);
-        button->setEnabled(row_.enabled.value_or(row_.visible));
-        if (row_.onClick)
-            button->addTouchEventListener(
-                [&owner = owner_, f = row_.onClick](eng::Widget*, eng::Widget::TouchEventType t) {
-                    if (t == eng::Widget::TouchEventType::Ended) (owner.*f)();
-                });
-        owner_.*member = settle(owner_, row_, button, row_.name);
-    }
-    void operator()(eng::ColorSprite* Owner::*member) {
-        const eng::Size visible = eng::Director::getInstance()->visibleSize();
-        owner_.*member = settle(
-            owner_, row_, eng::ColorSprite::create(eng::Color3B{0, 0, 0}, visible, row_.opacity),
-            row_.name);
-    }
-    void operator()(std::vector<eng::Sprite*> Owner::*list) {
-        std::vector<eng::Sprite*>& nodes = owner_.*list;
-        const std::string name = eng::format("%s[%zu]", row_.name, nodes.size());
-        nodes.push_back(settle(owner_, row_, eng::Sprite::create(row_.file), name));
+    template <class T>
+    void operator()(std::vector<T*> Owner::*list) {
+        std::vector<T*>& nodes = owner_.*list;
+        nodes.push_back(make<T>(eng::format("%s[%zu]", row_.name, nodes.size())));
     }
 
   private:
+    template <class T>
+    T* make(const std::string& name) {
+        if constexpr (std::is_same_v<T, eng::Menu>) {
+            eng::Menu* menu = eng::Menu::create();
+            menu->setName(name);
+            menu->setPosition(0, 0);
+            menu->setVisible(row_.visible);
+            parentOf(owner_, row_.parent)->addChild(menu, row_.z);
+            return menu;
+        } else {
+            return settle(owner_, row_, node<T>(), name);
+        }
+    }
+
+    template <class T>
+    T* node() {
+        if constexpr (std::is_same_v<T, eng::Sprite>) {
+            return eng::Sprite::create(row_.file);
+        } else if constexpr (std::is_same_v<T, eng::Label>) {
+            return eng::Label::createWithBMFont(row_.file, row_.text);
+        } else if constexpr (std::is_same_v<T, eng::ProgressBar>) {
+            eng::ProgressBar* bar = eng::ProgressBar::create(eng::Sprite::create(row_.file));
+            bar->setType(eng::ProgressBar::Type::Bar);
+            bar->setMidpoint(row_.midpoint);
+            bar->setPercentage(row_.percent);
+            return bar;
+        } else if constexpr (std::is_same_v<T, eng::MenuItemImage>) {
+            eng::MenuItemImage* button =
+                eng::MenuItemImage::create(row_.file, row_.file, row_.file);
+            button->setEnabled(row_.enabled.value_or(row_.visible));
+            if (row_.onClick)
+                button->setCallback([&owner = owner_, f = row_.onClick] { (owner.*f)(); });
+            return button;
+        } else if constexpr (std::is_same_v<T, eng::Button>) {
+            eng::Button* button = eng::Button::create(row_.file, row_.file, row_.file);
+            button->setEnabled(row_.enabled.value_or(row_.visible));
+            if (row_.onClick)
+                button->addTouchEventListener([&owner = owner_, f = row_.onClick](
+                                                  eng::Widget*, eng::Widget::TouchEventType t) {
+                    if (t == eng::Widget::TouchEventType::Ended) (owner.*f)();
+                });
+            return button;
+        } else {
+            static_assert(std::is_same_v<T, eng::ColorSprite>);
+            const eng::Size visible = eng::Director::getInstance()->visibleSize();
+            return eng::ColorSprite::create(eng::Color3B{0, 0, 0}, visible, row_.opacity);
+        }
+    }
+
     Owner& owner_;
     const NodeRow<Owner>& row_;
 };
@@ -160,7 +184,8 @@ template <class Owner>
 eng::Node* nodeOf(const Owner& owner, const NodeRow<Owner>& row) {
     return std::visit(
         [&](auto member) -> eng::Node* {
-            if constexpr (std::is_same_v<decltype(member), std::vector<eng::Sprite*> Owner::*>)
+            using Value = std::remove_cvref_t<decltype(owner.*member)>;
+            if constexpr (node_rows::IsList<Value>::value)
                 return (owner.*member).empty() ? nullptr : (owner.*member).back();
             else
                 return owner.*member;

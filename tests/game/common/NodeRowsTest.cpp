@@ -118,4 +118,64 @@ TEST_F(NodeRowsTest, EachRowMakesItsNodeInPlaceAndInItsStartState) {
     EXPECT_EQ(nodeOf(*screen, kRows[9]), nullptr);
 }
 
+struct ListScreen : eng::Layer {
+    eng::Menu* buttons = nullptr;
+    std::vector<eng::Label*> lines;
+    std::vector<eng::MenuItemImage*> slots;
+    int lastSlot = -1;
+    void slot0Click() { lastSlot = 0; }
+    void slot1Click() { lastSlot = 1; }
+};
+
+using L = ListScreen;
+const NodeRow<ListScreen> kListRows[] = {
+    {.slot = &L::buttons, .name = "buttons", .file = "", .at = {300, 200}, .z = 100},
+    {.slot = &L::lines,
+     .name = "lines",
+     .file = "fonts/UBlueFont.fnt",
+     .text = "top",
+     .at = {0, 50}},
+    {.slot = &L::lines,
+     .name = "lines",
+     .file = "fonts/UBlueFont.fnt",
+     .text = "low",
+     .at = {0, 0}},
+    {.slot = &L::slots,
+     .name = "slots",
+     .file = "a.png",
+     .at = {-100, 0},
+     .parent = &L::buttons,
+     .onClick = &L::slot0Click},
+    {.slot = &L::slots,
+     .name = "slots",
+     .file = "b.png",
+     .at = {100, 0},
+     .parent = &L::buttons,
+     .visible = false,
+     .onClick = &L::slot1Click},
+};
+
+TEST_F(NodeRowsTest, AMenuRowStandsAtTheOriginAndListsOfLabelsAndButtonsFillInOrder) {
+    eng::Ref<ListScreen> screen(eng::create<ListScreen>());
+    buildNodeRows<ListScreen>(*screen, kListRows);
+
+    ASSERT_NE(screen->buttons, nullptr);
+    EXPECT_EQ(screen->buttons->getName(), "buttons");
+    EXPECT_EQ(screen->buttons->getParent(), screen.get());
+    EXPECT_EQ(screen->buttons->getLocalZOrder(), 100);
+    EXPECT_EQ(screen->buttons->getPosition(), eng::Vec2(0, 0));
+
+    ASSERT_EQ(screen->lines.size(), 2u);
+    EXPECT_EQ(screen->lines[1]->getName(), "lines[1]");
+    EXPECT_EQ(screen->lines[1]->getString(), "low");
+    ASSERT_EQ(screen->slots.size(), 2u);
+    EXPECT_EQ(screen->slots[0]->getParent(), screen->buttons);
+    EXPECT_EQ(screen->slots[0]->getPosition(), eng::designPoint(-100, 0));
+    EXPECT_FALSE(screen->slots[1]->isEnabled());
+    screen->slots[1]->setEnabled(true);
+    screen->slots[1]->activate();
+    EXPECT_EQ(screen->lastSlot, 1);
+    EXPECT_EQ(nodeOf(*screen, kListRows[4]), screen->slots[1]);
+}
+
 }  // namespace
