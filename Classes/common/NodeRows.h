@@ -23,7 +23,8 @@
 #include "engine/ui/Menu.h"
 
 // The member a row fills, whose type says what the row builds: a picture, a label (file is its
-// font), a bar over a picture, a menu button or a widget button (file is all its pictures), a
+// font), a bar over a picture, a menu button or a widget button (file is its picture, unless the
+// row names its pressed or disabled one), a
 // black shade over the visible area, a menu at the scene origin (its items' design points then
 // need no other conversion), or the next picture, label or menu button of a list member.
 template <class Owner>
@@ -45,6 +46,9 @@ struct NodeRow {
     // The member's name; the nodes of a list member are named "name[0]", "name[1]" ...
     const char* name;
     const char* file;
+    // Buttons: the pressed and the disabled picture, when they are not `file`.
+    const char* pressed = nullptr;
+    const char* disabled = nullptr;
     const char* text = "";
     // Design offset from the visible centre, and design scale.
     eng::Vec2 at;
@@ -144,13 +148,14 @@ class Builder {
             return bar;
         } else if constexpr (std::is_same_v<T, eng::MenuItemImage>) {
             eng::MenuItemImage* button =
-                eng::MenuItemImage::create(row_.file, row_.file, row_.file);
+                eng::MenuItemImage::create(row_.file, pressedPicture(), disabledPicture());
             button->setEnabled(row_.enabled.value_or(row_.visible));
             if (row_.onClick)
                 button->setCallback([&owner = owner_, f = row_.onClick] { (owner.*f)(); });
             return button;
         } else if constexpr (std::is_same_v<T, eng::Button>) {
-            eng::Button* button = eng::Button::create(row_.file, row_.file, row_.file);
+            eng::Button* button =
+                eng::Button::create(row_.file, pressedPicture(), disabledPicture());
             button->setEnabled(row_.enabled.value_or(row_.visible));
             if (row_.onClick)
                 button->addTouchEventListener([&owner = owner_, f = row_.onClick](
@@ -164,6 +169,9 @@ class Builder {
             return eng::ColorSprite::create(eng::Color3B{0, 0, 0}, visible, row_.opacity);
         }
     }
+
+    const char* pressedPicture() const { return row_.pressed ? row_.pressed : row_.file; }
+    const char* disabledPicture() const { return row_.disabled ? row_.disabled : row_.file; }
 
     Owner& owner_;
     const NodeRow<Owner>& row_;

@@ -149,6 +149,8 @@ const NodeRow<ListScreen> kListRows[] = {
     {.slot = &L::slots,
      .name = "slots",
      .file = "b.png",
+     .pressed = "bclick.png",
+     .disabled = "boff.png",
      .at = {100, 0},
      .parent = &L::buttons,
      .visible = false,
@@ -171,6 +173,12 @@ TEST_F(NodeRowsTest, AMenuRowStandsAtTheOriginAndListsOfLabelsAndButtonsFillInOr
     ASSERT_EQ(screen->slots.size(), 2u);
     EXPECT_EQ(screen->slots[0]->getParent(), screen->buttons);
     EXPECT_EQ(screen->slots[0]->getPosition(), eng::designPoint(-100, 0));
+    // A row's own pressed and disabled pictures, else its one picture for all three.
+    EXPECT_EQ(screen->slots[0]->selectedImage(), "a.png");
+    EXPECT_EQ(screen->slots[0]->disabledImage(), "a.png");
+    EXPECT_EQ(screen->slots[1]->normalImage(), "b.png");
+    EXPECT_EQ(screen->slots[1]->selectedImage(), "bclick.png");
+    EXPECT_EQ(screen->slots[1]->disabledImage(), "boff.png");
     EXPECT_FALSE(screen->slots[1]->isEnabled());
     screen->slots[1]->setEnabled(true);
     screen->slots[1]->activate();
