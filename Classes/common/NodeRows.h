@@ -34,11 +34,12 @@ using NodeSlot =
                  eng::Menu * Owner::*, std::vector<eng::Sprite*> Owner::*,
                  std::vector<eng::Label*> Owner::*, std::vector<eng::MenuItemImage*> Owner::*>;
 
-// Where a row's node goes: the owner itself, or one of the owner's menus, layers or pictures,
-// built by an earlier row or by the owner beforehand.
+// Where a row's node goes: the owner itself, or one of the owner's menus, layers, pictures or
+// plain nodes, built by an earlier row or by the owner beforehand. An owner that is not a node
+// itself (a part that builds into its screen) names a parent on every row.
 template <class Owner>
 using NodeParent = std::variant<std::monostate, eng::Menu * Owner::*, eng::Layer * Owner::*,
-                                eng::Sprite * Owner::*>;
+                                eng::Sprite * Owner::*, eng::Node * Owner::*>;
 
 template <class Owner>
 struct NodeRow {
@@ -82,10 +83,12 @@ template <class Owner>
 eng::Node* parentOf(Owner& owner, const NodeParent<Owner>& parent) {
     return std::visit(
         [&](auto member) -> eng::Node* {
-            if constexpr (std::is_same_v<decltype(member), std::monostate>)
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                return owner.*member;
+            else if constexpr (std::is_base_of_v<eng::Node, Owner>)
                 return &owner;
             else
-                return owner.*member;
+                return nullptr;
         },
         parent);
 }
