@@ -1,0 +1,319 @@
+#include "NoticePopup/NoticePopup.h"
+
+#include <iterator>
+
+#include "common/NodeRows.h"
+#include "engine/actions/NodeActions.h"
+#include "engine/runtime/Director.h"
+
+namespace {
+
+constexpr const char* kYellowFont = "fonts/UYellowFont.fnt";
+constexpr const char* kGreenFont = "fonts/UGreenFont.fnt";
+constexpr const char* kNotification = "Notification";
+
+bool results(const NoticePopup& p) {
+    return p.copy == NoticeCopy::Results;
+}
+bool home(const NoticePopup& p) {
+    return p.copy == NoticeCopy::Home;
+}
+
+// The dimmer and the panel lie under the results' button container, the home's at its z.
+constexpr int kResultsPanelZ = 999;
+constexpr int kHomePanelZ = 1000;
+
+// Both copies in one table, each row of one copy only marked by `when`; every element starts
+// hidden and the buttons disabled. The dimmer is added before the panel, so it lies under it.
+using P = NoticePopup;
+const NodeRow<NoticePopup> kRows[] = {
+    {.slot = &P::notifyDimmer,
+     .name = "notifyDimmer",
+     .file = "",
+     .at = {0, 0},
+     .scale = {1.2f, 1.1f},
+     .parent = &P::host,
+     .z = kResultsPanelZ,
+     .visible = false,
+     .opacity = 200},
+    {.slot = &P::notifyPanel,
+     .name = "notifyPanel",
+     .file = "bg_notify.png",
+     .at = {0, 20},
+     .scale = {0, 0},
+     .parent = &P::host,
+     .z = kResultsPanelZ,
+     .visible = false},
+    {.slot = &P::notifyIcon,
+     .name = "notifyIcon",
+     .file = "img_warning.png",
+     .at = {-180, 115},
+     .scale = {0.55f, 0.55f},
+     .parent = &P::host,
+     .z = 1100,
+     .visible = false,
+     .when = results},
+    {.slot = &P::notifyIcon,
+     .name = "notifyIcon",
+     .file = "icon_honor.png",
+     .at = {0, 145},
+     .scale = {0.8f, 0.8f},
+     .parent = &P::host,
+     .z = 1100,
+     .visible = false,
+     .when = home},
+    {.slot = &P::notifyTitle,
+     .name = "notifyTitle",
+     .file = "fonts/UComboFont.fnt",
+     .text = kNotification,
+     .at = {0, 145},
+     .scale = {0.8f, 0.8f},
+     .parent = &P::host,
+     .z = 1100,
+     .visible = false,
+     .when = home},
+    {.slot = &P::notifyText1,
+     .name = "notifyText1",
+     .file = kYellowFont,
+     .text = "Not Enough Honors !!!",
+     .at = {0, 60},
+     .scale = {0.8f, 0.8f},
+     .parent = &P::host,
+     .z = 1100,
+     .visible = false},
+    {.slot = &P::notifyText2,
+     .name = "notifyText2",
+     .file = kYellowFont,
+     .text = "Do You Want Buy More Honors !",
+     .at = {0, -10},
+     .scale = {0.8f, 0.8f},
+     .parent = &P::host,
+     .z = 1100,
+     .visible = false,
+     .when = home},
+    {.slot = &P::notifyOk,
+     .name = "notifyOk",
+     .file = "bt_ok.png",
+     .at = {190, -80},
+     .scale = {0.75f, 0.75f},
+     .parent = &P::notifyMenu,
+     .visible = false,
+     .onClick = &P::okClick,
+     .when = results},
+    {.slot = &P::notifyOk,
+     .name = "notifyOk",
+     .file = "bt_ok.png",
+     .at = {100, -120},
+     .parent = &P::notifyMenu,
+     .visible = false,
+     .onClick = &P::okClick,
+     .when = home},
+    {.slot = &P::notifyCancel,
+     .name = "notifyCancel",
+     .file = "bt_cancel.png",
+     .at = {200, -120},
+     .parent = &P::notifyMenu,
+     .visible = false,
+     .onClick = &P::cancelClick,
+     .when = home},
+};
+
+// How each copy's panel grows and shrinks.
+struct PanelMotion {
+    double openTime;
+    eng::Vec2 openScale;
+    // The home's reward notices open smaller.
+    eng::Vec2 rewardOpenScale;
+    double closeTime;
+    eng::Vec2 closeScale;
+};
+// The results' panel keeps its width when it closes, so a later opening grows its height only.
+constexpr PanelMotion kResultsMotion{0.3, {0.65f, 0.55f}, {0.65f, 0.55f}, 0.15, {0.65f, 0}};
+constexpr PanelMotion kHomeMotion{0.3, {0.75f, 0.8f}, {0.4f, 0.5f}, 0.1, {0, 0}};
+
+// One look of the home's notice. A null text keeps what the opener wrote; a null icon hides it.
+struct HomeLayoutRow {
+    HomeNoticeLayout layout;
+    const char* icon;
+    eng::Vec2 iconAt;
+    const char* title;
+    eng::Vec2 titleAt;
+    const char* text1;
+    const char* text1Font;
+    eng::Vec2 text1At;
+    bool text2Shown;
+    const char* text2;
+    eng::Vec2 text2At;
+    eng::Vec2 okScale;
+    eng::Vec2 okAt;
+    bool cancelShown;
+};
+
+constexpr eng::Vec2 kWideButtons{0.85f, 0.9f};
+constexpr eng::Vec2 kRewardButtons{0.75f, 0.75f};
+// Cancel sits where OK sits when OK is alone.
+constexpr eng::Vec2 kRightButtonAt{225, -125};
+
+// clang-format off
+constexpr HomeLayoutRow kHomeLayouts[] = {
+    // layout                          icon              at          title          at
+    //   text1                       font         at         text2 shown, text, at
+    //   ok scale         ok at           cancel
+    {HomeNoticeLayout::HonorReward,     "icon_honor.png", {60, 15},  nullptr,       {0, 97},
+       nullptr,                      nullptr,     {-30, 15}, false, nullptr, {0, 0},
+       kRewardButtons,  {100, -70},     false},
+    {HomeNoticeLayout::GemReward,       "icon_gem.png",   {60, 15},  nullptr,       {0, 97},
+       nullptr,                      kGreenFont,  {-30, 15}, false, nullptr, {0, 0},
+       kRewardButtons,  {100, -70},     false},
+    {HomeNoticeLayout::WaitingForVideo, nullptr,          {0, 0},    nullptr,       {0, 145},
+       nullptr,                      nullptr,     {0, 25},   false, nullptr, {0, 0},
+       kWideButtons,    kRightButtonAt, false},
+    {HomeNoticeLayout::NoInternet,      nullptr,          {0, 0},    kNotification, {0, 145},
+       "You Need Internet Access",   nullptr,     {0, 35},   true, "To Get More Rewards.", {0, -35},
+       kWideButtons,    kRightButtonAt, false},
+    {HomeNoticeLayout::NoVideo,         nullptr,          {0, 0},    kNotification, {0, 145},
+       "Not Have Videos Right Now",  nullptr,     {0, 35},   true, "Try Again At Another Time.", {0, -35},
+       kWideButtons,    kRightButtonAt, false},
+    {HomeNoticeLayout::Question,        nullptr,          {0, 0},    kNotification, {0, 145},
+       nullptr,                      nullptr,     {0, 35},   true, nullptr, {0, -35},
+       kWideButtons,    {85, -125},     true},
+};
+// clang-format on
+
+const HomeLayoutRow& homeLayoutRow(HomeNoticeLayout layout) {
+    for (const HomeLayoutRow& row : kHomeLayouts)
+        if (row.layout == layout) return row;
+    return kHomeLayouts[std::size(kHomeLayouts) - 1];
+}
+
+void placeAt(eng::Node* node, eng::Vec2 at) {
+    node->setPosition(eng::designPoint(at.x, at.y));
+}
+void scaleTo(eng::Node* node, eng::Vec2 scale) {
+    const eng::Vec2 s = eng::designScale(scale.x, scale.y);
+    node->setScale(s.x, s.y);
+}
+eng::Action* panelScale(double seconds, eng::Vec2 scale) {
+    const eng::Vec2 s = eng::designScale(scale.x, scale.y);
+    return eng::scaleTo(seconds, s.x, s.y);
+}
+void showButton(eng::MenuItemImage* button, bool on) {
+    button->setVisible(on);
+    button->setEnabled(on);
+}
+
+}  // namespace
+
+HomeNoticeLayout HomeNoticeFlags::layout() const {
+    if (honorReward) return HomeNoticeLayout::HonorReward;
+    if (gemReward) return HomeNoticeLayout::GemReward;
+    if (videoPending) return HomeNoticeLayout::WaitingForVideo;
+    if (noInternet) return HomeNoticeLayout::NoInternet;
+    if (noVideo) return HomeNoticeLayout::NoVideo;
+    return HomeNoticeLayout::Question;
+}
+
+void NoticePopup::createResults(eng::Node& scene, Handler onOk) {
+    host = &scene;
+    copy = NoticeCopy::Results;
+    onOk_ = std::move(onOk);
+    notifyMenu = eng::Menu::create();
+    notifyMenu->setName("notifyMenu");
+    notifyMenu->setPosition(0, 0);
+    scene.addChild(notifyMenu, 1000);
+    buildNodeRows<NoticePopup>(*this, kRows);
+}
+
+void NoticePopup::createHome(eng::Node& scene, eng::Menu& buttons, Handler onOk, Handler onCancel) {
+    host = &scene;
+    copy = NoticeCopy::Home;
+    notifyMenu = &buttons;
+    onOk_ = std::move(onOk);
+    onCancel_ = std::move(onCancel);
+    buildNodeRows<NoticePopup>(*this, kRows);
+    notifyDimmer->setLocalZOrder(kHomePanelZ);
+    notifyPanel->setLocalZOrder(kHomePanelZ);
+}
+
+void NoticePopup::okClick() {
+    if (onOk_) onOk_();
+}
+
+void NoticePopup::cancelClick() {
+    if (onCancel_) onCancel_();
+}
+
+void NoticePopup::open(const FlagsNow& homeFlags) {
+    notifyDimmer->setVisible(true);
+    notifyPanel->setVisible(true);
+    if (copy == NoticeCopy::Results) {
+        notifyPanel->runAction(
+            eng::sequence(panelScale(kResultsMotion.openTime, kResultsMotion.openScale),
+                          eng::call([this] { showResultsContents(); })));
+        return;
+    }
+    // A gem notice may have left the green font behind.
+    notifyText1->setFont(kYellowFont);
+    placeAt(notifyTitle, {0, 145});
+    const HomeNoticeFlags flags = homeFlags ? homeFlags() : HomeNoticeFlags{};
+    const eng::Vec2 grown = flags.reward() ? kHomeMotion.rewardOpenScale : kHomeMotion.openScale;
+    notifyPanel->runAction(
+        eng::sequence(panelScale(kHomeMotion.openTime, grown), eng::call([this, homeFlags] {
+                          const HomeNoticeFlags now = homeFlags ? homeFlags() : HomeNoticeFlags{};
+                          layOutHome(now.layout());
+                      })));
+}
+
+void NoticePopup::close(Handler whenClosed) {
+    const bool home = copy == NoticeCopy::Home;
+    notifyIcon->setVisible(false);
+    notifyText1->setVisible(false);
+    showButton(notifyOk, false);
+    if (home) {
+        notifyText2->setVisible(false);
+        showButton(notifyCancel, false);
+    }
+    const PanelMotion& motion = home ? kHomeMotion : kResultsMotion;
+    notifyPanel->runAction(
+        eng::sequence(panelScale(motion.closeTime, motion.closeScale),
+                      eng::call([this, home, whenClosed = std::move(whenClosed)] {
+                          if (home) notifyTitle->setVisible(false);
+                          notifyDimmer->setVisible(false);
+                          notifyPanel->setVisible(false);
+                          if (whenClosed) whenClosed();
+                      })));
+}
+
+void NoticePopup::showResultsContents() {
+    notifyIcon->setVisible(true);
+    notifyText1->setVisible(true);
+    showButton(notifyOk, true);
+    placeAt(notifyText1, {0, 20});
+}
+
+void NoticePopup::layOutHome(HomeNoticeLayout layout) {
+    const HomeLayoutRow& row = homeLayoutRow(layout);
+    notifyTitle->setVisible(true);
+    notifyText1->setVisible(true);
+    notifyText2->setVisible(row.text2Shown);
+    notifyIcon->setVisible(row.icon != nullptr);
+    if (row.icon) {
+        notifyIcon->setTexture(row.icon);
+        placeAt(notifyIcon, row.iconAt);
+    }
+    if (row.title) notifyTitle->setString(row.title);
+    placeAt(notifyTitle, row.titleAt);
+    if (row.text1) notifyText1->setString(row.text1);
+    if (row.text1Font) notifyText1->setFont(row.text1Font);
+    placeAt(notifyText1, row.text1At);
+    if (row.text2) notifyText2->setString(row.text2);
+    if (row.text2Shown) placeAt(notifyText2, row.text2At);
+    showButton(notifyOk, true);
+    scaleTo(notifyOk, row.okScale);
+    placeAt(notifyOk, row.okAt);
+    showButton(notifyCancel, row.cancelShown);
+    if (row.cancelShown) {
+        scaleTo(notifyCancel, kWideButtons);
+        placeAt(notifyCancel, kRightButtonAt);
+    }
+}
