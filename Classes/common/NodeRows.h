@@ -34,9 +34,9 @@ using NodeSlot =
                  eng::Menu * Owner::*, std::vector<eng::Sprite*> Owner::*,
                  std::vector<eng::Label*> Owner::*, std::vector<eng::MenuItemImage*> Owner::*>;
 
-// Where a row's node goes: the owner itself, or one of the owner's menus, layers, pictures or
-// plain nodes, built by an earlier row or by the owner beforehand. An owner that is not a node
-// itself (a part that builds into its screen) names a parent on every row.
+// Where a row's node goes: the screen (the owner itself, or the screen a part that is no node
+// itself builds on), or one of the owner's menus, layers, pictures or plain nodes, built by an
+// earlier row or by the owner beforehand.
 template <class Owner>
 using NodeParent = std::variant<std::monostate, eng::Menu * Owner::*, eng::Layer * Owner::*,
                                 eng::Sprite * Owner::*, eng::Node * Owner::*>;
@@ -80,25 +80,24 @@ void placeNode(eng::Node* node, const std::string& name, eng::Vec2 at, eng::Vec2
 namespace node_rows {
 
 template <class Owner>
-eng::Node* parentOf(Owner& owner, const NodeParent<Owner>& parent) {
+eng::Node* parentOf(Owner& owner, const NodeParent<Owner>& parent, eng::Node* screen) {
     return std::visit(
         [&](auto member) -> eng::Node* {
-            if constexpr (!std::is_same_v<decltype(member), std::monostate>)
-                return owner.*member;
-            else if constexpr (std::is_base_of_v<eng::Node, Owner>)
-                return &owner;
+            if constexpr (std::is_same_v<decltype(member), std::monostate>)
+                return screen;
             else
-                return nullptr;
+                return owner.*member;
         },
         parent);
 }
 
 template <class Owner, class T>
-T* settle(Owner& owner, const NodeRow<Owner>& row, T* node, const std::string& name) {
+T* settle(Owner& owner, const NodeRow<Owner>& row, T* node, const std::string& name,
+          eng::Node* screen) {
     node->setAnchorPoint(row.anchor);
     node->setVisible(row.visible);
     node->setOpacity(row.opacityFrom ? static_cast<int>(owner.*row.opacityFrom) : row.opacity);
-    placeNode(node, name, row.at, row.scale, parentOf(owner, row.parent), row.z);
+    placeNode(node, name, row.at, row.scale, parentOf(owner, row.parent, screen), row.z);
     return node;
 }
 
@@ -110,7 +109,8 @@ struct IsList<std::vector<T*>> : std::true_type {};
 template <class Owner>
 class Builder {
   public:
-    Builder(Owner& owner, const NodeRow<Owner>& row) : owner_(owner), row_(row) {}
+    Builder(Owner& owner, const NodeRow<Owner>& row, eng::Node* screen)
+        : owner_(owner), row_(row), screen_(screen) {}
 
     template <class T>
     void operator()(T* Owner::*member) {
@@ -130,10 +130,10 @@ class Builder {
             menu->setName(name);
             menu->setPosition(0, 0);
             menu->setVisible(row_.visible);
-            parentOf(owner_, row_.parent)->addChild(menu, row_.z);
+            parentOf(owner_, row_.parent, screen_)->addChild(menu, row_.z);
             return menu;
         } else {
-            return settle(owner_, row_, node<T>(), name);
+            return settle(owner_, row_, node<T>(), name, screen_);
         }
     }
 
@@ -178,16 +178,28 @@ class Builder {
 
     Owner& owner_;
     const NodeRow<Owner>& row_;
+    eng::Node* screen_;
 };
 
 }  // namespace node_rows
 
-// Builds the rows in order; each row's node is stored in its member.
+// Builds the rows in order; each row's node is stored in its member. A part of a screen that
+// is no node itself builds its rows onto that screen: rows without a parent go to `screen`.
 template <class Owner>
-void buildNodeRows(Owner& owner, std::span<const NodeRow<Owner>> rows) {
+void buildNodeRows(Owner& owner, std::span<const NodeRow<Owner>> rows, eng::Node& screen) {
     for (const NodeRow<Owner>& row : rows)
         if (!row.when || row.when(owner))
-            std::visit(node_rows::Builder<Owner>(owner, row), row.slot);
+            std::visit(node_rows::Builder<Owner>(owner, row, &screen), row.slot);
+}
+
+// An owner that is not a node itself names a parent on every row.
+template <class Owner>
+void buildNodeRows(Owner& owner, std::span<const NodeRow<Owner>> rows) {
+    eng::Node* screen = nullptr;
+    if constexpr (std::is_base_of_v<eng::Node, Owner>) screen = &owner;
+    for (const NodeRow<Owner>& row : rows)
+        if (!row.when || row.when(owner))
+            std::visit(node_rows::Builder<Owner>(owner, row, screen), row.slot);
 }
 
 // The node a built row stored (a list member's last one), or null when the row was not built.

@@ -186,4 +186,40 @@ TEST_F(NodeRowsTest, AMenuRowStandsAtTheOriginAndListsOfLabelsAndButtonsFillInOr
     EXPECT_EQ(nodeOf(*screen, kListRows[4]), screen->slots[1]);
 }
 
+// A part of a screen that is no node itself: its rows go onto the screen it is given, or under
+// a menu it holds, and its handlers are its own.
+struct ScreenPart {
+    eng::Menu* menu = nullptr;
+    eng::Sprite* badge = nullptr;
+    eng::MenuItemImage* claimButton = nullptr;
+    int claims = 0;
+    void claimClick() { ++claims; }
+};
+
+using P = ScreenPart;
+const NodeRow<ScreenPart> kPartRows[] = {
+    {.slot = &P::menu, .name = "menu", .file = "", .at = {0, 0}, .z = 50},
+    {.slot = &P::badge, .name = "badge", .file = "badge.png", .at = {20, 30}, .z = 7},
+    {.slot = &P::claimButton,
+     .name = "claimButton",
+     .file = "claim.png",
+     .at = {0, -40},
+     .parent = &P::menu,
+     .onClick = &P::claimClick},
+};
+
+TEST_F(NodeRowsTest, APartBuildsItsRowsOntoTheScreenItIsGiven) {
+    eng::Ref<eng::Scene> screen(eng::Scene::create());
+    ScreenPart part;
+    buildNodeRows<ScreenPart>(part, kPartRows, *screen);
+
+    EXPECT_EQ(part.menu->getParent(), screen.get());
+    EXPECT_EQ(part.badge->getParent(), screen.get());
+    EXPECT_EQ(part.badge->getLocalZOrder(), 7);
+    EXPECT_EQ(part.badge->getPosition(), eng::designPoint(20, 30));
+    EXPECT_EQ(part.claimButton->getParent(), part.menu);
+    part.claimButton->activate();
+    EXPECT_EQ(part.claims, 1);
+}
+
 }  // namespace
