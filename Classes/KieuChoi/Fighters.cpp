@@ -29,7 +29,7 @@ void KieuChoi::FlipXHero(NhanVat* fighter, int facing) {
     fighter->setHuongHero(facing);
     fighter->SetALLScale();
     const eng::Vec2 shield = eng::designScale(1.1f * static_cast<float>(facing), 1.1f);
-    fighter->defEffectSprite->setScale(shield.x, shield.y);
+    fighter->effects.defEffectSprite->setScale(shield.x, shield.y);
 }
 
 float KieuChoi::Distance(eng::Vec2 a, eng::Vec2 b) const {

@@ -13,11 +13,7 @@
 
 namespace {
 
-using NodeOf = eng::Node* (*)(NhanVat&);
-template <auto Member>
-eng::Node* nodeOf(NhanVat& f) {
-    return (f.*Member).get();
-}
+using NodeOf = FighterNodeOf;
 
 // How an enemy's HUD node looks on the narrow maps, where its HP floats over its head.
 enum class OverHead { Hidden, Kept, Floating };
@@ -35,19 +31,19 @@ using K = KieuChoi;
 using O = OverHead;
 // clang-format off
 constexpr std::array<HudPiece, 13> kHudPieces{{
-    {nodeOf<&NhanVat::barPanelSprite>,   &K::GetLocalBar,        &K::GetLocalBarMove,        {0.97f, 1},   {0.72f, 0.75f}, {-0.97f, 1},  O::Hidden},
-    {nodeOf<&NhanVat::iconFrameSprite>,  &K::GetLocalIcon,       &K::GetLocalIconMove,       {1.1f, 1.1f}, {0.8f, 0.8f},   {-1.1f, 1.1f}, O::Hidden},
-    {nodeOf<&NhanVat::iconSprite>,       &K::GetLocalIcon,       &K::GetLocalIconMove,       {1.1f, 1.1f}, {0.8f, 0.8f},   {-1.1f, 1.1f}, O::Hidden},
-    {nodeOf<&NhanVat::hpTrackSprite>,    &K::GetLocalProgress,   &K::GetLocalProgressMove,   {-1, 1},      {-0.8f, 0.77f}, {1, 1},       O::Floating},
-    {nodeOf<&NhanVat::hpTrailBar>,       &K::GetLocalProgress,   &K::GetLocalProgressMove,   {-1, 1},      {-0.8f, 0.77f}, {1, 1},       O::Floating},
-    {nodeOf<&NhanVat::hpBar>,            &K::GetLocalProgress,   &K::GetLocalProgressMove,   {-1, 1},      {-0.8f, 0.77f}, {1, 1},       O::Floating},
-    {nodeOf<&NhanVat::kiTrackSprite>,    &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
-    {nodeOf<&NhanVat::kiTrailBar>,       &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
-    {nodeOf<&NhanVat::kiBar>,            &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
-    {nodeOf<&NhanVat::kiWarnSprite>,     &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Kept},
-    {nodeOf<&NhanVat::hpLabel>,          &K::GetLocalLabel,      &K::GetLocalLabelMove,      {0, 0},       {0, 0},         {0, 0},       O::Hidden},
-    {nodeOf<&NhanVat::comboTrackSprite>, &K::GetLocalComboProg,  &K::GetLocalComboProgMove,  {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
-    {nodeOf<&NhanVat::comboBar>,         &K::GetLocalComboProg,  &K::GetLocalComboProgMove,  {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
+    {fighterNode<&FighterHud::barPanelSprite>,   &K::GetLocalBar,        &K::GetLocalBarMove,        {0.97f, 1},   {0.72f, 0.75f}, {-0.97f, 1},  O::Hidden},
+    {fighterNode<&FighterHud::iconFrameSprite>,  &K::GetLocalIcon,       &K::GetLocalIconMove,       {1.1f, 1.1f}, {0.8f, 0.8f},   {-1.1f, 1.1f}, O::Hidden},
+    {fighterNode<&FighterHud::iconSprite>,       &K::GetLocalIcon,       &K::GetLocalIconMove,       {1.1f, 1.1f}, {0.8f, 0.8f},   {-1.1f, 1.1f}, O::Hidden},
+    {fighterNode<&FighterHud::hpTrackSprite>,    &K::GetLocalProgress,   &K::GetLocalProgressMove,   {-1, 1},      {-0.8f, 0.77f}, {1, 1},       O::Floating},
+    {fighterNode<&FighterHud::hpTrailBar>,       &K::GetLocalProgress,   &K::GetLocalProgressMove,   {-1, 1},      {-0.8f, 0.77f}, {1, 1},       O::Floating},
+    {fighterNode<&FighterHud::hpBar>,            &K::GetLocalProgress,   &K::GetLocalProgressMove,   {-1, 1},      {-0.8f, 0.77f}, {1, 1},       O::Floating},
+    {fighterNode<&FighterHud::kiTrackSprite>,    &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
+    {fighterNode<&FighterHud::kiTrailBar>,       &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
+    {fighterNode<&FighterHud::kiBar>,            &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
+    {fighterNode<&FighterHud::kiWarnSprite>,     &K::GetLocalKiProgress, &K::GetLocalKiProgressMove, {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Kept},
+    {fighterNode<&FighterHud::hpLabel>,          &K::GetLocalLabel,      &K::GetLocalLabelMove,      {0, 0},       {0, 0},         {0, 0},       O::Hidden},
+    {fighterNode<&FighterHud::comboTrackSprite>, &K::GetLocalComboProg,  &K::GetLocalComboProgMove,  {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
+    {fighterNode<&FighterHud::comboBar>,         &K::GetLocalComboProg,  &K::GetLocalComboProgMove,  {1, 1},       {0.8f, 0.8f},   {-1, 1},      O::Hidden},
 }};
 // clang-format on
 // An enemy's floating HP: its scale, and its offset from the enemy (x by facing) at the start
@@ -68,22 +64,22 @@ struct Attached {
 };
 // clang-format off
 constexpr std::array<Attached, 16> kAttached{{
-    {nodeOf<&NhanVat::shadowSprite>,      Place::Shadow,      {},        Scale::Kept,             {}},
-    {nodeOf<&NhanVat::auraSprite>,        Place::Offset,      {0, 0},    Scale::ByFacing,         {1, 1}},
-    {nodeOf<&NhanVat::powerSparkSprite>,  Place::Offset,      {0, 0},    Scale::ByFacing,         {1, 1}},
-    {nodeOf<&NhanVat::flashSprite>,       Place::Offset,      {0, 0},    Scale::ByFacing,         {1, 1}},
-    {nodeOf<&NhanVat::kiGlowSprite>,      Place::Offset,      {0, 20},   Scale::ByFacing,         {1, 1}},
-    {nodeOf<&NhanVat::walkDustSprite>,    Place::Offset,      {-70, 50}, Scale::Kept,             {}},
-    {nodeOf<&NhanVat::runDustSprite>,     Place::Offset,      {-70, 50}, Scale::Kept,             {}},
-    {nodeOf<&NhanVat::defEffectSprite>,   Place::OffsetAhead, {-30, 12}, Scale::ByFacing,         {1.1f, 1.1f}},
-    {nodeOf<&NhanVat::hitLabel>,          Place::Offset,      {0, 45},   Scale::Fixed,            {0, 0}},
-    {nodeOf<&NhanVat::waveHitSprite>,     Place::Kept,        {},        Scale::Fixed,            {1.3f, 1.3f}},
-    {nodeOf<&NhanVat::fightEffectSprite>, Place::Kept,        {},        Scale::ByFacingForEnemy, {1, 1}},
-    {nodeOf<&NhanVat::skillTitleSprite>,  Place::Kept,        {},        Scale::Fixed,            {1.1f, 0}},
-    {nodeOf<&NhanVat::skillTitleLabel>,   Place::Kept,        {},        Scale::Fixed,            {0.65f, 0.65f}},
-    {nodeOf<&NhanVat::waveSprite>,        Place::OffsetAhead, {650, 0},  Scale::ByFacing,         {2.15f, 2.2f}},
-    {nodeOf<&NhanVat::chargeBallSprite>,  Place::OffsetAhead, {650, 0},  Scale::Fixed,            {0, 0}},
-    {nodeOf<&NhanVat::energyBallSprite>,  Place::OffsetAhead, {650, 0},  Scale::ByFacing,         {1.5f, 1.5f}},
+    {fighterNode<&FighterEffects::shadowSprite>,      Place::Shadow,      {},        Scale::Kept,             {}},
+    {fighterNode<&FighterEffects::auraSprite>,        Place::Offset,      {0, 0},    Scale::ByFacing,         {1, 1}},
+    {fighterNode<&FighterEffects::powerSparkSprite>,  Place::Offset,      {0, 0},    Scale::ByFacing,         {1, 1}},
+    {fighterNode<&FighterEffects::flashSprite>,       Place::Offset,      {0, 0},    Scale::ByFacing,         {1, 1}},
+    {fighterNode<&FighterEffects::kiGlowSprite>,      Place::Offset,      {0, 20},   Scale::ByFacing,         {1, 1}},
+    {fighterNode<&FighterEffects::walkDustSprite>,    Place::Offset,      {-70, 50}, Scale::Kept,             {}},
+    {fighterNode<&FighterEffects::runDustSprite>,     Place::Offset,      {-70, 50}, Scale::Kept,             {}},
+    {fighterNode<&FighterEffects::defEffectSprite>,   Place::OffsetAhead, {-30, 12}, Scale::ByFacing,         {1.1f, 1.1f}},
+    {fighterNode<&FighterEffects::hitLabel>,          Place::Offset,      {0, 45},   Scale::Fixed,            {0, 0}},
+    {fighterNode<&FighterEffects::waveHitSprite>,     Place::Kept,        {},        Scale::Fixed,            {1.3f, 1.3f}},
+    {fighterNode<&FighterEffects::fightEffectSprite>, Place::Kept,        {},        Scale::ByFacingForEnemy, {1, 1}},
+    {fighterNode<&FighterEffects::skillTitleSprite>,  Place::Kept,        {},        Scale::Fixed,            {1.1f, 0}},
+    {fighterNode<&FighterEffects::skillTitleLabel>,   Place::Kept,        {},        Scale::Fixed,            {0.65f, 0.65f}},
+    {fighterNode<&FighterEffects::waveSprite>,        Place::OffsetAhead, {650, 0},  Scale::ByFacing,         {2.15f, 2.2f}},
+    {fighterNode<&FighterEffects::chargeBallSprite>,  Place::OffsetAhead, {650, 0},  Scale::Fixed,            {0, 0}},
+    {fighterNode<&FighterEffects::energyBallSprite>,  Place::OffsetAhead, {650, 0},  Scale::ByFacing,         {1.5f, 1.5f}},
 }};
 // clang-format on
 
@@ -145,7 +141,7 @@ void KieuChoi::InitHero() {
         NhanVat* hero = NhanVat::createNhanVat(teamRecords[i], at, false);
         attachToWorld(hero);
         placeHeroHud(hero, slot);
-        hero->kiWarnSprite->setOpacity(0);
+        hero->hud.kiWarnSprite->setOpacity(0);
         hero->SetAllOrder(slot == 0 ? kFirstHeroOrder : slot + kLaterHeroOrderBase);
         if (waiting) hero->SetVisiableHero(false);
         scaleModel(hero);
@@ -178,7 +174,7 @@ void KieuChoi::InitEnemy(int index) {
     enemy->setHuongHero(facing);
     attachToWorld(enemy);
     enemy->SetAllOrder(index);
-    enemy->kiWarnSprite->setOpacity(0);
+    enemy->hud.kiWarnSprite->setOpacity(0);
     scaleModel(enemy);
     placeEnemyHud(enemy);
 
@@ -262,7 +258,7 @@ void KieuChoi::scaleModel(NhanVat* fighter) {
     fighter->setScales(wideMode ? kWideModelScale : kNarrowModelScale);
     const eng::Vec2 at = fighter->getPosition();
     const float drop = wideMode ? kWideShadowDrop : kNarrowShadowDrop;
-    fighter->shadowSprite->setPosition(at.x, at.y - eng::designY(drop));
+    fighter->effects.shadowSprite->setPosition(at.x, at.y - eng::designY(drop));
     fighter->SetALLScale();
 }
 

@@ -267,12 +267,12 @@ void KieuChoi::stepEnemies(float dt) {
 
 // Floating HP bars of an enemy fade a while after it stops being hurt.
 void KieuChoi::fadeEnemyBars(NhanVat* enemy) {
-    if (enemy->hpTrackSprite->getOpacity() != 255 || !enemy->getIsMoveBar() ||
+    if (enemy->hud.hpTrackSprite->getOpacity() != 255 || !enemy->getIsMoveBar() ||
         enemy->getheroActionState() == StateHurt)
         return;
-    enemy->hpTrackSprite->runAction(eng::sequence(eng::delay(kBarFadeWait), eng::fadeOut(0.1)));
-    enemy->hpTrailBar->runAction(eng::sequence(eng::delay(kBarFadeWait), eng::fadeOut(0.05)));
-    enemy->hpBar->runAction(eng::sequence(eng::delay(kBarFadeWait), eng::fadeOut(0.1)));
+    enemy->hud.hpTrackSprite->runAction(eng::sequence(eng::delay(kBarFadeWait), eng::fadeOut(0.1)));
+    enemy->hud.hpTrailBar->runAction(eng::sequence(eng::delay(kBarFadeWait), eng::fadeOut(0.05)));
+    enemy->hud.hpBar->runAction(eng::sequence(eng::delay(kBarFadeWait), eng::fadeOut(0.1)));
 }
 
 void KieuChoi::orderByDepth(NhanVat* fighter) {

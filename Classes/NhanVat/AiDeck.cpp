@@ -34,8 +34,8 @@ void NhanVat::SetAI(const std::string& name) {
     for (const Difficulty& d : kDifficulties) {
         if (name != d.name) continue;
         setAIMode(d.mode);
-        const bool narrow = !wideMode && !traits().team();
-        const bool timedQuest = !wideMode && traits().story() && traits().timed;
+        const bool narrow = !state_.wideMode && !traits().team();
+        const bool timedQuest = !state_.wideMode && traits().story() && traits().timed;
         const DeckCounts& c = timedQuest ? d.timedQuest : narrow ? d.narrow : d.wide;
         InitThink(c.waits, c.moves, c.attacks, c.charges, c.skills);
         return;
@@ -45,17 +45,17 @@ void NhanVat::SetAI(const std::string& name) {
 // Draws orders at random positions of the pool of codes still left; a code whose count is
 // used up leaves the pool. An empty pool ends the deck even below 100 orders.
 void NhanVat::InitThink(int waits, int moves, int attacks, int charges, int skills) {
-    AIControl = ThinkNone;
-    Think.clear();
+    state_.AIControl = ThinkNone;
+    state_.Think.clear();
     int left[] = {0, waits, moves, attacks, charges, skills};
     std::vector<int> pool;
     for (int code = ThinkWait; code <= ThinkSkill; ++code)
         if (left[code] > 0) pool.push_back(code);
-    while (Think.size() < kDeckSize && !pool.empty()) {
+    while (state_.Think.size() < kDeckSize && !pool.empty()) {
         const size_t at = static_cast<size_t>(eng::randomInt(0, static_cast<int>(pool.size()) - 1));
         const int code = pool[at];
         if (left[code] > 0) {
-            Think.push_back(code);
+            state_.Think.push_back(code);
             --left[code];
         } else {
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));

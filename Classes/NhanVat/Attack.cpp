@@ -51,30 +51,31 @@ float visibleLeft() {
 }  // namespace
 
 void NhanVat::ActionCombo() {
-    heroSkeleton->stopAllActions();
-    playAnimation(stepBlow(comboType, comboState), false);
-    runAction(eng::sequence(eng::delay(IsEnemy ? kEnemyStepTime : kHeroStepTime),
-                            eng::call([this] { heroActionState = StateReset; })));
+    model.heroSkeleton->stopAllActions();
+    playAnimation(stepBlow(state_.comboType, state_.comboState), false);
+    runAction(eng::sequence(eng::delay(state_.IsEnemy ? kEnemyStepTime : kHeroStepTime),
+                            eng::call([this] { state_.heroActionState = StateReset; })));
 
     const float x = getPositionX();
     float k = 0;
     if (x >= arenaLeft() && x <= arenaRight())
         k = kLungeInside;
-    else if (wideMode)
+    else if (state_.wideMode)
         k = kLungeBeyond;
     else
         return;
-    const float s = eng::designX(Speed * k);
-    MoveHeroAll(s, 0, HuongHero);
+    const float s = eng::designX(state_.Speed * k);
+    MoveHeroAll(s, 0, state_.HuongHero);
     // The shadow overshoots by one more step and slides back under the feet.
-    const eng::Vec2 shadow = shadowSprite->getPosition();
-    shadowSprite->runAction(eng::sequence(eng::moveTo(0.2, {shadow.x + s * HuongHero, shadow.y}),
-                                          eng::moveTo(0.32, {getPositionX(), shadow.y})));
+    const eng::Vec2 shadow = effects.shadowSprite->getPosition();
+    effects.shadowSprite->runAction(
+        eng::sequence(eng::moveTo(0.2, {shadow.x + s * state_.HuongHero, shadow.y}),
+                      eng::moveTo(0.32, {getPositionX(), shadow.y})));
 }
 
 void NhanVat::ActionAttackRun(eng::Vec2 target) {
     StopActionAll();
-    heroSkeleton->runAction(
+    model.heroSkeleton->runAction(
         eng::sequence(eng::spawn(eng::fadeOut(0.05), eng::call([this] { flashIn(0.05); })),
                       eng::delay(0.05), eng::spawn(eng::fadeIn(0.1), eng::call([this, target] {
                                                        dashBehind(target);
@@ -88,50 +89,50 @@ void NhanVat::ActionAttackRun(eng::Vec2 target) {
 void NhanVat::dashBehind(eng::Vec2 target) {
     const eng::Vec2 p = getPosition();
     const float behind = eng::designX(kBehindTarget);
-    if (!wideMode && HuongHero >= 1 && target.x + behind >= arenaRight()) {
-        MoveHeroAll(arenaRight() - p.x, 0, HuongHero);
+    if (!state_.wideMode && state_.HuongHero >= 1 && target.x + behind >= arenaRight()) {
+        MoveHeroAll(arenaRight() - p.x, 0, state_.HuongHero);
         return;
     }
-    if (!wideMode && HuongHero < 0 && target.x - behind <= visibleLeft()) {
-        MoveHeroAll(p.x - (visibleLeft() + eng::designX(kOffLeftBorder)), 0, HuongHero);
+    if (!state_.wideMode && state_.HuongHero < 0 && target.x - behind <= visibleLeft()) {
+        MoveHeroAll(p.x - (visibleLeft() + eng::designX(kOffLeftBorder)), 0, state_.HuongHero);
         return;
     }
-    const float dx = (target.x + behind * HuongHero - p.x) * HuongHero;
+    const float dx = (target.x + behind * state_.HuongHero - p.x) * state_.HuongHero;
     float dy = 0;
-    if (wideMode && p.y != target.y) {
+    if (state_.wideMode && p.y != target.y) {
         const bool land = p.y > target.y;
-        IsFly = !land;
-        shadowSprite->setVisible(land);
+        state_.IsFly = !land;
+        effects.shadowSprite->setVisible(land);
         dy = eng::designY(land ? -kFlyHeight : kFlyHeight);
     }
-    MoveHeroAll(dx, dy, HuongHero);
+    MoveHeroAll(dx, dy, state_.HuongHero);
 }
 
 void NhanVat::ActionFallAttack(float damage, float lie) {
     StopActionAll();
-    runAction(eng::sequence(eng::delay(0.1), eng::call([this, damage] {
-                                kiGlowSprite->setVisible(false);
-                                playAnimation("GiveUp_1", false);
-                                ActionHpEffect(damage, false);
-                                fallKnockBack();
-                                FightEffectAction();
-                                hitLabel->setString(eng::format("%d", eng::truncToInt(damage)));
-                                hitLabel->setBMFontFilePath("fonts/URedFont.fnt");
-                                RunHitText(0);
-                            }),
-                            eng::delay(lie), eng::call([this] {
-                                const float front = hpBar->getPercentage();
-                                eng::Ref<eng::ProgressBar> trail(hpTrailBar);
-                                eng::Ref<eng::ProgressBar> bar(hpBar);
-                                hpTrailBar->runAction(eng::sequence(
-                                    eng::progressTo(0.5, front), eng::call([trail, bar] {
-                                        trail->setPercentage(bar->getPercentage());
-                                    })));
-                                if (currentHp > 0)
-                                    heroActionState = StateKnockedDown;
-                                else
-                                    DieAction();
-                            })));
+    runAction(eng::sequence(
+        eng::delay(0.1), eng::call([this, damage] {
+            effects.kiGlowSprite->setVisible(false);
+            playAnimation("GiveUp_1", false);
+            ActionHpEffect(damage, false);
+            fallKnockBack();
+            FightEffectAction();
+            effects.hitLabel->setString(eng::format("%d", eng::truncToInt(damage)));
+            effects.hitLabel->setBMFontFilePath("fonts/URedFont.fnt");
+            RunHitText(0);
+        }),
+        eng::delay(lie), eng::call([this] {
+            const float front = hud.hpBar->getPercentage();
+            eng::Ref<eng::ProgressBar> trail(hud.hpTrailBar);
+            eng::Ref<eng::ProgressBar> bar(hud.hpBar);
+            hud.hpTrailBar->runAction(eng::sequence(
+                eng::progressTo(0.5, front),
+                eng::call([trail, bar] { trail->setPercentage(bar->getPercentage()); })));
+            if (state_.currentHp > 0)
+                state_.heroActionState = StateKnockedDown;
+            else
+                DieAction();
+        })));
 }
 
 // Knock-back away from the facing, stopping on the side it is thrown towards outside the wide
@@ -139,17 +140,17 @@ void NhanVat::ActionFallAttack(float damage, float lie) {
 void NhanVat::fallKnockBack() {
     const eng::Vec2 p = getPosition();
     const float back = eng::designX(kFallKnockBack);
-    if (HuongHero < 0 && !wideMode && p.x + back >= arenaRight()) {
+    if (state_.HuongHero < 0 && !state_.wideMode && p.x + back >= arenaRight()) {
         MoveEffectHero(0.25, arenaRight() - p.x, 0);
-    } else if (HuongHero >= 1 && !wideMode && p.x - back <= arenaLeft()) {
+    } else if (state_.HuongHero >= 1 && !state_.wideMode && p.x - back <= arenaLeft()) {
         MoveEffectHero(0.25, arenaLeft() - p.x, 0);
-    } else if (wideMode && p.y > eng::designPoint(0, -kFallLandAbove).y) {
-        if (IsFly) {
-            IsFly = false;
-            shadowSprite->setVisible(true);
+    } else if (state_.wideMode && p.y > eng::designPoint(0, -kFallLandAbove).y) {
+        if (state_.IsFly) {
+            state_.IsFly = false;
+            effects.shadowSprite->setVisible(true);
         }
-        MoveEffectHero(0.25, -back * HuongHero, -eng::designY(kFlyHeight));
+        MoveEffectHero(0.25, -back * state_.HuongHero, -eng::designY(kFlyHeight));
     } else {
-        MoveEffectHero(0.25, -back * HuongHero, 0);
+        MoveEffectHero(0.25, -back * state_.HuongHero, 0);
     }
 }

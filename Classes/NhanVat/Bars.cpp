@@ -45,33 +45,34 @@ float NhanVat::GetColorHp(float percent) {
 }
 
 void NhanVat::ActionHpEffect(float damage, bool skillHit) {
-    hpTrackSprite->stopAllActions();
-    hpTrailBar->stopAllActions();
-    hpBar->stopAllActions();
-    currentHp = std::max(currentHp - damage, 0.0f);
-    hpLabel->setString(eng::format("%d", eng::truncToInt(currentHp)));
-    const float p = currentHp / GetTotalHeroHp() * 100;
+    hud.hpTrackSprite->stopAllActions();
+    hud.hpTrailBar->stopAllActions();
+    hud.hpBar->stopAllActions();
+    state_.currentHp = std::max(state_.currentHp - damage, 0.0f);
+    hud.hpLabel->setString(eng::format("%d", eng::truncToInt(state_.currentHp)));
+    const float p = state_.currentHp / GetTotalHeroHp() * 100;
     const int shade = opacityOf(GetColorHp(p));
-    eng::ProgressBar* bar = hpBar;
+    eng::ProgressBar* bar = hud.hpBar;
     eng::Action* settle = eng::call([bar, p] { bar->setPercentage(p); });
 
-    if (!IsMoveBar) {
+    if (!state_.IsMoveBar) {
         const double frontMove = skillHit ? kSkillHit.frontMove : kBlowHit.frontMove;
         const double trailWait = skillHit ? kHudSkillTrailWait : kBlowHit.trailWait;
         const double trailMove = skillHit ? kSkillHit.trailMove : kBlowHit.trailMove;
-        hpBar->runAction(eng::sequence(
+        hud.hpBar->runAction(eng::sequence(
             eng::spawn(eng::progressTo(frontMove, p), eng::fadeTo(kFrontFade, shade)), settle));
-        hpTrailBar->runAction(eng::sequence(eng::delay(trailWait), eng::progressTo(trailMove, p)));
+        hud.hpTrailBar->runAction(
+            eng::sequence(eng::delay(trailWait), eng::progressTo(trailMove, p)));
         return;
     }
 
     const float h = traits().boss() ? 140 : 130;
-    const eng::Vec2 above = offsetFromHero(10 * HuongHero, h);
-    hpTrackSprite->setPosition(above);
-    hpBar->setPosition(above);
-    hpTrailBar->setPosition(above);
+    const eng::Vec2 above = offsetFromHero(10 * state_.HuongHero, h);
+    hud.hpTrackSprite->setPosition(above);
+    hud.hpBar->setPosition(above);
+    hud.hpTrailBar->setPosition(above);
     const HitTiming& t = skillHit ? kSkillHit : kBlowHit;
-    const int frontShade = opacityOf(GetColorHp(hpBar->getPercentage()));
+    const int frontShade = opacityOf(GetColorHp(hud.hpBar->getPercentage()));
     eng::Action* front = eng::sequence(
         eng::fadeTo(t.appear, frontShade),
         eng::spawn(eng::progressTo(t.frontMove, p), eng::fadeTo(kFrontFade, shade)), settle);
@@ -83,45 +84,47 @@ void NhanVat::ActionHpEffect(float damage, bool skillHit) {
         trail = eng::sequence(trail, eng::delay(t.holdTrail), eng::fadeTo(kVanish, 0));
         track = eng::sequence(track, eng::delay(t.holdTrack), eng::fadeTo(kVanish, 0));
     }
-    hpTrackSprite->runAction(track);
-    hpBar->runAction(front);
-    hpTrailBar->runAction(trail);
+    hud.hpTrackSprite->runAction(track);
+    hud.hpBar->runAction(front);
+    hud.hpTrailBar->runAction(trail);
 }
 
 // The team battle's form: HP drops at once, the label and bars follow after delay seconds and
 // read the HP as it is by then.
 void NhanVat::ActionHpEffects(float damage, float delay) {
-    currentHp = std::max(currentHp - damage, 0.0f);
-    const float old = hpBar->getPercentage();
-    const float p = currentHp / GetTotalHeroHp() * 100;
+    state_.currentHp = std::max(state_.currentHp - damage, 0.0f);
+    const float old = hud.hpBar->getPercentage();
+    const float p = state_.currentHp / GetTotalHeroHp() * 100;
     eng::Ref<NhanVat> self(this);
     const eng::Vec2 big = eng::designScale(1.2f, 1.15f);
     const eng::Vec2 small = eng::designScale(0.7f, 0.65f);
-    hpLabel->runAction(eng::sequence(
-        eng::delay(delay), eng::call([self] {
-            self->hpLabel->setString(eng::format("%d", eng::truncToInt(self->currentHp)));
-        }),
-        eng::scaleTo(0.1, big.x, big.y), eng::scaleTo(0.1, small.x, small.y)));
-    hpBar->runAction(eng::sequence(
+    hud.hpLabel->runAction(eng::sequence(eng::delay(delay), eng::call([self] {
+                                             self->hud.hpLabel->setString(eng::format(
+                                                 "%d", eng::truncToInt(self->state_.currentHp)));
+                                         }),
+                                         eng::scaleTo(0.1, big.x, big.y),
+                                         eng::scaleTo(0.1, small.x, small.y)));
+    hud.hpBar->runAction(eng::sequence(
         eng::delay(delay), eng::progressFromTo(old < p ? 1.0 : 0.3, old, p), eng::call([self] {
-            const float now = self->currentHp / self->GetTotalHeroHp() * 100;
-            self->hpBar->setPercentage(now);
-            self->hpBar->setOpacity(opacityOf(self->GetColorHp(now)));
+            const float now = self->state_.currentHp / self->GetTotalHeroHp() * 100;
+            self->hud.hpBar->setPercentage(now);
+            self->hud.hpBar->setOpacity(opacityOf(self->GetColorHp(now)));
         })));
-    hpTrailBar->runAction(eng::sequence(
-        eng::delay(delay + 0.5), eng::progressFromTo(0.3, old, p), eng::call([self] {
-            self->hpTrailBar->setPercentage(self->currentHp / self->GetTotalHeroHp() * 100);
-        })));
+    hud.hpTrailBar->runAction(
+        eng::sequence(eng::delay(delay + 0.5), eng::progressFromTo(0.3, old, p), eng::call([self] {
+                          self->hud.hpTrailBar->setPercentage(self->state_.currentHp /
+                                                              self->GetTotalHeroHp() * 100);
+                      })));
 }
 
 void NhanVat::RunEffectKi(float fromPercent, float toPercent, float delay) {
     const double duration = toPercent == 0 ? 0.5 : toPercent == 100 ? 1.0 : 0.2;
-    eng::ProgressBar* ki = kiBar;
-    eng::ProgressBar* trail = kiTrailBar;
-    kiBar->runAction(eng::sequence(eng::delay(delay),
-                                   eng::progressFromTo(duration, fromPercent, toPercent),
-                                   eng::call([ki, toPercent] { ki->setPercentage(toPercent); })));
-    kiTrailBar->runAction(eng::sequence(
+    eng::ProgressBar* ki = hud.kiBar;
+    eng::ProgressBar* trail = hud.kiTrailBar;
+    hud.kiBar->runAction(
+        eng::sequence(eng::delay(delay), eng::progressFromTo(duration, fromPercent, toPercent),
+                      eng::call([ki, toPercent] { ki->setPercentage(toPercent); })));
+    hud.kiTrailBar->runAction(eng::sequence(
         eng::delay(delay + duration), eng::progressFromTo(0.3, fromPercent, toPercent),
         eng::call([trail, toPercent] { trail->setPercentage(toPercent); })));
 }

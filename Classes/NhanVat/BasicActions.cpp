@@ -24,84 +24,85 @@ constexpr float kFlyHeight = 220;
 }  // namespace
 
 void NhanVat::IdleAction() {
-    heroSkeleton->stopAllActions();
-    IsRun = false;
-    IsWalk = false;
+    model.heroSkeleton->stopAllActions();
+    state_.IsRun = false;
+    state_.IsWalk = false;
     playAnimation(idleAnimationName(), true);
     hideChargeEffects();
 }
 
 // Airborne fighters dash; on the ground one of the gaits is drawn (no draw while flying).
 void NhanVat::WalkAction() {
-    heroSkeleton->stopAllActions();
-    IsWalk = true;
-    IsRun = false;
-    playAnimation(IsFly ? "DashFront" : kWalkAnimations[eng::randomInt(1, 3) - 1], true);
+    model.heroSkeleton->stopAllActions();
+    state_.IsWalk = true;
+    state_.IsRun = false;
+    playAnimation(state_.IsFly ? "DashFront" : kWalkAnimations[eng::randomInt(1, 3) - 1], true);
     hideChargeEffects();
 }
 
 void NhanVat::RunAction() {
-    heroSkeleton->stopAllActions();
-    IsWalk = false;
-    IsRun = true;
-    playAnimation(IsFly ? "DashFront" : kRunAnimations[eng::randomInt(1, 2) - 1], true);
+    model.heroSkeleton->stopAllActions();
+    state_.IsWalk = false;
+    state_.IsRun = true;
+    playAnimation(state_.IsFly ? "DashFront" : kRunAnimations[eng::randomInt(1, 2) - 1], true);
     hideChargeEffects();
 }
 
 void NhanVat::DefAction() {
-    heroSkeleton->stopAllActions();
+    model.heroSkeleton->stopAllActions();
     playAnimation("Defend", false);
 }
 
 void NhanVat::DefAction(bool kiho) {
-    heroSkeleton->stopAllActions();
+    model.heroSkeleton->stopAllActions();
     playSound(kiho ? "doKiho.mp3" : "DoDon.mp3");
-    if (defEffectSprite) {
-        defEffectSprite->stopAllActions();
-        defEffectSprite->setVisible(true);
-        const float s = wideMode ? 1.1f : 1.0f;
+    if (effects.defEffectSprite) {
+        effects.defEffectSprite->stopAllActions();
+        effects.defEffectSprite->setVisible(true);
+        const float s = state_.wideMode ? 1.1f : 1.0f;
         const eng::Vec2 k = eng::designScale(s, s);
-        defEffectSprite->setScale(k.x * HuongHero, k.y);
-        defEffectSprite->setPosition(offsetFromHero(-40 * HuongHero, 10));
-        defEffectSprite->runAction(eng::sequence(eng::fadeIn(0.05), eng::animate(defEffectAnimate),
-                                                 eng::fadeOut(0.05), eng::hide()));
+        effects.defEffectSprite->setScale(k.x * state_.HuongHero, k.y);
+        effects.defEffectSprite->setPosition(offsetFromHero(-40 * state_.HuongHero, 10));
+        effects.defEffectSprite->runAction(eng::sequence(eng::fadeIn(0.05),
+                                                         eng::animate(effects.defEffectAnimate),
+                                                         eng::fadeOut(0.05), eng::hide()));
     }
     playAnimation("Defend", false);
     if (traits().team()) {
-        heroSkeleton->runAction(eng::sequence(eng::delay(kTeamBlockHold), eng::call([this] {
-                                                  playAnimation(idleAnimationName(), false);
-                                              })));
+        model.heroSkeleton->runAction(eng::sequence(eng::delay(kTeamBlockHold), eng::call([this] {
+                                                        playAnimation(idleAnimationName(), false);
+                                                    })));
         return;
     }
-    float ki = kiBar->getPercentage();
+    float ki = hud.kiBar->getPercentage();
     if (ki >= kKiBlockCost && kiho)
         ki -= kKiBlockCost;
     else if (ki >= kBlockCost)
         ki -= kBlockCost;
-    eng::Ref<eng::ProgressBar> front(kiBar);
-    eng::Ref<eng::ProgressBar> trail(kiTrailBar);
-    kiBar->stopAllActions();
-    kiBar->runAction(eng::sequence(eng::progressTo(0.2, ki), eng::call([front, trail, ki] {
-                                       front->setPercentage(ki);
-                                       trail->setPercentage(ki);
-                                   })));
+    eng::Ref<eng::ProgressBar> front(hud.kiBar);
+    eng::Ref<eng::ProgressBar> trail(hud.kiTrailBar);
+    hud.kiBar->stopAllActions();
+    hud.kiBar->runAction(eng::sequence(eng::progressTo(0.2, ki), eng::call([front, trail, ki] {
+                                           front->setPercentage(ki);
+                                           trail->setPercentage(ki);
+                                       })));
 }
 
 void NhanVat::GetUpAction() {
-    heroSkeleton->stopAllActions();
-    runAction(
-        eng::sequence(eng::delay(1), eng::call([this] {
-                          playAnimation("GetUp", false);
-                          if (IsKiPower)
-                              kiGlowSprite->runAction(eng::moveTo(0.5, offsetFromHero(0, 20)));
-                          shadowSprite->runAction(
-                              eng::moveTo(0.5, getPosition() - eng::Vec2(0, shadowDropByWide())));
-                      }),
-                      eng::delay(0.5), eng::call([this] {
-                          IdleAction();
-                          kiGlowSprite->setVisible(IsKiPower);
-                          heroActionState = StateIdle;
-                      })));
+    model.heroSkeleton->stopAllActions();
+    runAction(eng::sequence(eng::delay(1), eng::call([this] {
+                                playAnimation("GetUp", false);
+                                if (state_.IsKiPower)
+                                    effects.kiGlowSprite->runAction(
+                                        eng::moveTo(0.5, offsetFromHero(0, 20)));
+                                effects.shadowSprite->runAction(eng::moveTo(
+                                    0.5, getPosition() - eng::Vec2(0, shadowDropByWide())));
+                            }),
+                            eng::delay(0.5), eng::call([this] {
+                                IdleAction();
+                                effects.kiGlowSprite->setVisible(state_.IsKiPower);
+                                state_.heroActionState = StateIdle;
+                            })));
 }
 
 void NhanVat::HurtAction(float t) {
@@ -109,36 +110,33 @@ void NhanVat::HurtAction(float t) {
     playAnimation("Hurt", false);
     // The team battle restores the state itself.
     if (traits().team()) return;
-    runAction(eng::sequence(eng::delay(t), eng::call([this] { heroActionState = StateReset; })));
+    runAction(
+        eng::sequence(eng::delay(t), eng::call([this] { state_.heroActionState = StateReset; })));
 }
 
 void NhanVat::KiBootsAction() {
     playSound("powerup.mp3");
     playVoice("%s_LuyenLuc.mp3");
     StopActionAll();
-    auraSprite->setVisible(true);
-    powerSparkSprite->setVisible(true);
-    auraSprite->setPosition(offsetFromHero(0, 50));
-    powerSparkSprite->setPosition(getPosition());
-    powerSparkSprite->runAction(eng::repeatForever(eng::animate(tulucAnimate)));
-    auraSprite->runAction(eng::repeatForever(eng::animate(vonglucAnimate)));
+    showChargeEffects();
     playAnimation("PowerUp_1", true);
     if (traits().team()) {
-        heroSkeleton->runAction(eng::sequence(eng::delay(1), eng::call([this] { IdleAction(); })));
+        model.heroSkeleton->runAction(
+            eng::sequence(eng::delay(1), eng::call([this] { IdleAction(); })));
         return;
     }
-    heroActionState = StateKiBoots;
+    state_.heroActionState = StateKiBoots;
 }
 
 void NhanVat::FallDownAction() {
-    heroSkeleton->stopAllActions();
-    runDustSprite->stopAllActions();
-    walkDustSprite->stopAllActions();
+    model.heroSkeleton->stopAllActions();
+    effects.runDustSprite->stopAllActions();
+    effects.walkDustSprite->stopAllActions();
     playVoice("%s_Die.mp3");
-    runDustSprite->setVisible(false);
-    walkDustSprite->setVisible(false);
+    effects.runDustSprite->setVisible(false);
+    effects.walkDustSprite->setVisible(false);
     playAnimation("GiveUp_1", false);
-    kiGlowSprite->setVisible(false);
+    effects.kiGlowSprite->setVisible(false);
     runAction(eng::sequence(eng::delay(0.2), eng::call([this] { playSound("nga.mp3"); })));
 }
 
@@ -146,65 +144,68 @@ void NhanVat::FallDownAction() {
 // model's fades alone while the state is StateGetUp.
 void NhanVat::Fly(bool up) {
     StopActionAll();
-    heroActionState = StateGetUp;
-    heroSkeleton->runAction(eng::sequence(
-        eng::spawn(eng::fadeOut(0.05), eng::call([this] { flashIn(0.05); })),
-        eng::spawn(eng::fadeIn(0.05), eng::call([this, up] {
-                       IsFly = up;
-                       MoveHeroAll(0, eng::designY(up ? kFlyHeight : -kFlyHeight), HuongHero);
-                       shadowSprite->setVisible(!up);
-                       playAnimation(up ? "Teleport_1" : "Teleport_2", false);
-                       flashOut(0.15);
-                   })),
-        eng::call([this] {
-            IdleAction();
-            heroActionState = StateReset;
-        })));
+    state_.heroActionState = StateGetUp;
+    model.heroSkeleton->runAction(
+        eng::sequence(eng::spawn(eng::fadeOut(0.05), eng::call([this] { flashIn(0.05); })),
+                      eng::spawn(eng::fadeIn(0.05), eng::call([this, up] {
+                                     state_.IsFly = up;
+                                     MoveHeroAll(0, eng::designY(up ? kFlyHeight : -kFlyHeight),
+                                                 state_.HuongHero);
+                                     effects.shadowSprite->setVisible(!up);
+                                     playAnimation(up ? "Teleport_1" : "Teleport_2", false);
+                                     flashOut(0.15);
+                                 })),
+                      eng::call([this] {
+                          IdleAction();
+                          state_.heroActionState = StateReset;
+                      })));
 }
 
 void NhanVat::DieAction() {
     StopActionAll();
     auto vanish = [this] {
-        auraSprite->setVisible(false);
-        kiGlowSprite->setVisible(false);
-        shadowSprite->setVisible(false);
+        effects.auraSprite->setVisible(false);
+        effects.kiGlowSprite->setVisible(false);
+        effects.shadowSprite->setVisible(false);
         setVisible(false);
     };
     if (traits().death == DeathStyle::BossFight) {
         // Boss fights: a beaten boss stays on screen; a hero blinks away.
-        if (IsEnemy) {
-            heroActionState = StateDead;
+        if (state_.IsEnemy) {
+            state_.heroActionState = StateDead;
         } else {
             runAction(
                 eng::sequence(eng::blink(kDeathBlink, kDeathBlinks), eng::call([this, vanish] {
-                                  heroActionState = StateDead;
+                                  state_.heroActionState = StateDead;
                                   vanish();
                               })));
         }
     } else {
-        IndexAttack = AttackSlotNone;
+        state_.IndexAttack = AttackSlotNone;
         if (traits().death == DeathStyle::BlinkAndFade) {
             runAction(eng::sequence(eng::blink(kDeathBlink, kDeathBlinks), eng::fadeOut(0.2),
                                     eng::call([this, vanish] {
-                                        heroActionState = StateDead;
-                                        if (IsEnemy) vanish();
+                                        state_.heroActionState = StateDead;
+                                        if (state_.IsEnemy) vanish();
                                     })));
-            shadowSprite->runAction(eng::sequence(eng::delay(kDeathBlink), eng::fadeOut(0.2)));
-            kiGlowSprite->runAction(eng::sequence(eng::delay(kDeathBlink), eng::fadeOut(0.2)));
+            effects.shadowSprite->runAction(
+                eng::sequence(eng::delay(kDeathBlink), eng::fadeOut(0.2)));
+            effects.kiGlowSprite->runAction(
+                eng::sequence(eng::delay(kDeathBlink), eng::fadeOut(0.2)));
         } else {
             // Story and free modes: a beaten hero stays down, knocked out, for the battle to end.
             runAction(
                 eng::sequence(eng::blink(kDeathBlink, kDeathBlinks), eng::call([this, vanish] {
-                                  if (IsEnemy) {
-                                      heroActionState = StateDead;
+                                  if (state_.IsEnemy) {
+                                      state_.heroActionState = StateDead;
                                       vanish();
                                   } else {
-                                      heroActionState = StateKnockedOut;
+                                      state_.heroActionState = StateKnockedOut;
                                   }
                               })));
         }
-        if (IsMoveBar)
+        if (state_.IsMoveBar)
             for (eng::Node* bar : floatingBars()) bar->runAction(eng::fadeOut(0.1));
     }
-    if (waveHitSprite->isVisible()) waveHitSprite->setVisible(false);
+    if (effects.waveHitSprite->isVisible()) effects.waveHitSprite->setVisible(false);
 }

@@ -64,7 +64,8 @@ void Choreography::play(NhanVat& fighter, const Script& script, float arg) {
         parts.push_back(group.size() == 1 ? group.front() : eng::spawn(group));
         clock = std::max(clock, at) + longest;
     }
-    eng::Node* runner = script.onModel ? static_cast<eng::Node*>(fighter.heroSkeleton) : &fighter;
+    eng::Node* runner =
+        script.onModel ? static_cast<eng::Node*>(fighter.model.heroSkeleton) : &fighter;
     runner->runAction(eng::sequence(parts));
 }
 
@@ -118,7 +119,7 @@ std::pair<eng::Action*, eng::Micros> Choreography::build(const Context& c, const
 // The jump is instant and carries the shadow, glow and floating bars; the flash lit by the
 // vanish stays where it was and fades out after its hold.
 void Choreography::teleport(NhanVat& f, const Teleport& t, float targetX) {
-    const int face = f.HuongHero;
+    const int face = f.getHuongHero();
     const float x = f.getPositionX();
     const float left = NhanVat::arenaLeft();
     const float right = NhanVat::arenaRight();
@@ -128,9 +129,9 @@ void Choreography::teleport(NhanVat& f, const Teleport& t, float targetX) {
     const bool onBound =
         std::fabs(x - right) < kOnBoundSlack || std::fabs(x - left) < kOnBoundSlack;
     float to;
-    if (face > 0 && base + rightTest >= right && !f.wideMode)
+    if (face > 0 && base + rightTest >= right && !f.state().wideMode)
         to = right;
-    else if (face < 0 && base - d <= left && !f.wideMode)
+    else if (face < 0 && base - d <= left && !f.state().wideMode)
         to = left;
     else
         to = base + eng::designX(t.onBound > 0 && onBound ? t.onBound : t.d) * face;
@@ -141,7 +142,7 @@ void Choreography::teleport(NhanVat& f, const Teleport& t, float targetX) {
 
 void Choreography::dash(NhanVat& f, const Dash& d, float targetX) {
     f.playAnimation("DashFront", false);
-    const float ahead = eng::designX(d.d) * f.HuongHero;
+    const float ahead = eng::designX(d.d) * f.getHuongHero();
     const float dx = d.pastTarget ? targetX + ahead - f.getPositionX() : ahead;
     f.MoveEffectHero(static_cast<float>(d.t), dx, 0);
 }
@@ -149,19 +150,14 @@ void Choreography::dash(NhanVat& f, const Dash& d, float targetX) {
 // The special combo's finisher: the ball pulses at the hands with the aura and sparks raised,
 // then leaves ahead and vanishes at the end of its reach.
 void Choreography::energyBall(NhanVat& f) {
-    const int face = f.HuongHero;
+    const int face = f.getHuongHero();
     const eng::Vec2 at = f.offsetFromHero(kEnergyBallAhead * face, kEnergyBallRise);
-    eng::Sprite* ball = f.energyBallSprite;
+    eng::Sprite* ball = f.effects.energyBallSprite;
     ball->setPosition(at);
     ball->setVisible(true);
     f.playSound("aura.mp3");
     f.playVoice("%s_LuyenLuc.mp3");
-    f.auraSprite->setVisible(true);
-    f.powerSparkSprite->setVisible(true);
-    f.auraSprite->setPosition(f.offsetFromHero(0, kAuraRise));
-    f.powerSparkSprite->setPosition(f.getPosition());
-    f.powerSparkSprite->runAction(eng::repeatForever(eng::animate(f.tulucAnimate)));
-    f.auraSprite->runAction(eng::repeatForever(eng::animate(f.vonglucAnimate)));
+    f.showChargeEffects();
     f.playAnimation(ballPose(f), false);
 
     // The ball lives in the battle's layer: its steps keep the fighter alive until they end.
@@ -170,26 +166,27 @@ void Choreography::energyBall(NhanVat& f) {
     auto leave = eng::call([self, face] {
         if (face < 0) {
             const eng::Vec2 mirrored = ballMirrored();
-            self->energyBallSprite->setScale(mirrored.x, mirrored.y);
+            self->effects.energyBallSprite->setScale(mirrored.x, mirrored.y);
         }
-        for (eng::Sprite* glow : {self->auraSprite.get(), self->powerSparkSprite.get()}) {
+        for (eng::Sprite* glow :
+             {self->effects.auraSprite.get(), self->effects.powerSparkSprite.get()}) {
             glow->stopAllActions();
             glow->setVisible(false);
         }
     });
     ball->runAction(eng::spawn(
-        eng::animate(f.kihoNho),
+        eng::animate(f.effects.kihoNho),
         eng::sequence(ballPulse(), leave, eng::moveTo(kEnergyBallFlight, reach), eng::hide())));
 }
 
 void Choreography::move(NhanVat& f, const Move& m) {
     std::visit(Overloaded{
                    [](std::monostate) {},
-                   [&f](const Nudge& n) { f.MoveHeroAll(-eng::designX(n.k), 0, f.HuongHero); },
+                   [&f](const Nudge& n) { f.MoveHeroAll(-eng::designX(n.k), 0, f.getHuongHero()); },
                    [&f](const PushBack& p) { pushBack(f, p.d, p.t); },
                    [&f](const Glide& g) {
-                       f.MoveEffectHero(static_cast<float>(g.t), -eng::designX(g.d) * f.HuongHero,
-                                        0);
+                       f.MoveEffectHero(static_cast<float>(g.t),
+                                        -eng::designX(g.d) * f.getHuongHero(), 0);
                    },
                },
                m);
@@ -198,13 +195,13 @@ void Choreography::move(NhanVat& f, const Move& m) {
 // Away from the side the defender faces; outside the wide modes it stops on the bound behind,
 // and one already beyond it is pulled back onto it.
 void Choreography::pushBack(NhanVat& f, float d, double t) {
-    const int face = f.HuongHero;
+    const int face = f.getHuongHero();
     const float x = f.getPositionX();
     const float back = eng::designX(d);
     float dx = -back * face;
-    if (face < 0 && x + back >= NhanVat::arenaRight() && !f.wideMode)
+    if (face < 0 && x + back >= NhanVat::arenaRight() && !f.state().wideMode)
         dx = NhanVat::arenaRight() - x;
-    else if (face > 0 && x - back <= NhanVat::arenaLeft() && !f.wideMode)
+    else if (face > 0 && x - back <= NhanVat::arenaLeft() && !f.state().wideMode)
         dx = NhanVat::arenaLeft() - x;
     f.MoveEffectHero(static_cast<float>(t), dx, 0);
 }
@@ -226,16 +223,16 @@ void Choreography::finisher(NhanVat& f, const Finisher& k, float damage, bool nu
     const float taken = damage * static_cast<float>(k.multiple);
     f.ActionHpEffect(taken, false);
     if (k.turn == TurnAt::AfterDamage) f.turnRound();
-    f.kiGlowSprite->setVisible(false);
+    f.effects.kiGlowSprite->setVisible(false);
     f.setheroActionState(StateStunned);
 
-    const int face = f.HuongHero;
+    const int face = f.getHuongHero();
     const auto t = static_cast<float>(k.t);
-    if (f.IsFly && f.wideMode) {
-        f.IsFly = false;
-        f.shadowSprite->setVisible(true);
+    if (f.getIsFly() && f.state().wideMode) {
+        f.setIsFly(false);
+        f.effects.shadowSprite->setVisible(true);
         f.MoveEffectHero(t, -eng::designX(k.landBack) * face, -eng::designY(kLandDrop));
-    } else if (f.wideMode) {
+    } else if (f.state().wideMode) {
         f.MoveEffectHero(t, -eng::designX(k.wideBack) * face, 0);
     } else if (k.bounded) {
         pushBack(f, k.back, k.t);
@@ -255,35 +252,35 @@ void Choreography::finisher(NhanVat& f, const Finisher& k, float damage, bool nu
 // The trailing bar catches up while the defender already lies down (or starts dying).
 void Choreography::down(NhanVat& f, const Down& d) {
     if (d.clearExplosion) {
-        f.waveHitSprite->setVisible(false);
-        f.waveHitSprite->stopAllActions();
+        f.effects.waveHitSprite->setVisible(false);
+        f.effects.waveHitSprite->stopAllActions();
     }
-    eng::ProgressBar* trail = f.hpTrailBar;
-    const float p = f.hpBar->getPercentage();
+    eng::ProgressBar* trail = f.hud.hpTrailBar;
+    const float p = f.hud.hpBar->getPercentage();
     trail->runAction(
         eng::sequence(eng::progressTo(0.5, p), eng::call([trail, p] { trail->setPercentage(p); })));
-    if (f.currentHp > 0)
+    if (f.GetHeroHp() > 0)
         f.setheroActionState(StateKnockedDown);
     else
         f.DieAction();
 }
 
 void Choreography::showNumber(NhanVat& f, float damage) {
-    f.hitLabel->setString(eng::format("%d", eng::truncToInt(damage)));
-    f.hitLabel->setBMFontFilePath(kHitFont);
+    f.effects.hitLabel->setString(eng::format("%d", eng::truncToInt(damage)));
+    f.effects.hitLabel->setBMFontFilePath(kHitFont);
     f.RunHitText(0);
 }
 
 void Choreography::raiseAura(NhanVat& f) {
-    f.auraSprite->setVisible(true);
-    f.auraSprite->setPosition(f.offsetFromHero(0, kAuraRise));
-    f.auraSprite->runAction(eng::repeatForever(eng::animate(f.vonglucAnimate)));
-    f.powerSparkSprite->setVisible(false);
-    f.powerSparkSprite->stopAllActions();
+    f.effects.auraSprite->setVisible(true);
+    f.effects.auraSprite->setPosition(f.offsetFromHero(0, kAuraRise));
+    f.effects.auraSprite->runAction(eng::repeatForever(eng::animate(f.effects.vonglucAnimate)));
+    f.effects.powerSparkSprite->setVisible(false);
+    f.effects.powerSparkSprite->stopAllActions();
 }
 
 const char* Choreography::ballPose(const NhanVat& f) {
-    return f.KihoTyleKK == 1 ? "BigKihoSS_1" : "BigKihoSS_2";
+    return f.getKihoTyleKK() == 1 ? "BigKihoSS_1" : "BigKihoSS_2";
 }
 
 eng::Action* Choreography::ballPulse() {

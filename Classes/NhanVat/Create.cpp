@@ -9,10 +9,6 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 
-DataHero Heros;
-eng::Vec2 Postions;
-bool IsEnemyes = false;
-
 namespace {
 
 // The three energy skills every enemy carries, whatever the table holds.
@@ -48,10 +44,7 @@ const char* const kSpriteSheets[] = {"EffectChar.plist", "hieuung.plist"};
 }  // namespace
 
 NhanVat* NhanVat::createNhanVat(DataHero hero, eng::Vec2 position, bool isEnemy) {
-    Heros = std::move(hero);
-    Postions = position;
-    IsEnemyes = isEnemy;
-    return eng::create<NhanVat>();
+    return eng::create<NhanVat>(std::move(hero), position, isEnemy);
 }
 
 NhanVat::NhanVat() = default;
@@ -70,121 +63,77 @@ void NhanVat::onExit() {
     eng::Node::onExit();
 }
 
-bool NhanVat::init() {
+bool NhanVat::init(DataHero hero, eng::Vec2 position, bool isEnemy) {
     if (!eng::Node::init()) return false;
     const GameSettings settings;
-    soundOn = settings.get(kUserMusic);
-    modeGame = settings.get(kUserModeGame);
+    state_.soundOn = settings.get(kUserMusic);
+    state_.modeGame = settings.get(kUserModeGame);
     for (const char* sheet : kSpriteSheets)
         eng::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet);
 
-    if (DatabaseSession db; db) allSkills = db->GetDataSkill();
+    if (DatabaseSession db; db) state_.allSkills = db->GetDataSkill();
 
     setIsMiniKiho(false);
-    setIsEnemy(IsEnemyes);
+    setIsEnemy(isEnemy);
     setAnchorPoint({0.5f, 0.5f});
-    setHero(Heros);
+    setHero(hero);
     setHuongHero(FaceRight);
     setIsFly(false);
-    setPosition(Postions);
-    if (traits().team() && IsEnemyes)
+    setPosition(position);
+    if (traits().team() && isEnemy)
         setHuongHero(FaceLeft);
     else
-        wideMode = traits().wideFighter();
+        state_.wideMode = traits().wideFighter();
     setDataHeroSkill(GetDataHeroSkillByName());
 
     InitHero();
     InitSkillEffect();
 
     const eng::Size visible = eng::Director::getInstance()->visibleSize();
-    Speed = wideMode ? 6 : 5;
-    IsFly = false;
-    comboType = ComboTypeNone;
-    Scales = 0.29f;
-    heroActionState = StateReset;
-    comboState = ComboStateNone;
-    RangeAtk = visible.width * (wideMode ? 160 : 150) / 1334;
-    EndComboTime = 0;
-    MoveX = Speed * visible.width / 1334;
-    MoveY = Speed * visible.height / 768;
+    state_.Speed = state_.wideMode ? 6 : 5;
+    state_.IsFly = false;
+    state_.comboType = ComboTypeNone;
+    state_.Scales = 0.29f;
+    state_.heroActionState = StateReset;
+    state_.comboState = ComboStateNone;
+    state_.RangeAtk = visible.width * (state_.wideMode ? 160 : 150) / 1334;
+    state_.EndComboTime = 0;
+    state_.MoveX = state_.Speed * visible.width / 1334;
+    state_.MoveY = state_.Speed * visible.height / 768;
     return true;
 }
 
 std::vector<DataSkill> NhanVat::GetDataHeroSkillByName() {
-    currentHp = GetTotalHeroHp();
+    state_.currentHp = GetTotalHeroHp();
     std::vector<DataSkill> rows;
-    if (IsEnemy) {
+    if (state_.IsEnemy) {
         for (const EnemySkill& s : kEnemySkills) rows.push_back(enemySkillRow(s));
         return rows;
     }
-    std::copy_if(allSkills.begin(), allSkills.end(), std::back_inserter(rows),
-                 [this](const DataSkill& s) { return s.HeroUsed == Hero.HeroName; });
+    std::copy_if(state_.allSkills.begin(), state_.allSkills.end(), std::back_inserter(rows),
+                 [this](const DataSkill& s) { return s.HeroUsed == state_.Hero.HeroName; });
     return rows;
-}
-
-float NhanVat::GetTotalHeroHp() {
-    return Hero.Hp + Hero.Def * 50;
-}
-
-std::string NhanVat::GetHeroName() {
-    return Hero.HeroName;
-}
-int NhanVat::GetHeroId() {
-    return Hero.ID;
-}
-int NhanVat::GetHeroLv() {
-    return Hero.HeroLv;
-}
-int NhanVat::GetHeroStar() {
-    return Hero.HeroStar;
-}
-float NhanVat::GetHeroPow() {
-    return Hero.Atk;
-}
-float NhanVat::GetHeroDef() {
-    return Hero.Def;
-}
-float NhanVat::GetHeroKi() {
-    return Hero.Ki;
-}
-float NhanVat::GetHeroCrit() {
-    return Hero.Crit;
-}
-float NhanVat::GetHeroHp() {
-    return currentHp;
-}
-void NhanVat::SetHeroHp(float hp) {
-    currentHp = hp;
-}
-void NhanVat::SetHeroDef(float def) {
-    Hero.Def = def;
-}
-void NhanVat::SetHeroPow(float atk) {
-    Hero.Atk = atk;
-}
-void NhanVat::SetHeroKi(float ki) {
-    Hero.Ki = ki;
 }
 
 // The HP may end above the new maximum (a form-up at full HP); the bars then show full.
 void NhanVat::SetNewStat(float factor, float hpBefore, float hpStatBefore) {
     const float maxBefore = GetTotalHeroHp();
-    Hero.Atk *= factor;
-    Hero.Def *= factor;
-    Hero.Hp *= factor;
-    Hero.Ki *= factor;
-    currentHp = maxBefore * factor - hpStatBefore + hpBefore;
-    hpLabel->setString(eng::format("%d", eng::truncToInt(currentHp)));
-    const float p = currentHp / GetTotalHeroHp() * 100;
-    hpBar->runAction(eng::spawn(eng::progressFromTo(0.7, p, p),
-                                eng::fadeTo(0.7, static_cast<int>(GetColorHp(p)))));
-    hpTrailBar->runAction(eng::progressFromTo(0.7, p, p));
+    state_.Hero.Atk *= factor;
+    state_.Hero.Def *= factor;
+    state_.Hero.Hp *= factor;
+    state_.Hero.Ki *= factor;
+    state_.currentHp = maxBefore * factor - hpStatBefore + hpBefore;
+    hud.hpLabel->setString(eng::format("%d", eng::truncToInt(state_.currentHp)));
+    const float p = state_.currentHp / GetTotalHeroHp() * 100;
+    hud.hpBar->runAction(eng::spawn(eng::progressFromTo(0.7, p, p),
+                                    eng::fadeTo(0.7, static_cast<int>(GetColorHp(p)))));
+    hud.hpTrailBar->runAction(eng::progressFromTo(0.7, p, p));
 }
 
 DataSkill NhanVat::skillRow(int index) const {
-    return hasSkillRow(index) ? DataHeroSkill[static_cast<size_t>(index)] : DataSkill{};
+    return hasSkillRow(index) ? state_.DataHeroSkill[static_cast<size_t>(index)] : DataSkill{};
 }
 
 bool NhanVat::hasSkillRow(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < DataHeroSkill.size();
+    return index >= 0 && static_cast<size_t>(index) < state_.DataHeroSkill.size();
 }

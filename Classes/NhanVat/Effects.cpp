@@ -1,4 +1,5 @@
 // Builders of the energy-wave, charge-ball, mini-ball and ki-glow animations, by variant.
+#include "NhanVat/FrameAnimations.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -115,9 +116,9 @@ std::string NhanVat::InitCauKiho(int variant) {
         mini.push_back(frame);
     setkihoNho(buildAnimation(mini, 0.12f, true));
 
-    energyBallSprite = eng::Sprite::createWithSpriteFrameName(miniFirst);
-    energyBallSprite->setName("energyBallSprite");
-    energyBallSprite->setVisible(false);
+    effects.energyBallSprite = eng::Sprite::createWithSpriteFrameName(miniFirst);
+    effects.energyBallSprite->setName("energyBallSprite");
+    effects.energyBallSprite->setVisible(false);
     return charge.front();
 }
 
@@ -129,11 +130,12 @@ void NhanVat::InitKiPower(int variant) {
         numberedFrames(eng::format("%s_%%02d.png", glow).c_str(), 0, 9);
     setkilucAnimate(buildAnimation(frames, 0.1f, false));
 
-    kiGlowSprite->stopAllActions();
-    kiGlowSprite->setTexture(frames.front());
+    effects.kiGlowSprite->stopAllActions();
+    effects.kiGlowSprite->setTexture(frames.front());
     setIsKiPower(variant != 0);
-    if (IsKiPower) kiGlowSprite->runAction(eng::repeatForever(eng::animate(kilucAnimate)));
-    kiGlowSprite->setVisible(IsKiPower);
-    if (!wideMode) kiGlowSprite->setOpacity(kGlowOpacity);
-    kiGlowSprite->setPosition(offsetFromHero(0, 20));
+    if (state_.IsKiPower)
+        effects.kiGlowSprite->runAction(eng::repeatForever(eng::animate(effects.kilucAnimate)));
+    effects.kiGlowSprite->setVisible(state_.IsKiPower);
+    if (!state_.wideMode) effects.kiGlowSprite->setOpacity(kGlowOpacity);
+    effects.kiGlowSprite->setPosition(offsetFromHero(0, 20));
 }

@@ -79,16 +79,11 @@ bool NhanVat::CheckUnlockSkill(int index) {
 void NhanVat::ChoseForm() {
     playSound("aura.mp3");
     playVoice("%s_LuyenLuc.mp3");
-    auraSprite->setVisible(true);
-    powerSparkSprite->setVisible(true);
-    auraSprite->setPosition(offsetFromHero(0, 50));
-    powerSparkSprite->setPosition(getPosition());
-    auraSprite->runAction(eng::repeatForever(eng::animate(vonglucAnimate)));
-    powerSparkSprite->runAction(eng::repeatForever(eng::animate(tulucAnimate)));
+    showChargeEffects();
 }
 
 void NhanVat::ChangeFormAction() {
-    heroSkeleton->stopAllActions();
+    model.heroSkeleton->stopAllActions();
     playAnimation("PowerUp_2", true);
     RunEffectKi(100, 0, 0.5);
     runAction(eng::sequence(eng::delay(kLookChangeAt), eng::call([this] { changeLook(); }),
@@ -100,50 +95,51 @@ void NhanVat::ChangeFormAction() {
 
 // The old model goes at once; a node someone still holds keeps its own share of the old data.
 void NhanVat::changeLook() {
-    if (const FormGlows* glows = formGlowsOf(Hero.HeroName);
-        glows && heroForm >= Form1 && heroForm <= Form3)
-        InitKiPower(glows->glow[static_cast<size_t>(heroForm - 1)]);
-    heroSkeleton->stopAllActions();
-    heroSkeleton->removeFromParent();
-    if (const IdentityChange* change = identityChangeOf(Hero.HeroName)) {
-        Hero.HeroName = change->after;
+    if (const FormGlows* glows = formGlowsOf(state_.Hero.HeroName);
+        glows && state_.heroForm >= Form1 && state_.heroForm <= Form3)
+        InitKiPower(glows->glow[static_cast<size_t>(state_.heroForm - 1)]);
+    model.heroSkeleton->stopAllActions();
+    model.heroSkeleton->removeFromParent();
+    if (const IdentityChange* change = identityChangeOf(state_.Hero.HeroName)) {
+        state_.Hero.HeroName = change->after;
         InitKiPower(change->glow);
-        loadModel(Hero.HeroName);
-        heroSkeleton = newSkeleton("H_S1");
+        model.load(state_.Hero.HeroName);
+        model.heroSkeleton = model.newSkeleton("H_S1");
     } else {
-        heroSkeleton = newSkeleton(heroForm == Form1 ? "H_S2" : eng::format("H_S%d", heroForm));
+        model.heroSkeleton = model.newSkeleton(
+            state_.heroForm == Form1 ? "H_S2" : eng::format("H_S%d", state_.heroForm));
     }
-    addChild(heroSkeleton);
+    addChild(model.heroSkeleton);
     playAnimation("PowerUp_2", true);
-    heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPowerUp);
+    model.heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPowerUp);
 
     setIsKiPower(true);
-    kiGlowSprite->stopAllActions();
+    effects.kiGlowSprite->stopAllActions();
     const eng::Vec2 k = eng::designScale(1, 1);
-    kiGlowSprite->setScale(k.x * HuongHero, k.y);
-    kiGlowSprite->setVisible(IsKiPower);
-    kiGlowSprite->runAction(eng::repeatForever(eng::animate(kilucAnimate)));
+    effects.kiGlowSprite->setScale(k.x * state_.HuongHero, k.y);
+    effects.kiGlowSprite->setVisible(state_.IsKiPower);
+    effects.kiGlowSprite->runAction(eng::repeatForever(eng::animate(effects.kilucAnimate)));
 }
 
 void NhanVat::UpFormHero(int form, bool skinIconForPizea, std::function<void()> onTitleHidden) {
     // Only a form above the present one, and for a hero only one its skill rows describe.
-    if (form <= heroForm || form > Form3) return;
-    if (!IsEnemy && !hasSkillRow(kFormRowBase + form)) return;
+    if (form <= state_.heroForm || form > Form3) return;
+    if (!state_.IsEnemy && !hasSkillRow(kFormRowBase + form)) return;
     const float hpBefore = GetHeroHp();
     const float hpStatBefore = getHero().Hp;
 
-    if (const IdentityChange* change = identityChangeOf(Hero.HeroName)) {
+    if (const IdentityChange* change = identityChangeOf(state_.Hero.HeroName)) {
         const bool skinIcon = skinIconForPizea && std::string(change->after) == "Pizea";
-        iconSprite->setTexture(
+        hud.iconSprite->setTexture(
             eng::format(skinIcon ? "icon%s_H_S1.png" : "icon%s.png", change->after));
     } else {
-        iconSprite->setTexture(
-            eng::format("icon%s_H_S%d.png", Hero.HeroName.c_str(), form == Form1 ? 2 : form));
+        hud.iconSprite->setTexture(eng::format("icon%s_H_S%d.png", state_.Hero.HeroName.c_str(),
+                                               form == Form1 ? 2 : form));
     }
     setheroForm(form);
     ChangeFormAction();
 
-    if (IsEnemy) {
+    if (state_.IsEnemy) {
         SetLbHeroSkill(kEnemyFormCry);
         SetNewStat(kEnemyFormFactor, hpBefore, hpStatBefore);
     } else {
@@ -154,10 +150,10 @@ void NhanVat::UpFormHero(int form, bool skinIconForPizea, std::function<void()> 
     if (form >= Form2) setIsKiPower(true);
 
     const eng::Vec2 at = offsetFromHero(20, 170);
-    skillTitleLabel->setPosition(at);
-    skillTitleSprite->setPosition(at);
-    eng::Ref<eng::Label> label(skillTitleLabel);
-    skillTitleSprite->runAction(eng::sequence(
+    effects.skillTitleLabel->setPosition(at);
+    effects.skillTitleSprite->setPosition(at);
+    eng::Ref<eng::Label> label(effects.skillTitleLabel);
+    effects.skillTitleSprite->runAction(eng::sequence(
         scaleToDesign(kTitleOpen, 1.1f, 1.2f), eng::call([label] { label->setVisible(true); }),
         eng::delay(kTitleShown), eng::call([label, onTitleHidden] {
             label->setVisible(false);

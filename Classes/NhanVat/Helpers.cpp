@@ -8,36 +8,32 @@
 
 namespace {
 
-using NodeOf = eng::Node* (*)(NhanVat&);
+using NodeOf = FighterNodeOf;
 
-template <auto Member>
-eng::Node* nodeOf(NhanVat& fighter) {
-    return (fighter.*Member).get();
-}
 eng::Node* fighterItself(NhanVat& fighter) {
     return &fighter;
 }
 
 // Effect nodes frozen and thawed with the fighter while they are shown, in this order.
 const NodeOf kPausedWithHero[] = {
-    nodeOf<&NhanVat::waveHitSprite>,    nodeOf<&NhanVat::walkDustSprite>,
-    nodeOf<&NhanVat::runDustSprite>,    nodeOf<&NhanVat::shadowSprite>,
-    nodeOf<&NhanVat::kiGlowSprite>,     nodeOf<&NhanVat::auraSprite>,
-    nodeOf<&NhanVat::powerSparkSprite>, nodeOf<&NhanVat::flashSprite>,
-    nodeOf<&NhanVat::energyBallSprite>, nodeOf<&NhanVat::chargeBallSprite>,
-    nodeOf<&NhanVat::waveSprite>,
+    fighterNode<&FighterEffects::waveHitSprite>,    fighterNode<&FighterEffects::walkDustSprite>,
+    fighterNode<&FighterEffects::runDustSprite>,    fighterNode<&FighterEffects::shadowSprite>,
+    fighterNode<&FighterEffects::kiGlowSprite>,     fighterNode<&FighterEffects::auraSprite>,
+    fighterNode<&FighterEffects::powerSparkSprite>, fighterNode<&FighterEffects::flashSprite>,
+    fighterNode<&FighterEffects::energyBallSprite>, fighterNode<&FighterEffects::chargeBallSprite>,
+    fighterNode<&FighterEffects::waveSprite>,
 };
 
 // The fighter and the body effects that mirror with it.
 const NodeOf kMirrored[] = {
     fighterItself,
-    nodeOf<&NhanVat::shadowSprite>,
-    nodeOf<&NhanVat::defEffectSprite>,
-    nodeOf<&NhanVat::auraSprite>,
-    nodeOf<&NhanVat::powerSparkSprite>,
-    nodeOf<&NhanVat::kiGlowSprite>,
-    nodeOf<&NhanVat::waveSprite>,
-    nodeOf<&NhanVat::chargeBallSprite>,
+    fighterNode<&FighterEffects::shadowSprite>,
+    fighterNode<&FighterEffects::defEffectSprite>,
+    fighterNode<&FighterEffects::auraSprite>,
+    fighterNode<&FighterEffects::powerSparkSprite>,
+    fighterNode<&FighterEffects::kiGlowSprite>,
+    fighterNode<&FighterEffects::waveSprite>,
+    fighterNode<&FighterEffects::chargeBallSprite>,
 };
 
 // Depth of each node: base + offset, or the offset alone where it is fixed.
@@ -47,34 +43,34 @@ struct Depth {
     bool fromBase;
 };
 const Depth kDepths[] = {
-    {nodeOf<&NhanVat::shadowSprite>, 0, false},
-    {nodeOf<&NhanVat::hitLabel>, 1, false},
+    {fighterNode<&FighterEffects::shadowSprite>, 0, false},
+    {fighterNode<&FighterEffects::hitLabel>, 1, false},
     {fighterItself, 1, true},
-    {nodeOf<&NhanVat::walkDustSprite>, 1, true},
-    {nodeOf<&NhanVat::runDustSprite>, 1, true},
-    {nodeOf<&NhanVat::flashSprite>, 1, true},
-    {nodeOf<&NhanVat::barPanelSprite>, 1, true},
-    {nodeOf<&NhanVat::auraSprite>, 2, true},
-    {nodeOf<&NhanVat::hpTrackSprite>, 2, true},
-    {nodeOf<&NhanVat::kiTrackSprite>, 2, true},
-    {nodeOf<&NhanVat::kiGlowSprite>, 3, true},
-    {nodeOf<&NhanVat::hpTrailBar>, 3, true},
-    {nodeOf<&NhanVat::kiTrailBar>, 3, true},
-    {nodeOf<&NhanVat::powerSparkSprite>, 4, true},
-    {nodeOf<&NhanVat::hpBar>, 4, true},
-    {nodeOf<&NhanVat::kiBar>, 4, true},
-    {nodeOf<&NhanVat::waveSprite>, 5, true},
-    {nodeOf<&NhanVat::energyBallSprite>, 5, true},
-    {nodeOf<&NhanVat::chargeBallSprite>, 5, true},
-    {nodeOf<&NhanVat::hpLabel>, 5, true},
-    {nodeOf<&NhanVat::kiWarnSprite>, 5, true},
-    {nodeOf<&NhanVat::iconFrameSprite>, 1000, true},
-    {nodeOf<&NhanVat::defEffectSprite>, 1001, true},
-    {nodeOf<&NhanVat::waveHitSprite>, 1001, true},
-    {nodeOf<&NhanVat::fightEffectSprite>, 1001, true},
-    {nodeOf<&NhanVat::skillTitleSprite>, 1001, true},
-    {nodeOf<&NhanVat::skillTitleLabel>, 1001, true},
-    {nodeOf<&NhanVat::iconSprite>, 1001, true},
+    {fighterNode<&FighterEffects::walkDustSprite>, 1, true},
+    {fighterNode<&FighterEffects::runDustSprite>, 1, true},
+    {fighterNode<&FighterEffects::flashSprite>, 1, true},
+    {fighterNode<&FighterHud::barPanelSprite>, 1, true},
+    {fighterNode<&FighterEffects::auraSprite>, 2, true},
+    {fighterNode<&FighterHud::hpTrackSprite>, 2, true},
+    {fighterNode<&FighterHud::kiTrackSprite>, 2, true},
+    {fighterNode<&FighterEffects::kiGlowSprite>, 3, true},
+    {fighterNode<&FighterHud::hpTrailBar>, 3, true},
+    {fighterNode<&FighterHud::kiTrailBar>, 3, true},
+    {fighterNode<&FighterEffects::powerSparkSprite>, 4, true},
+    {fighterNode<&FighterHud::hpBar>, 4, true},
+    {fighterNode<&FighterHud::kiBar>, 4, true},
+    {fighterNode<&FighterEffects::waveSprite>, 5, true},
+    {fighterNode<&FighterEffects::energyBallSprite>, 5, true},
+    {fighterNode<&FighterEffects::chargeBallSprite>, 5, true},
+    {fighterNode<&FighterHud::hpLabel>, 5, true},
+    {fighterNode<&FighterHud::kiWarnSprite>, 5, true},
+    {fighterNode<&FighterHud::iconFrameSprite>, 1000, true},
+    {fighterNode<&FighterEffects::defEffectSprite>, 1001, true},
+    {fighterNode<&FighterEffects::waveHitSprite>, 1001, true},
+    {fighterNode<&FighterEffects::fightEffectSprite>, 1001, true},
+    {fighterNode<&FighterEffects::skillTitleSprite>, 1001, true},
+    {fighterNode<&FighterEffects::skillTitleLabel>, 1001, true},
+    {fighterNode<&FighterHud::iconSprite>, 1001, true},
 };
 
 }  // namespace
@@ -82,7 +78,7 @@ const Depth kDepths[] = {
 void NhanVat::PauseHero() {
     for (NodeOf node : kPausedWithHero)
         if (eng::Node* n = node(*this); n && n->isVisible()) n->pause();
-    heroSkeleton->pause();
+    model.heroSkeleton->pause();
     pause();
 }
 
@@ -91,23 +87,23 @@ void NhanVat::ResumeHero() {
     resume();
     for (NodeOf node : kPausedWithHero)
         if (eng::Node* n = node(*this); n && n->isVisible()) n->resume();
-    heroSkeleton->resume();
+    model.heroSkeleton->resume();
 }
 
 void NhanVat::StopActionAll() {
     stopAllActions();
-    auraSprite->stopAllActions();
-    powerSparkSprite->stopAllActions();
-    shadowSprite->stopAllActions();
-    if (auraSprite->isVisible()) auraSprite->setVisible(false);
-    if (powerSparkSprite->isVisible()) powerSparkSprite->setVisible(false);
-    heroSkeleton->stopAllActions();
+    effects.auraSprite->stopAllActions();
+    effects.powerSparkSprite->stopAllActions();
+    effects.shadowSprite->stopAllActions();
+    if (effects.auraSprite->isVisible()) effects.auraSprite->setVisible(false);
+    if (effects.powerSparkSprite->isVisible()) effects.powerSparkSprite->setVisible(false);
+    model.heroSkeleton->stopAllActions();
 }
 
 void NhanVat::SetVisiableHero(bool show) {
-    auraSprite->setVisible(show);
-    kiGlowSprite->setVisible(show && IsKiPower);
-    shadowSprite->setVisible(show);
+    effects.auraSprite->setVisible(show);
+    effects.kiGlowSprite->setVisible(show && state_.IsKiPower);
+    effects.shadowSprite->setVisible(show);
     setVisible(show);
 }
 
@@ -128,26 +124,26 @@ void NhanVat::SetALLScale() {
         eng::Node* node;
         float kx, ky;
     };
-    const float defEffect = wideMode ? 1 : 1.1f;
-    const float aura = wideMode ? 1.2f : 1;
+    const float defEffect = state_.wideMode ? 1 : 1.1f;
+    const float aura = state_.wideMode ? 1.2f : 1;
     const bool narrowShadow = !traits().wideMap;
     const Scaled scaled[] = {
-        {waveHitSprite, 1.3f, 1.3f},
-        {fightEffectSprite, 1, 1},
-        {defEffectSprite, defEffect, defEffect},
-        {flashSprite, 1, 1},
-        {waveSprite, 2.15f, 2.2f},
-        {IsMiniKiho ? nullptr : energyBallSprite.get(), 1.2f, 1.2f},
-        {this, Scales, Scales},
-        {auraSprite, aura, aura},
-        {powerSparkSprite, 1.6f, 1.6f},
-        {kiGlowSprite, 1, 1},
-        {shadowSprite, narrowShadow ? 0.55f : 0.62f, narrowShadow ? 0.5f : 0.57f},
+        {effects.waveHitSprite, 1.3f, 1.3f},
+        {effects.fightEffectSprite, 1, 1},
+        {effects.defEffectSprite, defEffect, defEffect},
+        {effects.flashSprite, 1, 1},
+        {effects.waveSprite, 2.15f, 2.2f},
+        {state_.IsMiniKiho ? nullptr : effects.energyBallSprite.get(), 1.2f, 1.2f},
+        {this, state_.Scales, state_.Scales},
+        {effects.auraSprite, aura, aura},
+        {effects.powerSparkSprite, 1.6f, 1.6f},
+        {effects.kiGlowSprite, 1, 1},
+        {effects.shadowSprite, narrowShadow ? 0.55f : 0.62f, narrowShadow ? 0.5f : 0.57f},
     };
     for (const Scaled& s : scaled) {
         if (!s.node) continue;
         const eng::Vec2 k = eng::designScale(s.kx, s.ky);
-        s.node->setScale(k.x * HuongHero, k.y);
+        s.node->setScale(k.x * state_.HuongHero, k.y);
     }
 }
 
@@ -174,47 +170,57 @@ float NhanVat::shadowDropByMode() const {
 }
 
 float NhanVat::shadowDropByWide() const {
-    return eng::designY(wideMode ? 40 : 30);
+    return eng::designY(state_.wideMode ? 40 : 30);
 }
 
 void NhanVat::playSound(const std::string& name) const {
-    if (soundOn) eng::Audio::shared().playEffect(name);
+    if (state_.soundOn) eng::Audio::shared().playEffect(name);
 }
 
 void NhanVat::playVoice(const char* pattern) const {
-    playSound(eng::format(pattern, voiceName.c_str()));
+    playSound(eng::format(pattern, state_.voiceName.c_str()));
 }
 
-void NhanVat::playAnimation(const std::string& name, bool loop) {
-    heroSkeleton->setAnimation(0, name, loop);
+void NhanVat::playAnimation(const std::string& name, bool loop) const {
+    model.play(name, loop);
 }
 
 const char* NhanVat::idleAnimationName() const {
-    return IsFly ? "Idle_Fly" : "Idle_Stand";
+    return state_.IsFly ? "Idle_Fly" : "Idle_Stand";
 }
 
 void NhanVat::flashIn(float fadeSeconds) {
-    flashSprite->setVisible(true);
-    flashSprite->setPosition(getPosition());
-    flashSprite->runAction(eng::fadeIn(fadeSeconds));
+    effects.flashSprite->setVisible(true);
+    effects.flashSprite->setPosition(getPosition());
+    effects.flashSprite->runAction(eng::fadeIn(fadeSeconds));
 }
 
 void NhanVat::flashOut(float holdSeconds) {
-    flashSprite->runAction(eng::sequence(eng::delay(holdSeconds), eng::fadeOut(0.05), eng::hide()));
+    effects.flashSprite->runAction(
+        eng::sequence(eng::delay(holdSeconds), eng::fadeOut(0.05), eng::hide()));
 }
 
 void NhanVat::turnRound() {
-    HuongHero = -HuongHero;
+    state_.HuongHero = -state_.HuongHero;
     FlipHero();
 }
 
+void NhanVat::showChargeEffects() {
+    effects.auraSprite->setVisible(true);
+    effects.powerSparkSprite->setVisible(true);
+    effects.auraSprite->setPosition(offsetFromHero(0, 50));
+    effects.powerSparkSprite->setPosition(getPosition());
+    effects.powerSparkSprite->runAction(eng::repeatForever(eng::animate(effects.tulucAnimate)));
+    effects.auraSprite->runAction(eng::repeatForever(eng::animate(effects.vonglucAnimate)));
+}
+
 void NhanVat::hideChargeEffects() {
-    auraSprite->setVisible(false);
-    auraSprite->stopAllActions();
-    powerSparkSprite->stopAllActions();
-    powerSparkSprite->setVisible(false);
+    effects.auraSprite->setVisible(false);
+    effects.auraSprite->stopAllActions();
+    effects.powerSparkSprite->stopAllActions();
+    effects.powerSparkSprite->setVisible(false);
 }
 
 std::array<eng::Node*, 3> NhanVat::floatingBars() const {
-    return {hpTrackSprite.get(), hpBar.get(), hpTrailBar.get()};
+    return {hud.hpTrackSprite.get(), hud.hpBar.get(), hud.hpTrailBar.get()};
 }

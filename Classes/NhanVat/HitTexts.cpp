@@ -27,10 +27,10 @@ void setDesignScale(eng::Node* node, float k) {
 }  // namespace
 
 void NhanVat::RunHitText(float delay) {
-    hitLabel->stopAllActions();
-    const eng::Vec2 start = offsetFromHero(40 * HuongHero, 100);
-    hitLabel->setPosition(start);
-    hitLabel->runAction(eng::sequence(
+    effects.hitLabel->stopAllActions();
+    const eng::Vec2 start = offsetFromHero(40 * state_.HuongHero, 100);
+    effects.hitLabel->setPosition(start);
+    effects.hitLabel->runAction(eng::sequence(
         eng::delay(delay), eng::spawn(eng::fadeTo(0.1, 255), scaleToDesign(0.1, 1.8f, 1.8f)),
         eng::spawn(eng::moveTo(0.1, start + eng::Vec2(0, eng::designY(70))),
                    scaleToDesign(0.1, 1.3f, 1.3f)),
@@ -40,62 +40,64 @@ void NhanVat::RunHitText(float delay) {
 }
 
 void NhanVat::SetLbHeroSkill(const std::string& text) {
-    skillTitleLabel->setString(text);
+    effects.skillTitleLabel->setString(text);
 }
 
 void NhanVat::RunTitleKiho(float delay) {
-    const eng::Vec2 at = offsetFromHero(50 * HuongHero, 170);
-    skillTitleLabel->setPosition(at);
-    skillTitleSprite->setPosition(at);
-    eng::Ref<eng::Label> label(skillTitleLabel);
-    skillTitleSprite->runAction(eng::sequence(
+    const eng::Vec2 at = offsetFromHero(50 * state_.HuongHero, 170);
+    effects.skillTitleLabel->setPosition(at);
+    effects.skillTitleSprite->setPosition(at);
+    eng::Ref<eng::Label> label(effects.skillTitleLabel);
+    effects.skillTitleSprite->runAction(eng::sequence(
         eng::delay(delay), scaleToDesign(0.2, 1.1f, 1.2f),
         eng::call([label] { label->setVisible(true); }), eng::delay(1),
         eng::call([label] { label->setVisible(false); }), scaleToDesign(0.1, 1.1f, 0)));
 }
 
 void NhanVat::ShowHitKihoEffect() {
-    waveHitSprite->setPosition(offsetFromHero(0, 30));
+    effects.waveHitSprite->setPosition(offsetFromHero(0, 30));
     ShowHitKihoEffect2();
 }
 
 // The explosion where waveHitSprite last stood.
 void NhanVat::ShowHitKihoEffect2() {
     playSound("explosion.mp3");
-    setDesignScale(waveHitSprite, 1.3f);
-    waveHitSprite->setVisible(true);
-    waveHitSprite->runAction(eng::sequence(eng::fadeIn(0.05), eng::animate(Hiteffect1),
-                                           eng::fadeOut(0.05), eng::hide()));
+    setDesignScale(effects.waveHitSprite, 1.3f);
+    effects.waveHitSprite->setVisible(true);
+    effects.waveHitSprite->runAction(eng::sequence(
+        eng::fadeIn(0.05), eng::animate(effects.Hiteffect1), eng::fadeOut(0.05), eng::hide()));
 }
 
 void NhanVat::FightEffectAction() {
-    setDesignScale(fightEffectSprite, 1);
-    fightEffectSprite->stopAllActions();
-    fightEffectSprite->setVisible(true);
-    fightEffectSprite->setPosition(offsetFromHero(impactOffset(traits()) * HuongHero, 30));
-    fightEffectSprite->runAction(
-        eng::sequence(eng::delay(0.1), eng::animate(fightEffectAnimate), eng::hide()));
+    setDesignScale(effects.fightEffectSprite, 1);
+    effects.fightEffectSprite->stopAllActions();
+    effects.fightEffectSprite->setVisible(true);
+    effects.fightEffectSprite->setPosition(
+        offsetFromHero(impactOffset(traits()) * state_.HuongHero, 30));
+    effects.fightEffectSprite->runAction(
+        eng::sequence(eng::delay(0.1), eng::animate(effects.fightEffectAnimate), eng::hide()));
 }
 
 void NhanVat::PhanDonEffect() {
-    setDesignScale(fightEffectSprite, 1.7f);
-    fightEffectSprite->setVisible(true);
-    fightEffectSprite->setPosition(offsetFromHero(impactOffset(traits()) * HuongHero, 30));
-    fightEffectSprite->runAction(eng::sequence(eng::delay(0.2), eng::animate(fightEffectAnimate),
-                                               eng::delay(0.1), eng::hide()));
+    setDesignScale(effects.fightEffectSprite, 1.7f);
+    effects.fightEffectSprite->setVisible(true);
+    effects.fightEffectSprite->setPosition(
+        offsetFromHero(impactOffset(traits()) * state_.HuongHero, 30));
+    effects.fightEffectSprite->runAction(eng::sequence(
+        eng::delay(0.2), eng::animate(effects.fightEffectAnimate), eng::delay(0.1), eng::hide()));
 }
 
 void NhanVat::HideIcon(float duration) {
     std::vector<eng::Action*> steps;
     for (float k : kIconPulse) steps.push_back(scaleToDesign(duration, k, k));
-    std::vector<eng::Ref<eng::Node>> bars = {hpTrackSprite.get(), hpBar.get(), hpTrailBar.get(),
-                                             hpLabel.get()};
+    std::vector<eng::Ref<eng::Node>> bars = {hud.hpTrackSprite.get(), hud.hpBar.get(),
+                                             hud.hpTrailBar.get(), hud.hpLabel.get()};
     steps.push_back(eng::call([bars] {
         for (const eng::Ref<eng::Node>& bar : bars) bar->setVisible(false);
     }));
     steps.push_back(eng::fadeOut(duration));
     steps.push_back(eng::hide());
-    iconSprite->runAction(eng::sequence(steps));
+    hud.iconSprite->runAction(eng::sequence(steps));
 }
 
 void NhanVat::IconHeroMove(eng::Vec2 iconPoint, eng::Vec2 panelPoint, eng::Vec2 hpPoint,
@@ -103,10 +105,17 @@ void NhanVat::IconHeroMove(eng::Vec2 iconPoint, eng::Vec2 panelPoint, eng::Vec2 
     if (slot < 0 || slot > 3) return;
     const double t = slot <= 1 ? 0.8 : 1.1;
     const std::pair<eng::Node*, eng::Vec2> moves[] = {
-        {iconFrameSprite, iconPoint}, {iconSprite, iconPoint}, {barPanelSprite, panelPoint},
-        {hpTrackSprite, hpPoint},     {hpTrailBar, hpPoint},   {hpBar, hpPoint},
-        {kiTrackSprite, kiPoint},     {kiTrailBar, kiPoint},   {kiBar, kiPoint},
-        {kiWarnSprite, kiPoint},      {hpLabel, hpLabelPoint},
+        {hud.iconFrameSprite, iconPoint},
+        {hud.iconSprite, iconPoint},
+        {hud.barPanelSprite, panelPoint},
+        {hud.hpTrackSprite, hpPoint},
+        {hud.hpTrailBar, hpPoint},
+        {hud.hpBar, hpPoint},
+        {hud.kiTrackSprite, kiPoint},
+        {hud.kiTrailBar, kiPoint},
+        {hud.kiBar, kiPoint},
+        {hud.kiWarnSprite, kiPoint},
+        {hud.hpLabel, hpLabelPoint},
     };
     for (const auto& [node, point] : moves) node->runAction(eng::moveTo(t, point));
 }

@@ -42,60 +42,61 @@ int miniBallDamage(float atkAdd, float ki) {
 
 void NhanVat::ActionMiniKiho() {
     StopActionAll();
-    const int face = HuongHero;
-    energyBallSprite->setVisible(true);
-    energyBallSprite->setPosition(
-        offsetFromHero((wideMode ? kWideAhead : kNarrowAhead) * face, kRise));
+    const int face = state_.HuongHero;
+    effects.energyBallSprite->setVisible(true);
+    effects.energyBallSprite->setPosition(
+        offsetFromHero((state_.wideMode ? kWideAhead : kNarrowAhead) * face, kRise));
     playSound("aura.mp3");
     playVoice("%s_LuyenLuc.mp3");
     Choreography::raiseAura(*this);
     playAnimation(Choreography::ballPose(*this), false);
-    KihoMoveX = eng::designX(kStep) * face;
+    state_.KihoMoveX = eng::designX(kStep) * face;
 
-    energyBallSprite->setScale(0);
-    energyBallSprite->stopAllActions();
+    effects.energyBallSprite->setScale(0);
+    effects.energyBallSprite->stopAllActions();
     // The ball lives in the battle's layer: its steps keep the fighter alive until they end.
     eng::Ref<NhanVat> self(this);
     auto launch = eng::call([self, face] {
         if (face < 0) {
             const eng::Vec2 mirrored = Choreography::ballMirrored();
-            self->energyBallSprite->setScale(mirrored.x, mirrored.y);
+            self->effects.energyBallSprite->setScale(mirrored.x, mirrored.y);
         }
-        self->IsMiniKiho = true;
-        self->auraSprite->stopAllActions();
-        self->auraSprite->setVisible(false);
+        self->state_.IsMiniKiho = true;
+        self->effects.auraSprite->stopAllActions();
+        self->effects.auraSprite->setVisible(false);
     });
-    energyBallSprite->runAction(
-        eng::spawn(eng::animate(kihoNho), eng::sequence(Choreography::ballPulse(), launch)));
+    effects.energyBallSprite->runAction(eng::spawn(
+        eng::animate(effects.kihoNho), eng::sequence(Choreography::ballPulse(), launch)));
 }
 
 // With no target the ball only flies on and leaves at the reach.
 void NhanVat::UpdateKihoNhoS(NhanVat* target) {
-    eng::Sprite* ball = energyBallSprite;
-    ball->setPositionX(ball->getPositionX() + KihoMoveX);
+    eng::Sprite* ball = effects.energyBallSprite;
+    ball->setPositionX(ball->getPositionX() + state_.KihoMoveX);
     const float centre = arenaCentreX();
     const float reach = eng::designX(kReach);
     if (ball->getPositionX() >= centre + reach || ball->getPositionX() <= centre - reach) {
         ball->setVisible(false);
-        IsMiniKiho = false;
+        state_.IsMiniKiho = false;
     }
     if (!target || !ball->isVisible()) return;
     if (ball->getPosition().distance(target->getPosition()) > eng::designY(kHitRadius)) return;
 
     ball->stopAllActions();
     ball->setVisible(false);
-    IsMiniKiho = false;
+    state_.IsMiniKiho = false;
     target->ShowHitKihoEffect();
-    if (target->heroActionState > kLastHittable) {
+    if (target->state_.heroActionState > kLastHittable) {
         playSound("explosion.mp3");
         return;
     }
 
-    const int damage = miniBallDamage(skillRow(0).AtkAdd, Hero.Ki);
+    const int damage = miniBallDamage(skillRow(0).AtkAdd, state_.Hero.Ki);
     target->StopActionAll();
     target->setheroActionState(StateStunned);
-    target->hitLabel->setString(eng::format("%d", damage));
-    for (eng::Sprite* glow : {target->powerSparkSprite.get(), target->auraSprite.get()}) {
+    target->effects.hitLabel->setString(eng::format("%d", damage));
+    for (eng::Sprite* glow :
+         {target->effects.powerSparkSprite.get(), target->effects.auraSprite.get()}) {
         glow->setVisible(false);
         glow->stopAllActions();
     }
@@ -108,10 +109,10 @@ void NhanVat::UpdateKihoNhoS(NhanVat* target) {
         hit->FallDownAction();
         hit->ActionHpEffect(static_cast<float>(damage), true);
         const int away = caster->getPositionX() > hit->getPositionX() ? -1 : 1;
-        if (hit->IsFly) {
+        if (hit->state_.IsFly) {
             // A flyer lands as from every other knock-down: lower, on the ground, its shadow back.
-            hit->IsFly = false;
-            hit->shadowSprite->setVisible(true);
+            hit->state_.IsFly = false;
+            hit->effects.shadowSprite->setVisible(true);
             hit->MoveAfterHit(eng::designX(kThrowFlying), away, 0, kThrowTime,
                               hit->getPositionY() - eng::designY(kLandDrop));
         } else {
@@ -121,7 +122,7 @@ void NhanVat::UpdateKihoNhoS(NhanVat* target) {
         caster->playSound("explosion.mp3");
     });
     auto lie = eng::call([hit] {
-        if (hit->currentHp > 0)
+        if (hit->state_.currentHp > 0)
             hit->setheroActionState(StateKnockedDown);
         else
             hit->DieAction();

@@ -33,22 +33,22 @@ eng::Action* after(float delay, eng::Action* action) {
 }  // namespace
 
 void NhanVat::MoveHero() {
-    const double len = std::sqrt(static_cast<double>(Velocity.x) * Velocity.x +
-                                 static_cast<double>(Velocity.y) * Velocity.y);
+    const double len = std::sqrt(static_cast<double>(state_.Velocity.x) * state_.Velocity.x +
+                                 static_cast<double>(state_.Velocity.y) * state_.Velocity.y);
     if (len != 0) {
-        if (len <= kRunThreshold && !IsWalk)
+        if (len <= kRunThreshold && !state_.IsWalk)
             WalkAction();
-        else if (len > kRunThreshold && !IsRun)
+        else if (len > kRunThreshold && !state_.IsRun)
             RunAction();
-    } else if (IsWalk || IsRun) {
+    } else if (state_.IsWalk || state_.IsRun) {
         IdleAction();
     }
 
     eng::Vec2 p = getPosition();
-    if (wideMode) {
-        p.x += MoveX;
+    if (state_.wideMode) {
+        p.x += state_.MoveX;
     } else {
-        p = p + eng::Vec2(MoveX, MoveY);
+        p = p + eng::Vec2(state_.MoveX, state_.MoveY);
         if (p.x >= arenaRight())
             p.x = arenaRight();
         else if (p.x <= arenaLeft())
@@ -61,26 +61,27 @@ void NhanVat::MoveHero() {
             p.y = bottom;
     }
     setPosition(p);
-    shadowSprite->setPosition(p - eng::Vec2(0, shadowDropByMode()));
-    kiGlowSprite->setPosition(offsetFromHero(0, kGlowRise));
-    if (IsMoveBar)
+    effects.shadowSprite->setPosition(p - eng::Vec2(0, shadowDropByMode()));
+    effects.kiGlowSprite->setPosition(offsetFromHero(0, kGlowRise));
+    if (state_.IsMoveBar)
         for (eng::Node* bar : floatingBars())
-            bar->setPosition(offsetFromHero(kFloatingBarAhead * HuongHero, kFloatingBarRise));
+            bar->setPosition(
+                offsetFromHero(kFloatingBarAhead * state_.HuongHero, kFloatingBarRise));
 }
 
 void NhanVat::MoveHeroAll(float dx, float dy, int dir) {
     const eng::Vec2 shift(dir * dx, dy);
     setPosition(getPosition() + shift);
-    shadowSprite->setPosition(getPosition() - eng::Vec2(0, shadowDropByMode()));
-    kiGlowSprite->setPosition(offsetFromHero(0, kGlowRise));
-    if (IsMoveBar)
+    effects.shadowSprite->setPosition(getPosition() - eng::Vec2(0, shadowDropByMode()));
+    effects.kiGlowSprite->setPosition(offsetFromHero(0, kGlowRise));
+    if (state_.IsMoveBar)
         for (eng::Node* bar : floatingBars()) bar->setPosition(bar->getPosition() + shift);
 }
 
 void NhanVat::MoveEffectHero(float t, float dx, float dy) {
     const eng::Vec2 shift(dx, dy);
-    std::vector<eng::Node*> movers = {this, shadowSprite, kiGlowSprite};
-    if (IsMoveBar)
+    std::vector<eng::Node*> movers = {this, effects.shadowSprite, effects.kiGlowSprite};
+    if (state_.IsMoveBar)
         for (eng::Node* bar : floatingBars()) movers.push_back(bar);
     for (eng::Node* node : movers) node->runAction(eng::moveTo(t, node->getPosition() + shift));
 }
@@ -88,18 +89,19 @@ void NhanVat::MoveEffectHero(float t, float dx, float dy) {
 // Outside the wide arena a knock-back towards a side stops on it; dir below 1 counts as left.
 void NhanVat::MoveAfterHit(float dist, int dir, float delay, float t, float y) {
     const float x = getPositionX();
-    const bool toRightLimit = !wideMode && dir >= 1 && x > arenaRight() - dist;
-    const bool toLeftLimit = !wideMode && dir < 1 && x < arenaLeft() + dist;
+    const bool toRightLimit = !state_.wideMode && dir >= 1 && x > arenaRight() - dist;
+    const bool toLeftLimit = !state_.wideMode && dir < 1 && x < arenaLeft() + dist;
     const float barY = y + eng::designY(kFloatingBarRise);
     const double barTime = t - kBarLead;
 
     if (toRightLimit || toLeftLimit) {
         const float limit = toRightLimit ? arenaRight() : arenaLeft();
         runAction(after(delay, eng::moveTo(t, {limit, y})));
-        kiGlowSprite->runAction(after(delay, eng::moveTo(t, {limit, y + eng::designY(kGlowRise)})));
-        shadowSprite->runAction(
+        effects.kiGlowSprite->runAction(
+            after(delay, eng::moveTo(t, {limit, y + eng::designY(kGlowRise)})));
+        effects.shadowSprite->runAction(
             after(delay, eng::moveTo(t, {limit, y - eng::designY(kLimitShadowDrop)})));
-        if (IsMoveBar)
+        if (state_.IsMoveBar)
             for (eng::Node* bar : floatingBars())
                 bar->runAction(after(delay, eng::moveTo(barTime, {limit, barY})));
         return;
@@ -107,11 +109,12 @@ void NhanVat::MoveAfterHit(float dist, int dir, float delay, float t, float y) {
 
     const float d = dir * dist;
     runAction(after(delay, eng::moveTo(t, {x + d, y})));
-    shadowSprite->runAction(
-        after(delay, eng::moveTo(t, {shadowSprite->getPositionX() + d, y - shadowDropByWide()})));
-    kiGlowSprite->runAction(after(
-        delay, eng::moveTo(t, {kiGlowSprite->getPositionX() + d, y + eng::designY(kGlowRise)})));
-    if (IsMoveBar)
+    effects.shadowSprite->runAction(after(
+        delay, eng::moveTo(t, {effects.shadowSprite->getPositionX() + d, y - shadowDropByWide()})));
+    effects.kiGlowSprite->runAction(after(
+        delay,
+        eng::moveTo(t, {effects.kiGlowSprite->getPositionX() + d, y + eng::designY(kGlowRise)})));
+    if (state_.IsMoveBar)
         for (eng::Node* bar : floatingBars())
             bar->runAction(after(delay, eng::moveTo(barTime, {bar->getPositionX() + d, barY})));
 }
@@ -121,10 +124,10 @@ void NhanVat::runWithDirection(eng::Vec2 dest, float delay) {
     playAnimation("DashFront", true);
     runAction(eng::sequence(eng::delay(delay), eng::moveTo(kDashTime, dest), eng::call([this] {
                                 IdleAction();
-                                heroActionState = StateReset;
+                                state_.heroActionState = StateReset;
                             })));
-    shadowSprite->runAction(
+    effects.shadowSprite->runAction(
         after(delay, eng::moveTo(kDashTime, dest - eng::Vec2(0, shadowDropByMode()))));
-    kiGlowSprite->runAction(
+    effects.kiGlowSprite->runAction(
         after(delay, eng::moveTo(kDashTime, dest + eng::Vec2(0, eng::designY(kGlowRise)))));
 }

@@ -1,25 +1,24 @@
 // The fighter: one hero or enemy of a battle, created by both battles through createNhanVat.
-// It owns its statistics, skills, skeletal model and the HUD and effect nodes that the battles
-// parent in their own layers, and performs every action, combo and skill the battles order.
-// The real-time battle calls its per-frame step; the team battle drives it by actions only.
+// It keeps its statistics and flags in one state struct and owns its model, its effect nodes and
+// its HUD pieces (which the battles parent in their own layers), and performs every action, combo
+// and skill the battles order. The real-time battle calls its per-frame step; the team battle
+// drives it by actions only.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "NhanVat/FighterEffects.h"
+#include "NhanVat/FighterHud.h"
+#include "NhanVat/FighterModel.h"
+#include "NhanVat/FighterState.h"
 #include "common/DataRecords.h"
 #include "common/GameModes.h"
-#include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
-#include "engine/scene/Animation.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/ProgressBar.h"
-#include "engine/scene/Skeleton.h"
-#include "engine/scene/Sprite.h"
 
 // Action states shared with the battles (13 and 16 are never used; above 18 counts as defeated).
 enum heroActionState {
@@ -108,23 +107,6 @@ enum IndexAttack {
 // Variant of the special combo: room ahead of the attacker, or the attacker near the side it faces.
 enum SpecComboVariant { SpecComboOpen = 0, SpecComboEdge = 1 };
 
-// clang-format off
-// A get and a set accessor pair of a plain member, virtual as the battles expect.
-#define NHANVAT_VALUE(Type, name)                                   \
-    virtual Type get##name() const { return name; }                 \
-    virtual void set##name(Type value) { name = value; }
-
-// A pair for a list member; the getter hands out a copy.
-#define NHANVAT_LIST(Type, name)                                    \
-    virtual Type get##name() const { return name; }                 \
-    virtual void set##name(const Type& value) { if (&value != &name) name = value; }
-
-// A pair for a counted member: the setter keeps a reference to the new value, gives back the old.
-#define NHANVAT_COUNTED(Type, name)                                 \
-    virtual Type* get##name() const { return name.get(); }          \
-    virtual void set##name(Type* value) { name.reset(value); }
-// clang-format on
-
 class NhanVat : public eng::Node {
   public:
     // A new fighter, not yet owned by any node; null when the set-up fails.
@@ -136,92 +118,158 @@ class NhanVat : public eng::Node {
     void onExit() override;
     // The per-frame step; the real-time battle calls it, the fighter never schedules it.
     void update(float dt) override;
-    bool init() override;
+    // The set-up: the fighter of a copy of hero at position, on the enemy side when isEnemy.
+    bool init(DataHero hero, eng::Vec2 position, bool isEnemy);
     const char* typeName() const override { return "NhanVat"; }
 
-    // --- accessors, in member order ------------------------------------------------------------
-    NHANVAT_VALUE(DataHero, Hero)
-    NHANVAT_LIST(std::vector<DataSkill>, DataHeroSkill)
-    NHANVAT_VALUE(float, RangeAtk)
-    NHANVAT_VALUE(float, Scales)
-    NHANVAT_VALUE(int, heroActionState)
-    NHANVAT_VALUE(int, comboState)
-    NHANVAT_VALUE(int, comboType)
-    NHANVAT_VALUE(int, HuongHero)
-    NHANVAT_VALUE(int, heroForm)
-    NHANVAT_LIST(std::vector<int>, Think)
-    NHANVAT_VALUE(float, TimeFinish)
-    NHANVAT_VALUE(float, TimeNextAtk)
-    NHANVAT_VALUE(int, DefRate)
-    NHANVAT_VALUE(int, AIControl)
-    NHANVAT_VALUE(bool, IsKiPower)
-    NHANVAT_VALUE(bool, IsMoveBar)
-    NHANVAT_VALUE(bool, IsEnemy)
-    NHANVAT_VALUE(int, AIMode)
-    NHANVAT_VALUE(int, MaxCombo)
-    NHANVAT_VALUE(int, IdEnemy)
-    NHANVAT_VALUE(int, IndexAttack)
-    NHANVAT_VALUE(eng::Vec2, RandomMove)
-    NHANVAT_VALUE(eng::Vec2, PChangeSide)
-    NHANVAT_VALUE(float, EndComboTime)
-    NHANVAT_VALUE(bool, IsFly)
-    NHANVAT_VALUE(bool, IsRun)
-    NHANVAT_VALUE(bool, IsWalk)
-    NHANVAT_VALUE(bool, IsMiniKiho)
-    NHANVAT_VALUE(float, KihoMoveX)
-    NHANVAT_VALUE(float, MoveX)
-    NHANVAT_VALUE(float, MoveY)
-    NHANVAT_VALUE(float, Speed)
-    NHANVAT_VALUE(eng::Vec2, Velocity)
-    NHANVAT_VALUE(eng::Vec2, vtCau1)
-    NHANVAT_VALUE(eng::Vec2, vtCau2)
-    NHANVAT_VALUE(eng::Vec2, vtThan)
-    NHANVAT_VALUE(int, KihoTyleNho)
-    NHANVAT_VALUE(int, KihoTyleLon)
-    NHANVAT_VALUE(int, KihoTyleKK)
-    NHANVAT_COUNTED(eng::Animation, defEffectAnimate)
-    NHANVAT_COUNTED(eng::Animation, fightEffectAnimate)
-    NHANVAT_COUNTED(eng::Animation, vonglucAnimate)
-    NHANVAT_COUNTED(eng::Animation, kilucAnimate)
-    NHANVAT_COUNTED(eng::Animation, tulucAnimate)
-    NHANVAT_COUNTED(eng::Animation, BuiWalkAnimate)
-    NHANVAT_COUNTED(eng::Animation, BuiRunAnimate)
-    NHANVAT_COUNTED(eng::Animation, cauKiho1Animate)
-    NHANVAT_COUNTED(eng::Animation, skillKiho1Animate)
-    NHANVAT_COUNTED(eng::Animation, skillKiho2Animate)
-    NHANVAT_COUNTED(eng::Animation, skillKiho3Animate)
-    NHANVAT_COUNTED(eng::Animation, Hiteffect1)
-    NHANVAT_COUNTED(eng::Animation, Hiteffect2)
-    NHANVAT_COUNTED(eng::Animation, Hiteffect3)
-    NHANVAT_COUNTED(eng::Animation, kiho1Animate)
-    NHANVAT_COUNTED(eng::Animation, kiho2Animate)
-    NHANVAT_COUNTED(eng::Animation, kihoNho)
-    NHANVAT_COUNTED(eng::Action, heroKiho1Action)
-    NHANVAT_COUNTED(eng::Action, heroKiho2Action)
-    NHANVAT_COUNTED(eng::Action, heroKiho3Action)
-    NHANVAT_COUNTED(eng::Action, heroLuyenKiho1Action)
-    NHANVAT_COUNTED(eng::Action, heroLuyenKiho2Action)
-    NHANVAT_COUNTED(eng::Action, heroLuyenKiho3Action)
-    NHANVAT_VALUE(float, TimeBui)
+    // --- accessors, in member order: plain reads and writes of the state and the effects ---
+    // clang-format off
+    DataHero getHero() const { return state_.Hero; }
+    void setHero(const DataHero& value) { state_.Hero = value; }
+    std::vector<DataSkill> getDataHeroSkill() const { return state_.DataHeroSkill; }
+    void setDataHeroSkill(const std::vector<DataSkill>& value) { state_.DataHeroSkill = value; }
+    float getRangeAtk() const { return state_.RangeAtk; }
+    void setRangeAtk(float value) { state_.RangeAtk = value; }
+    float getScales() const { return state_.Scales; }
+    void setScales(float value) { state_.Scales = value; }
+    int getheroActionState() const { return state_.heroActionState; }
+    void setheroActionState(int value) { state_.heroActionState = value; }
+    int getcomboState() const { return state_.comboState; }
+    void setcomboState(int value) { state_.comboState = value; }
+    int getcomboType() const { return state_.comboType; }
+    void setcomboType(int value) { state_.comboType = value; }
+    int getHuongHero() const { return state_.HuongHero; }
+    void setHuongHero(int value) { state_.HuongHero = value; }
+    int getheroForm() const { return state_.heroForm; }
+    void setheroForm(int value) { state_.heroForm = value; }
+    std::vector<int> getThink() const { return state_.Think; }
+    void setThink(const std::vector<int>& value) { state_.Think = value; }
+    float getTimeFinish() const { return state_.TimeFinish; }
+    void setTimeFinish(float value) { state_.TimeFinish = value; }
+    float getTimeNextAtk() const { return state_.TimeNextAtk; }
+    void setTimeNextAtk(float value) { state_.TimeNextAtk = value; }
+    int getDefRate() const { return state_.DefRate; }
+    void setDefRate(int value) { state_.DefRate = value; }
+    int getAIControl() const { return state_.AIControl; }
+    void setAIControl(int value) { state_.AIControl = value; }
+    bool getIsKiPower() const { return state_.IsKiPower; }
+    void setIsKiPower(bool value) { state_.IsKiPower = value; }
+    bool getIsMoveBar() const { return state_.IsMoveBar; }
+    void setIsMoveBar(bool value) { state_.IsMoveBar = value; }
+    bool getIsEnemy() const { return state_.IsEnemy; }
+    void setIsEnemy(bool value) { state_.IsEnemy = value; }
+    int getAIMode() const { return state_.AIMode; }
+    void setAIMode(int value) { state_.AIMode = value; }
+    int getMaxCombo() const { return state_.MaxCombo; }
+    void setMaxCombo(int value) { state_.MaxCombo = value; }
+    int getIdEnemy() const { return state_.IdEnemy; }
+    void setIdEnemy(int value) { state_.IdEnemy = value; }
+    int getIndexAttack() const { return state_.IndexAttack; }
+    void setIndexAttack(int value) { state_.IndexAttack = value; }
+    eng::Vec2 getRandomMove() const { return state_.RandomMove; }
+    void setRandomMove(eng::Vec2 value) { state_.RandomMove = value; }
+    eng::Vec2 getPChangeSide() const { return state_.PChangeSide; }
+    void setPChangeSide(eng::Vec2 value) { state_.PChangeSide = value; }
+    float getEndComboTime() const { return state_.EndComboTime; }
+    void setEndComboTime(float value) { state_.EndComboTime = value; }
+    bool getIsFly() const { return state_.IsFly; }
+    void setIsFly(bool value) { state_.IsFly = value; }
+    bool getIsRun() const { return state_.IsRun; }
+    void setIsRun(bool value) { state_.IsRun = value; }
+    bool getIsWalk() const { return state_.IsWalk; }
+    void setIsWalk(bool value) { state_.IsWalk = value; }
+    bool getIsMiniKiho() const { return state_.IsMiniKiho; }
+    void setIsMiniKiho(bool value) { state_.IsMiniKiho = value; }
+    float getKihoMoveX() const { return state_.KihoMoveX; }
+    void setKihoMoveX(float value) { state_.KihoMoveX = value; }
+    float getMoveX() const { return state_.MoveX; }
+    void setMoveX(float value) { state_.MoveX = value; }
+    float getMoveY() const { return state_.MoveY; }
+    void setMoveY(float value) { state_.MoveY = value; }
+    float getSpeed() const { return state_.Speed; }
+    void setSpeed(float value) { state_.Speed = value; }
+    eng::Vec2 getVelocity() const { return state_.Velocity; }
+    void setVelocity(eng::Vec2 value) { state_.Velocity = value; }
+    eng::Vec2 getvtCau1() const { return state_.vtCau1; }
+    void setvtCau1(eng::Vec2 value) { state_.vtCau1 = value; }
+    eng::Vec2 getvtCau2() const { return state_.vtCau2; }
+    void setvtCau2(eng::Vec2 value) { state_.vtCau2 = value; }
+    eng::Vec2 getvtThan() const { return state_.vtThan; }
+    void setvtThan(eng::Vec2 value) { state_.vtThan = value; }
+    int getKihoTyleNho() const { return state_.KihoTyleNho; }
+    void setKihoTyleNho(int value) { state_.KihoTyleNho = value; }
+    int getKihoTyleLon() const { return state_.KihoTyleLon; }
+    void setKihoTyleLon(int value) { state_.KihoTyleLon = value; }
+    int getKihoTyleKK() const { return state_.KihoTyleKK; }
+    void setKihoTyleKK(int value) { state_.KihoTyleKK = value; }
+    eng::Animation* getdefEffectAnimate() const { return effects.defEffectAnimate.get(); }
+    void setdefEffectAnimate(eng::Animation* value) { effects.defEffectAnimate.reset(value); }
+    eng::Animation* getfightEffectAnimate() const { return effects.fightEffectAnimate.get(); }
+    void setfightEffectAnimate(eng::Animation* value) { effects.fightEffectAnimate.reset(value); }
+    eng::Animation* getvonglucAnimate() const { return effects.vonglucAnimate.get(); }
+    void setvonglucAnimate(eng::Animation* value) { effects.vonglucAnimate.reset(value); }
+    eng::Animation* getkilucAnimate() const { return effects.kilucAnimate.get(); }
+    void setkilucAnimate(eng::Animation* value) { effects.kilucAnimate.reset(value); }
+    eng::Animation* gettulucAnimate() const { return effects.tulucAnimate.get(); }
+    void settulucAnimate(eng::Animation* value) { effects.tulucAnimate.reset(value); }
+    eng::Animation* getBuiWalkAnimate() const { return effects.BuiWalkAnimate.get(); }
+    void setBuiWalkAnimate(eng::Animation* value) { effects.BuiWalkAnimate.reset(value); }
+    eng::Animation* getBuiRunAnimate() const { return effects.BuiRunAnimate.get(); }
+    void setBuiRunAnimate(eng::Animation* value) { effects.BuiRunAnimate.reset(value); }
+    eng::Animation* getcauKiho1Animate() const { return effects.cauKiho1Animate.get(); }
+    void setcauKiho1Animate(eng::Animation* value) { effects.cauKiho1Animate.reset(value); }
+    eng::Animation* getskillKiho1Animate() const { return effects.skillKiho1Animate.get(); }
+    void setskillKiho1Animate(eng::Animation* value) { effects.skillKiho1Animate.reset(value); }
+    eng::Animation* getskillKiho2Animate() const { return effects.skillKiho2Animate.get(); }
+    void setskillKiho2Animate(eng::Animation* value) { effects.skillKiho2Animate.reset(value); }
+    eng::Animation* getskillKiho3Animate() const { return effects.skillKiho3Animate.get(); }
+    void setskillKiho3Animate(eng::Animation* value) { effects.skillKiho3Animate.reset(value); }
+    eng::Animation* getHiteffect1() const { return effects.Hiteffect1.get(); }
+    void setHiteffect1(eng::Animation* value) { effects.Hiteffect1.reset(value); }
+    eng::Animation* getHiteffect2() const { return effects.Hiteffect2.get(); }
+    void setHiteffect2(eng::Animation* value) { effects.Hiteffect2.reset(value); }
+    eng::Animation* getHiteffect3() const { return effects.Hiteffect3.get(); }
+    void setHiteffect3(eng::Animation* value) { effects.Hiteffect3.reset(value); }
+    eng::Animation* getkiho1Animate() const { return effects.kiho1Animate.get(); }
+    void setkiho1Animate(eng::Animation* value) { effects.kiho1Animate.reset(value); }
+    eng::Animation* getkiho2Animate() const { return effects.kiho2Animate.get(); }
+    void setkiho2Animate(eng::Animation* value) { effects.kiho2Animate.reset(value); }
+    eng::Animation* getkihoNho() const { return effects.kihoNho.get(); }
+    void setkihoNho(eng::Animation* value) { effects.kihoNho.reset(value); }
+    eng::Action* getheroKiho1Action() const { return effects.heroKiho1Action.get(); }
+    void setheroKiho1Action(eng::Action* value) { effects.heroKiho1Action.reset(value); }
+    eng::Action* getheroKiho2Action() const { return effects.heroKiho2Action.get(); }
+    void setheroKiho2Action(eng::Action* value) { effects.heroKiho2Action.reset(value); }
+    eng::Action* getheroKiho3Action() const { return effects.heroKiho3Action.get(); }
+    void setheroKiho3Action(eng::Action* value) { effects.heroKiho3Action.reset(value); }
+    eng::Action* getheroLuyenKiho1Action() const { return effects.heroLuyenKiho1Action.get(); }
+    void setheroLuyenKiho1Action(eng::Action* value) { effects.heroLuyenKiho1Action.reset(value); }
+    eng::Action* getheroLuyenKiho2Action() const { return effects.heroLuyenKiho2Action.get(); }
+    void setheroLuyenKiho2Action(eng::Action* value) { effects.heroLuyenKiho2Action.reset(value); }
+    eng::Action* getheroLuyenKiho3Action() const { return effects.heroLuyenKiho3Action.get(); }
+    void setheroLuyenKiho3Action(eng::Action* value) { effects.heroLuyenKiho3Action.reset(value); }
+    float getTimeBui() const { return state_.TimeBui; }
+    void setTimeBui(float value) { state_.TimeBui = value; }
+    // clang-format on
 
     // --- data, skills and statistics -----------------------------------------------------------
     // The fighter's skill rows (the three fixed rows for an enemy); sets currentHp to the maximum.
     std::vector<DataSkill> GetDataHeroSkillByName();
     // Maximum HP from the current statistics: Hp + Def x 50.
-    float GetTotalHeroHp();
-    std::string GetHeroName();
-    int GetHeroId();
-    int GetHeroLv();
-    int GetHeroStar();
-    float GetHeroPow();
-    float GetHeroDef();
-    float GetHeroKi();
-    float GetHeroCrit();
-    float GetHeroHp();
-    void SetHeroHp(float hp);
-    void SetHeroDef(float def);
-    void SetHeroPow(float atk);
-    void SetHeroKi(float ki);
+    float GetTotalHeroHp() const { return state_.Hero.Hp + state_.Hero.Def * 50; }
+    std::string GetHeroName() const { return state_.Hero.HeroName; }
+    int GetHeroId() const { return state_.Hero.ID; }
+    int GetHeroLv() const { return state_.Hero.HeroLv; }
+    int GetHeroStar() const { return state_.Hero.HeroStar; }
+    float GetHeroPow() const { return state_.Hero.Atk; }
+    float GetHeroDef() const { return state_.Hero.Def; }
+    float GetHeroKi() const { return state_.Hero.Ki; }
+    float GetHeroCrit() const { return state_.Hero.Crit; }
+    float GetHeroHp() const { return state_.currentHp; }
+    void SetHeroHp(float hp) { state_.currentHp = hp; }
+    void SetHeroDef(float def) { state_.Hero.Def = def; }
+    void SetHeroPow(float atk) { state_.Hero.Atk = atk; }
+    void SetHeroKi(float ki) { state_.Hero.Ki = ki; }
     // Multiplies Atk, Def, Hp and Ki by factor and carries the HP over to the new maximum.
     void SetNewStat(float factor, float hpBefore, float hpStatBefore);
 
@@ -341,53 +389,16 @@ class NhanVat : public eng::Node {
     // One flight step of this fighter's mini ball against target (none: no hit test).
     void UpdateKihoNhoS(NhanVat* target);
 
-    // --- members the battles use directly ------------------------------------------------------
-    bool soundOn = false;
-    std::vector<DataSkill> allSkills;
-    std::string skinName;
-    std::string voiceName;
-    float currentHp = 0;
-    bool wideMode = false;
-    int modeGame = 0;
-    const ModeTraits& traits() const { return modeTraits(modeGame); }
-    // The loaded model, shared by every model node the fighter creates for it; the stand-in
-    // keeps attachments and animation state with its data and nodes.
-    eng::Ref<eng::SkeletonAtlas> modelAtlas;
-    eng::Ref<eng::SkeletonData> modelSkeletonData;
-    eng::Ref<eng::SkeletonNode> heroSkeleton;
+    // --- owned parts ---------------------------------------------------------------------------
+    // The statistics and flags, as they stand; the accessors above read and write them.
+    const FighterState& state() const { return state_; }
+    const ModeTraits& traits() const { return modeTraits(state_.modeGame); }
+    // The model, the effect nodes and the HUD pieces; the battles add the nodes to their layers.
+    FighterModel model;
+    FighterEffects effects;
+    FighterHud hud;
 
-    // HUD and effect nodes, each named after its member; the battles add them to their layers.
-    eng::Ref<eng::Sprite> chargeBallSprite;
-    eng::Ref<eng::Sprite> waveSprite;
-    eng::Ref<eng::Sprite> energyBallSprite;
-    eng::Ref<eng::Sprite> shadowSprite;
-    eng::Ref<eng::Sprite> auraSprite;
-    eng::Ref<eng::Sprite> kiGlowSprite;
-    eng::Ref<eng::Sprite> powerSparkSprite;
-    eng::Ref<eng::Sprite> barPanelSprite;
-    eng::Ref<eng::Sprite> iconFrameSprite;
-    eng::Ref<eng::Sprite> iconSprite;
-    eng::Ref<eng::Sprite> hpTrackSprite;
-    eng::Ref<eng::Sprite> kiTrackSprite;
-    eng::Ref<eng::Sprite> kiWarnSprite;
-    eng::Ref<eng::Sprite> defEffectSprite;
-    eng::Ref<eng::Sprite> waveHitSprite;
-    eng::Ref<eng::Sprite> fightEffectSprite;
-    eng::Ref<eng::ProgressBar> hpBar;
-    eng::Ref<eng::ProgressBar> hpTrailBar;
-    eng::Ref<eng::ProgressBar> kiBar;
-    eng::Ref<eng::ProgressBar> kiTrailBar;
-    eng::Ref<eng::ProgressBar> comboBar;
-    eng::Ref<eng::Label> hpLabel;
-    eng::Ref<eng::Label> hitLabel;
-    eng::Ref<eng::Sprite> walkDustSprite;
-    eng::Ref<eng::Sprite> runDustSprite;
-    eng::Ref<eng::Sprite> skillTitleSprite;
-    eng::Ref<eng::Label> skillTitleLabel;
-    eng::Ref<eng::Sprite> comboTrackSprite;
-    eng::Ref<eng::Sprite> flashSprite;
-
-  protected:
+  private:
     // The building blocks the scripted combos and energy skills share work on what follows.
     friend class Choreography;
 
@@ -408,26 +419,19 @@ class NhanVat : public eng::Node {
     void playSound(const std::string& name) const;
     void playVoice(const char* pattern) const;
     // Sets an animation on track 0 of the model, replacing the one playing.
-    void playAnimation(const std::string& name, bool loop);
+    void playAnimation(const std::string& name, bool loop) const;
     const char* idleAnimationName() const;
     // The teleport flash: shown at the fighter and faded in, then later faded out and hidden.
     void flashIn(float fadeSeconds);
     void flashOut(float holdSeconds);
     // HuongHero negated, then the nodes mirrored.
     void turnRound();
-    // The aura and the power sparks stopped and hidden.
+    // The aura shown 50 above the fighter and the power sparks at it, both looping; and both
+    // stopped and hidden.
+    void showChargeEffects();
     void hideChargeEffects();
     // The HP track and bars that float above the fighter while IsMoveBar.
     std::array<eng::Node*, 3> floatingBars() const;
-    // A frame animation from sheet frames or image files, delay seconds a frame.
-    static eng::Animation* buildAnimation(const std::vector<std::string>& frames, float delay,
-                                          bool sheetFrames);
-    // Picture names from a printf pattern over frame numbers first..last.
-    static std::vector<std::string> numberedFrames(const char* pattern, int first, int last);
-    // Loads the atlas and skeleton data of a model name, replacing the old ones.
-    void loadModel(const std::string& name);
-    // A new model node on the loaded data, wearing skin.
-    eng::SkeletonNode* newSkeleton(const std::string& skin);
 
     // --- own steps of the attack, form and team actions ----------------------------------------
     void dashBehind(eng::Vec2 target);
@@ -435,79 +439,15 @@ class NhanVat : public eng::Node {
     // The look of the new form at 0.6 s of the change: glow, then skin or a whole new model.
     void changeLook();
 
-    // --- members behind the accessors, in declaration order ------------------------------------
-    DataHero Hero;
-    std::vector<DataSkill> DataHeroSkill;
-    float RangeAtk = 0;
-    float Scales = 0;
-    int heroActionState = StateReset;
-    int comboState = ComboStateNone;
-    int comboType = ComboTypeNone;
-    int HuongHero = 0;
-    int heroForm = FormBase;
-    std::vector<int> Think;
-    float TimeFinish = 0;
-    float TimeNextAtk = 0;
-    int DefRate = 0;
-    int AIControl = ThinkNone;
-    bool IsKiPower = false;
-    bool IsMoveBar = false;
-    bool IsEnemy = false;
-    int AIMode = AIModeBoss;
-    int MaxCombo = 0;
-    int IdEnemy = 0;
-    int IndexAttack = AttackSlotNone;
-    eng::Vec2 RandomMove;
-    eng::Vec2 PChangeSide;
-    float EndComboTime = 0;
-    bool IsFly = false;
-    bool IsRun = false;
-    bool IsWalk = false;
-    bool IsMiniKiho = false;
-    float KihoMoveX = 0;
-    float MoveX = 0;
-    float MoveY = 0;
-    float Speed = 0;
-    eng::Vec2 Velocity;
-    eng::Vec2 vtCau1;
-    eng::Vec2 vtCau2;
-    eng::Vec2 vtThan;
-    int KihoTyleNho = 0;
-    int KihoTyleLon = 0;
-    int KihoTyleKK = 0;
-    eng::Ref<eng::Animation> defEffectAnimate;
-    eng::Ref<eng::Animation> fightEffectAnimate;
-    eng::Ref<eng::Animation> vonglucAnimate;
-    eng::Ref<eng::Animation> kilucAnimate;
-    eng::Ref<eng::Animation> tulucAnimate;
-    eng::Ref<eng::Animation> BuiWalkAnimate;
-    eng::Ref<eng::Animation> BuiRunAnimate;
-    eng::Ref<eng::Animation> cauKiho1Animate;
-    eng::Ref<eng::Animation> skillKiho1Animate;
-    eng::Ref<eng::Animation> skillKiho2Animate;
-    eng::Ref<eng::Animation> skillKiho3Animate;
-    eng::Ref<eng::Animation> Hiteffect1;
-    eng::Ref<eng::Animation> Hiteffect2;
-    eng::Ref<eng::Animation> Hiteffect3;
-    eng::Ref<eng::Animation> kiho1Animate;
-    eng::Ref<eng::Animation> kiho2Animate;
-    eng::Ref<eng::Animation> kihoNho;
-    eng::Ref<eng::Action> heroKiho1Action;
-    eng::Ref<eng::Action> heroKiho2Action;
-    eng::Ref<eng::Action> heroKiho3Action;
-    eng::Ref<eng::Action> heroLuyenKiho1Action;
-    eng::Ref<eng::Action> heroLuyenKiho2Action;
-    eng::Ref<eng::Action> heroLuyenKiho3Action;
-    float TimeBui = 0;
-    eng::Ref<eng::Animation> shadowAnimate;
+    FighterState state_;
 };
 
-#undef NHANVAT_VALUE
-#undef NHANVAT_LIST
-#undef NHANVAT_COUNTED
-
-// Hand-over from the factory to the set-up step, which takes no arguments; they keep the
-// values of the last creation.
-extern DataHero Heros;
-extern eng::Vec2 Postions;
-extern bool IsEnemyes;
+// A fighter's node by the member of its HUD or effects part, for tables over a fighter's nodes.
+using FighterNodeOf = eng::Node* (*)(NhanVat&);
+template <auto Member>
+eng::Node* fighterNode(NhanVat& fighter) {
+    if constexpr (std::is_invocable_v<decltype(Member), FighterHud&>)
+        return (fighter.hud.*Member).get();
+    else
+        return (fighter.effects.*Member).get();
+}

@@ -35,59 +35,63 @@ void faceDust(eng::Node* dust, int facing) {
 }  // namespace
 
 void NhanVat::update(float dt) {
-    const bool moving = heroActionState == StateMove && (MoveX != 0 || MoveY != 0);
-    if (moving && TimeBui <= 0 && !IsFly) {
-        const bool fast = std::abs(Velocity.x) > 1 || std::abs(Velocity.y) > 1;
-        const bool slow = std::abs(Velocity.x) < 1 || std::abs(Velocity.y) < 1;
-        if ((fast && !runDustSprite->isVisible()) || traits().alwaysRunDust) {
-            TimeBui = kRunPuffPause;
-            const eng::Vec2 at = offsetFromHero(-kRunPuffBehind * HuongHero, -kPuffDrop);
-            runDustSprite->stopAllActions();
-            runDustSprite->setVisible(true);
-            faceDust(runDustSprite, HuongHero);
-            faceDust(walkDustSprite, HuongHero);
-            runDustSprite->runAction(eng::sequence(
-                eng::spawn(eng::animate(BuiRunAnimate), eng::place(at)), eng::hide()));
-            walkDustSprite->stopAllActions();
-            walkDustSprite->setVisible(true);
-            walkDustSprite->runAction(eng::sequence(
+    const bool moving =
+        state_.heroActionState == StateMove && (state_.MoveX != 0 || state_.MoveY != 0);
+    if (moving && state_.TimeBui <= 0 && !state_.IsFly) {
+        const bool fast = std::abs(state_.Velocity.x) > 1 || std::abs(state_.Velocity.y) > 1;
+        const bool slow = std::abs(state_.Velocity.x) < 1 || std::abs(state_.Velocity.y) < 1;
+        if ((fast && !effects.runDustSprite->isVisible()) || traits().alwaysRunDust) {
+            state_.TimeBui = kRunPuffPause;
+            const eng::Vec2 at = offsetFromHero(-kRunPuffBehind * state_.HuongHero, -kPuffDrop);
+            effects.runDustSprite->stopAllActions();
+            effects.runDustSprite->setVisible(true);
+            faceDust(effects.runDustSprite, state_.HuongHero);
+            faceDust(effects.walkDustSprite, state_.HuongHero);
+            effects.runDustSprite->runAction(eng::sequence(
+                eng::spawn(eng::animate(effects.BuiRunAnimate), eng::place(at)), eng::hide()));
+            effects.walkDustSprite->stopAllActions();
+            effects.walkDustSprite->setVisible(true);
+            effects.walkDustSprite->runAction(eng::sequence(
                 eng::delay(kRunPuffWalkDelay),
-                eng::spawn(eng::animate(BuiWalkAnimate), eng::place(at)), eng::hide()));
-        } else if (slow && !walkDustSprite->isVisible()) {
-            TimeBui = kWalkPuffPause;
-            walkDustSprite->stopAllActions();
-            walkDustSprite->setVisible(true);
-            faceDust(walkDustSprite, HuongHero);
-            walkDustSprite->setPosition(offsetFromHero(-kWalkPuffBehind * HuongHero, -kPuffDrop));
-            walkDustSprite->runAction(eng::sequence(eng::animate(BuiWalkAnimate), eng::hide()));
+                eng::spawn(eng::animate(effects.BuiWalkAnimate), eng::place(at)), eng::hide()));
+        } else if (slow && !effects.walkDustSprite->isVisible()) {
+            state_.TimeBui = kWalkPuffPause;
+            effects.walkDustSprite->stopAllActions();
+            effects.walkDustSprite->setVisible(true);
+            faceDust(effects.walkDustSprite, state_.HuongHero);
+            effects.walkDustSprite->setPosition(
+                offsetFromHero(-kWalkPuffBehind * state_.HuongHero, -kPuffDrop));
+            effects.walkDustSprite->runAction(
+                eng::sequence(eng::animate(effects.BuiWalkAnimate), eng::hide()));
         }
     }
-    if (TimeBui > 0) TimeBui -= dt;
+    if (state_.TimeBui > 0) state_.TimeBui -= dt;
 
-    if (currentHp < 0 && heroActionState <= StateKnockedOut) {
+    if (state_.currentHp < 0 && state_.heroActionState <= StateKnockedOut) {
         setheroActionState(StateDead);
-        if (IsMoveBar)
+        if (state_.IsMoveBar)
             for (eng::Node* bar : floatingBars()) bar->runAction(eng::fadeOut(0.1));
     } else {
-        switch (heroActionState) {
+        switch (state_.heroActionState) {
             case StateReset:
-                heroActionState = StateIdle;
+                state_.heroActionState = StateIdle;
                 IdleAction();
                 break;
             case StateMove:
                 MoveHero();
                 break;
             case StateKiBoots: {
-                const float step =
-                    IsEnemy ? kEnemyKiStep : kHeroKiBase + skillRow(SkillKiBoost - 1).AtkAdd / 100;
-                const float ki = std::min(kiBar->getPercentage() + step, 100.0f);
-                kiBar->setPercentage(ki);
-                kiTrailBar->setPercentage(ki);
+                const float step = state_.IsEnemy
+                                       ? kEnemyKiStep
+                                       : kHeroKiBase + skillRow(SkillKiBoost - 1).AtkAdd / 100;
+                const float ki = std::min(hud.kiBar->getPercentage() + step, 100.0f);
+                hud.kiBar->setPercentage(ki);
+                hud.kiTrailBar->setPercentage(ki);
                 break;
             }
             case StateKnockedDown:
-                if (currentHp > 0) {
-                    heroActionState = StateGetUp;
+                if (state_.currentHp > 0) {
+                    state_.heroActionState = StateGetUp;
                     GetUpAction();
                 }
                 break;
@@ -96,11 +100,11 @@ void NhanVat::update(float dt) {
         }
     }
 
-    if (EndComboTime > 0 && EndComboTime <= kComboWindow) {
-        EndComboTime -= dt;
-        if (EndComboTime <= 0) setcomboState(ComboStateNone);
+    if (state_.EndComboTime > 0 && state_.EndComboTime <= kComboWindow) {
+        state_.EndComboTime -= dt;
+        if (state_.EndComboTime <= 0) setcomboState(ComboStateNone);
     }
-    if (TimeNextAtk > 0) TimeNextAtk = std::max(TimeNextAtk - dt, 0.0f);
-    if (heroSkeleton->getOpacity() != 255 && heroActionState != StateGetUp)
-        heroSkeleton->setOpacity(255);
+    if (state_.TimeNextAtk > 0) state_.TimeNextAtk = std::max(state_.TimeNextAtk - dt, 0.0f);
+    if (model.heroSkeleton->getOpacity() != 255 && state_.heroActionState != StateGetUp)
+        model.heroSkeleton->setOpacity(255);
 }

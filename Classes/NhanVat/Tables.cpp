@@ -1,5 +1,6 @@
 // The per-hero effect table: wave poses, voice and effect variants of every fighter, and the
 // shadow builder it uses.
+#include "NhanVat/FrameAnimations.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -150,11 +151,11 @@ std::string defaultVoice(const std::string& heroName) {
 
 void NhanVat::InitSkillEffect() {
     std::string waveFrame, chargeFrame, shadowFrame;
-    if (const SkillEffects* row = findSkillEffects(Hero.HeroName)) {
+    if (const SkillEffects* row = findSkillEffects(state_.Hero.HeroName)) {
         setKihoTyleNho(row->nho);
         setKihoTyleLon(row->lon);
         setKihoTyleKK(row->kk);
-        voiceName = row->voiceName;
+        state_.voiceName = row->voiceName;
         waveFrame = InitKiho1Action(row->kiho1);
         InitKiho3Action(row->kiho3);
         InitKiPower(row->glow);
@@ -162,7 +163,7 @@ void NhanVat::InitSkillEffect() {
         chargeFrame = InitCauKiho(row->cau);
         shadowFrame = InitShadow(row->shadow);
     } else {
-        voiceName = defaultVoice(Hero.HeroName);
+        state_.voiceName = defaultVoice(state_.Hero.HeroName);
         waveFrame = InitKiho1Action(kDefaultKiho1);
         chargeFrame = InitCauKiho(kDefaultCau);
         shadowFrame = InitShadow(kDefaultShadow);
@@ -170,13 +171,13 @@ void NhanVat::InitSkillEffect() {
         InitKiho3Action(kDefaultKiho3);
         InitKiPower(kDefaultGlow);
     }
-    waveSprite->setSpriteFrame(waveFrame);
-    waveSprite->setVisible(false);
-    chargeBallSprite->setSpriteFrame(chargeFrame);
-    shadowSprite->setSpriteFrame(shadowFrame);
-    shadowSprite->runAction(eng::repeatForever(eng::animate(shadowAnimate)));
-    chargeBallSprite->setVisible(false);
-    chargeBallSprite->setOpacity(0);
+    effects.waveSprite->setSpriteFrame(waveFrame);
+    effects.waveSprite->setVisible(false);
+    effects.chargeBallSprite->setSpriteFrame(chargeFrame);
+    effects.shadowSprite->setSpriteFrame(shadowFrame);
+    effects.shadowSprite->runAction(eng::repeatForever(eng::animate(effects.shadowAnimate)));
+    effects.chargeBallSprite->setVisible(false);
+    effects.chargeBallSprite->setOpacity(0);
 }
 
 std::string NhanVat::InitShadow(int variant) {
@@ -184,6 +185,6 @@ std::string NhanVat::InitShadow(int variant) {
                              ? static_cast<size_t>(variant - 1)
                              : static_cast<size_t>(kDefaultShadow - 1);
     const std::vector<std::string> frames = numberedFrames(kShadowPatterns[index], 1, 3);
-    shadowAnimate = buildAnimation(frames, 0.1f, true);
+    effects.shadowAnimate = buildAnimation(frames, 0.1f, true);
     return frames.front();
 }

@@ -38,7 +38,7 @@ void follow(eng::Node* node, eng::Vec2 there, eng::Vec2 home, int opacity,
 }  // namespace
 
 void NhanVat::ActtackActions(eng::Vec2 enemy, eng::Vec2 home) {
-    const eng::Vec2 front(enemy.x - eng::designX(kInFrontOfTarget) * HuongHero, enemy.y);
+    const eng::Vec2 front(enemy.x - eng::designX(kInFrontOfTarget) * state_.HuongHero, enemy.y);
     StopActionAll();
     playAnimation("DashFront", false);
 
@@ -57,8 +57,9 @@ void NhanVat::ActtackActions(eng::Vec2 enemy, eng::Vec2 home) {
 
     const float drop = eng::designY(traits().team() ? 35 : 30);
     const FollowerScript followers = {0, kApproach, 1.85, 0.3, 0.3};
-    follow(shadowSprite, front - eng::Vec2(0, drop), home - eng::Vec2(0, drop), 100, followers);
-    follow(kiGlowSprite, raised(front, kGlowRise), raised(home, kGlowRise), 255, followers);
+    follow(effects.shadowSprite, front - eng::Vec2(0, drop), home - eng::Vec2(0, drop), 100,
+           followers);
+    follow(effects.kiGlowSprite, raised(front, kGlowRise), raised(home, kGlowRise), 255, followers);
 }
 
 void NhanVat::HitAction(eng::Vec2 knock, eng::Vec2 home) {
@@ -69,8 +70,8 @@ void NhanVat::HitAction(eng::Vec2 knock, eng::Vec2 home) {
                             eng::delay(0.4), eng::fadeOut(0.3), eng::place(home), eng::fadeIn(0.2),
                             eng::call([this] { IdleAction(); })));
     const FollowerScript followers = {0.1, 0.3, 0.9, 0.3, 0.2};
-    follow(shadowSprite, raised(knock, -35), raised(home, -35), 100, followers);
-    follow(kiGlowSprite, raised(knock, kGlowRise), raised(home, kGlowRise), 255, followers);
+    follow(effects.shadowSprite, raised(knock, -35), raised(home, -35), 100, followers);
+    follow(effects.kiGlowSprite, raised(knock, kGlowRise), raised(home, kGlowRise), 255, followers);
 }
 
 // The fighter is thrown and comes back home still lying; the team battle marks the knock-out.
@@ -82,18 +83,18 @@ void NhanVat::DieAction(eng::Vec2 knock, eng::Vec2 home) {
                             eng::delay(0.9), eng::fadeOut(0.3), eng::place(home),
                             eng::fadeIn(0.2)));
     const FollowerScript followers = {0.1, 0.2, 0.9, 0.3, 0.2};
-    follow(shadowSprite, raised(knock, -20), raised(home, -20), 100, followers);
-    follow(kiGlowSprite, raised(knock, kGlowRise), raised(home, kGlowRise), 255, followers);
+    follow(effects.shadowSprite, raised(knock, -20), raised(home, -20), 100, followers);
+    follow(effects.kiGlowSprite, raised(knock, kGlowRise), raised(home, kGlowRise), 255, followers);
 }
 
 void NhanVat::TeamKnocDown() {
-    runDustSprite->stopAllActions();
-    walkDustSprite->stopAllActions();
-    runDustSprite->setVisible(false);
-    walkDustSprite->setVisible(false);
+    effects.runDustSprite->stopAllActions();
+    effects.walkDustSprite->stopAllActions();
+    effects.runDustSprite->setVisible(false);
+    effects.walkDustSprite->setVisible(false);
     stopAllActions();
     FallDownAction();
-    if (currentHp > 0)
+    if (state_.currentHp > 0)
         runAction(eng::sequence(eng::delay(kTeamGetUpAfter), eng::call([this] { TeamGetup(); })));
 }
 
@@ -102,7 +103,7 @@ void NhanVat::TeamGetup() {
     playAnimation("GetUp", false);
     runAction(eng::sequence(eng::delay(kTeamGetUpTime), eng::call([this] {
                                 IdleAction();
-                                heroActionState = StateReset;
+                                state_.heroActionState = StateReset;
                             })));
 }
 
@@ -110,40 +111,40 @@ void NhanVat::TeamDie() {
     StopActionAll();
     runAction(eng::sequence(eng::fadeTo(0.7, 0), eng::call([this] {
                                 setVisible(false);
-                                shadowSprite->setVisible(false);
-                                runDustSprite->setVisible(false);
-                                walkDustSprite->setVisible(false);
+                                effects.shadowSprite->setVisible(false);
+                                effects.runDustSprite->setVisible(false);
+                                effects.walkDustSprite->setVisible(false);
                             })));
 }
 
 // The outgoing hero of a tag switch flash-steps to p and vanishes there, stunned, until the
 // battle brings it back.
 void NhanVat::SwapHero(eng::Vec2 p) {
-    heroActionState = StateStunned;
+    state_.heroActionState = StateStunned;
     StopActionAll();
-    kiGlowSprite->runAction(eng::fadeOut(0.1));
+    effects.kiGlowSprite->runAction(eng::fadeOut(0.1));
     runAction(eng::sequence(eng::spawn(eng::fadeOut(0.1), eng::call([this] {
                                            flashIn(0.05);
-                                           shadowSprite->runAction(eng::fadeOut(0.1));
+                                           effects.shadowSprite->runAction(eng::fadeOut(0.1));
                                        })),
                             eng::delay(0.1), eng::call([this, p] {
                                 setPosition(p);
-                                shadowSprite->setPosition(raised(p, -30));
-                                kiGlowSprite->setPosition(raised(p, kGlowRise));
-                                powerSparkSprite->setPosition(p);
+                                effects.shadowSprite->setPosition(raised(p, -30));
+                                effects.kiGlowSprite->setPosition(raised(p, kGlowRise));
+                                effects.powerSparkSprite->setPosition(p);
                                 flashOut(0.15);
                             }),
                             eng::delay(0.15), eng::call([this] {
-                                kiGlowSprite->setOpacity(255);
+                                effects.kiGlowSprite->setOpacity(255);
                                 setOpacity(255);
-                                shadowSprite->setOpacity(100);
+                                effects.shadowSprite->setOpacity(100);
                                 playAnimation(idleAnimationName(), true);
                             }),
                             eng::delay(0.3), eng::call([this] {
-                                heroActionState = StateStunned;
-                                auraSprite->setVisible(false);
-                                kiGlowSprite->setVisible(false);
-                                shadowSprite->setVisible(false);
+                                state_.heroActionState = StateStunned;
+                                effects.auraSprite->setVisible(false);
+                                effects.kiGlowSprite->setVisible(false);
+                                effects.shadowSprite->setVisible(false);
                                 setVisible(false);
                             })));
 }

@@ -97,12 +97,12 @@ eng::Action* scaleToDesign(double t, float kx, float ky) {
 
 eng::Vec2 bodyOffset(const BodyPlace& place, const NhanVat& caster) {
     if (caster.traits().team()) return place.team;
-    return caster.wideMode ? place.wide : place.narrow;
+    return caster.state().wideMode ? place.wide : place.narrow;
 }
 
 // The wave body shown at vtThan at its design scale, played once and hidden.
 void releaseWave(NhanVat& caster, eng::Animation* body, eng::Vec2 scale) {
-    eng::Sprite* wave = caster.waveSprite;
+    eng::Sprite* wave = caster.effects.waveSprite;
     wave->setPosition(caster.getvtThan());
     wave->stopAllActions();
     wave->setVisible(true);
@@ -127,19 +127,19 @@ void NhanVat::ActionSmallKiho() {
     StopActionAll();
     Choreography::raiseAura(*this);
     const eng::Vec2 body = bodyOffset(kEnergyBallBody, *this);
-    vtThan = offsetFromHero(body.x * HuongHero, body.y);
-    playAnimation(KihoTyleNho == 1 ? "MiniKiho_1" : "MiniKiho_2", false);
-    heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPose);
+    state_.vtThan = offsetFromHero(body.x * state_.HuongHero, body.y);
+    playAnimation(state_.KihoTyleNho == 1 ? "MiniKiho_1" : "MiniKiho_2", false);
+    model.heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPose);
 
     // The body is mirrored to the facing of the cast, as its place ahead is.
     NhanVat* self = this;
-    const eng::Vec2 bodyScale(kEnergyBallBodyScale * HuongHero, kEnergyBallBodyScale);
+    const eng::Vec2 bodyScale(kEnergyBallBodyScale * state_.HuongHero, kEnergyBallBodyScale);
     auto release = eng::call([self, bodyScale] {
         self->playSound("kihoNho.mp3");
         self->playVoice("%s_Kiho1.mp3");
-        releaseWave(*self, self->skillKiho1Animate, bodyScale);
+        releaseWave(*self, self->effects.skillKiho1Animate, bodyScale);
     });
-    auto end = eng::call([self] { endCast(*self, {self->auraSprite}); });
+    auto end = eng::call([self] { endCast(*self, {self->effects.auraSprite}); });
     runAction(eng::sequence(eng::delay(kEnergyBallRelease), release,
                             eng::delay(kEnergyBallEnd - kEnergyBallRelease), end));
 }
@@ -151,23 +151,24 @@ void NhanVat::ActionKhenhKi(eng::Vec2 point) {
     playSound("changeBeam.mp3");
     playVoice("%s_LuyenLuc.mp3");
 
-    const BeamPose& pose = byVariant(kBeamPoses, KihoTyleKK);
+    const BeamPose& pose = byVariant(kBeamPoses, state_.KihoTyleKK);
     playAnimation(pose.pose, false);
     if (pose.auraRise > 0) {
-        auraSprite->runAction(eng::sequence(
+        effects.auraSprite->runAction(eng::sequence(
             eng::moveTo(pose.auraRise,
-                        offsetFromHero(kBeamAuraAtHands.x * HuongHero, kBeamAuraAtHands.y)),
+                        offsetFromHero(kBeamAuraAtHands.x * state_.HuongHero, kBeamAuraAtHands.y)),
             eng::delay(kBeamAuraHold),
             eng::moveTo(kBeamAuraBack, offsetFromHero(kAuraOverHead.x, kAuraOverHead.y))));
     }
-    heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPose);
+    model.heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPose);
 
-    const BeamBall& ball = wideMode ? kWideBeamBall : kNarrowBeamBall;
-    chargeBallSprite->stopAllActions();
-    chargeBallSprite->setVisible(true);
-    chargeBallSprite->setScale(0);
-    chargeBallSprite->setPosition(offsetFromHero(0, kBeamBallStart));
-    chargeBallSprite->runAction(eng::repeatForever(eng::animate(skillKiho2Animate)));
+    const BeamBall& ball = state_.wideMode ? kWideBeamBall : kNarrowBeamBall;
+    effects.chargeBallSprite->stopAllActions();
+    effects.chargeBallSprite->setVisible(true);
+    effects.chargeBallSprite->setScale(0);
+    effects.chargeBallSprite->setPosition(offsetFromHero(0, kBeamBallStart));
+    effects.chargeBallSprite->runAction(
+        eng::repeatForever(eng::animate(effects.skillKiho2Animate)));
     const float risen = ball.base - kBeamBallRiseShrink;
     std::vector<eng::Action*> flight{
         eng::spawn(eng::fadeIn(kBeamBallRiseTime), scaleToDesign(kBeamBallRiseTime, risen, risen),
@@ -181,49 +182,51 @@ void NhanVat::ActionKhenhKi(eng::Vec2 point) {
                                     self->playVoice("%s_Kiho2.mp3");
                                 })));
     flight.push_back(eng::fadeOut(kBeamBallFade));
-    chargeBallSprite->runAction(eng::sequence(flight));
+    effects.chargeBallSprite->runAction(eng::sequence(flight));
 
     NhanVat* caster = this;
     auto end = eng::call([caster] {
-        endCast(*caster, {caster->auraSprite});
-        caster->chargeBallSprite->setScale(0);
-        caster->chargeBallSprite->setVisible(false);
+        endCast(*caster, {caster->effects.auraSprite});
+        caster->effects.chargeBallSprite->setScale(0);
+        caster->effects.chargeBallSprite->setVisible(false);
     });
     runAction(eng::sequence(eng::delay(kBeamEnd), end));
 }
 
 void NhanVat::ActionKiho() {
     StopActionAll();
-    powerSparkSprite->stopAllActions();
-    chargeBallSprite->stopAllActions();
+    effects.powerSparkSprite->stopAllActions();
+    effects.chargeBallSprite->stopAllActions();
     Choreography::raiseAura(*this);
-    playAnimation(byVariant(kBigWavePoses, KihoTyleLon), false);
-    heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPose);
+    playAnimation(byVariant(kBigWavePoses, state_.KihoTyleLon), false);
+    model.heroSkeleton->addAnimation(0, idleAnimationName(), true, kIdleAfterPose);
     playSound("aura.mp3");
     playVoice("%s_LuyenLuc.mp3");
 
-    checkCauKiho(KihoTyleLon);
+    checkCauKiho(state_.KihoTyleLon);
     const eng::Vec2 body = bodyOffset(kBigWaveBody, *this);
-    vtThan = offsetFromHero(body.x * HuongHero, body.y);
+    state_.vtThan = offsetFromHero(body.x * state_.HuongHero, body.y);
 
-    chargeBallSprite->setPosition(vtCau1);
-    chargeBallSprite->setVisible(true);
-    chargeBallSprite->runAction(eng::repeatForever(eng::animate(cauKiho1Animate)));
-    chargeBallSprite->runAction(eng::sequence(
+    effects.chargeBallSprite->setPosition(state_.vtCau1);
+    effects.chargeBallSprite->setVisible(true);
+    effects.chargeBallSprite->runAction(eng::repeatForever(eng::animate(effects.cauKiho1Animate)));
+    effects.chargeBallSprite->runAction(eng::sequence(
         eng::spawn(eng::fadeIn(kChargeAppear),
                    scaleToDesign(kChargeGrow, kChargeScale, kChargeScale)),
-        eng::delay(kChargeHold), eng::moveTo(kChargeMove, vtCau2),
+        eng::delay(kChargeHold), eng::moveTo(kChargeMove, state_.vtCau2),
         eng::spawn(eng::fadeOut(kChargeVanish), eng::scaleTo(kChargeVanish, 0)), eng::hide()));
 
     NhanVat* self = this;
-    const eng::Vec2 size = wideMode ? kWideBigWaveScale : kNarrowBigWaveScale;
-    const eng::Vec2 bodyScale(size.x * HuongHero, size.y);
+    const eng::Vec2 size = state_.wideMode ? kWideBigWaveScale : kNarrowBigWaveScale;
+    const eng::Vec2 bodyScale(size.x * state_.HuongHero, size.y);
     auto release = eng::call([self, bodyScale] {
         self->playSound("kihoBay.mp3");
         self->playVoice("%s_Kiho3.mp3");
-        releaseWave(*self, self->skillKiho3Animate, bodyScale);
+        releaseWave(*self, self->effects.skillKiho3Animate, bodyScale);
     });
-    auto end = eng::call([self] { endCast(*self, {self->auraSprite, self->powerSparkSprite}); });
+    auto end = eng::call([self] {
+        endCast(*self, {self->effects.auraSprite, self->effects.powerSparkSprite});
+    });
     runAction(eng::sequence(eng::delay(kBigWaveRelease), release,
                             eng::delay(kBigWaveEnd - kBigWaveRelease), end));
 }
@@ -231,6 +234,6 @@ void NhanVat::ActionKiho() {
 void NhanVat::checkCauKiho(int pose) {
     const size_t pair = (pose >= 1 && pose <= 6) ? static_cast<size_t>((pose - 1) / 2) : 3;
     const ChargePlace& place = kChargePlaces[pair];
-    vtCau1 = offsetFromHero(place.start.x * HuongHero, place.start.y);
-    vtCau2 = offsetFromHero(place.end.x * HuongHero, place.end.y);
+    state_.vtCau1 = offsetFromHero(place.start.x * state_.HuongHero, place.start.y);
+    state_.vtCau2 = offsetFromHero(place.end.x * state_.HuongHero, place.end.y);
 }

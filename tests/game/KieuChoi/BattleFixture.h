@@ -67,8 +67,9 @@ class BattleTest : public game::test::GameTest {
         NhanVat* f = NhanVat::createNhanVat(DataHero{}, at, enemy);
         battle->worldLayer->addChild(f);
         for (eng::Node* node : std::vector<eng::Node*>{
-                 f->shadowSprite, f->auraSprite, f->kiGlowSprite, f->hpTrackSprite, f->hpBar,
-                 f->hpTrailBar, f->defEffectSprite, f->hpLabel, f->hitLabel, f->energyBallSprite})
+                 f->effects.shadowSprite, f->effects.auraSprite, f->effects.kiGlowSprite,
+                 f->hud.hpTrackSprite, f->hud.hpBar, f->hud.hpTrailBar, f->effects.defEffectSprite,
+                 f->hud.hpLabel, f->effects.hitLabel, f->effects.energyBallSprite})
             battle->worldLayer->addChild(node);
         (enemy ? battle->enemies : battle->heroes).push_back(f);
         return f;

@@ -273,22 +273,22 @@ TEST_F(LoopTest, FloatingEnemyBarsFadeAfterTheEnemyStopsBeingHurt) {
     for (NhanVat* e : {enemy, hurt}) {
         e->setIsMoveBar(true);
         for (eng::Node* bar :
-             {static_cast<eng::Node*>(e->hpTrackSprite), static_cast<eng::Node*>(e->hpBar),
-              static_cast<eng::Node*>(e->hpTrailBar)})
+             {static_cast<eng::Node*>(e->hud.hpTrackSprite), static_cast<eng::Node*>(e->hud.hpBar),
+              static_cast<eng::Node*>(e->hud.hpTrailBar)})
             bar->setOpacity(255);
     }
     hurt->setheroActionState(StateHurt);
     director()->advanceSeconds(1.45);
-    EXPECT_EQ(enemy->hpTrackSprite->getOpacity(), 255);
+    EXPECT_EQ(enemy->hud.hpTrackSprite->getOpacity(), 255);
     director()->advanceSeconds(0.2);
-    EXPECT_LT(enemy->hpTrackSprite->getOpacity(), 255);
+    EXPECT_LT(enemy->hud.hpTrackSprite->getOpacity(), 255);
     // The fade is given again on every frame until it starts, so the last one ends 1.6 s
     // after that.
     director()->advanceSeconds(1.6);
-    EXPECT_EQ(enemy->hpTrackSprite->getOpacity(), 0);
-    EXPECT_EQ(enemy->hpTrailBar->getOpacity(), 0);
-    EXPECT_EQ(enemy->hpBar->getOpacity(), 0);
-    EXPECT_EQ(hurt->hpTrackSprite->getOpacity(), 255);
+    EXPECT_EQ(enemy->hud.hpTrackSprite->getOpacity(), 0);
+    EXPECT_EQ(enemy->hud.hpTrailBar->getOpacity(), 0);
+    EXPECT_EQ(enemy->hud.hpBar->getOpacity(), 0);
+    EXPECT_EQ(hurt->hud.hpTrackSprite->getOpacity(), 255);
 }
 
 TEST_F(LoopTest, PausingAndResumingAllSkipTheBeatenAndFlipTurnsTheShieldToo) {
@@ -307,8 +307,8 @@ TEST_F(LoopTest, PausingAndResumingAllSkipTheBeatenAndFlipTurnsTheShieldToo) {
 
     b->FlipXHero(hero, FaceLeft);
     EXPECT_EQ(hero->getHuongHero(), FaceLeft);
-    EXPECT_FLOAT_EQ(hero->defEffectSprite->getScaleX(), eng::designScale(-1.1f, 1.1f).x);
-    EXPECT_FLOAT_EQ(hero->defEffectSprite->getScaleY(), eng::designScale(-1.1f, 1.1f).y);
+    EXPECT_FLOAT_EQ(hero->effects.defEffectSprite->getScaleX(), eng::designScale(-1.1f, 1.1f).x);
+    EXPECT_FLOAT_EQ(hero->effects.defEffectSprite->getScaleY(), eng::designScale(-1.1f, 1.1f).y);
     EXPECT_FLOAT_EQ(b->Distance({0, 0}, {3, 4}), 5);
 }
 

@@ -166,13 +166,13 @@ TEST_F(SetupTest, StoryRoundsFightTheRosterAtTheirFactorsWithBarsOverTheirHeads)
         EXPECT_EQ(e->getHuongHero(), f);
         EXPECT_NEAR(e->getPositionX(), eng::designPoint(columns[k], 0).x - u(1000) * f, 0.01f);
         EXPECT_EQ(e->getParent(), b->worldLayer);
-        EXPECT_EQ(e->hpBar->getParent(), b->worldLayer);
-        EXPECT_EQ(e->hpBar->getOpacity(), 0);
-        EXPECT_EQ(e->barPanelSprite->getParent(), b);
-        EXPECT_FALSE(e->barPanelSprite->isVisible());
-        EXPECT_FALSE(e->kiBar->isVisible());
-        expectAt(e->hpTrackSprite, {e->getPositionX() + u(10) * f, e->getPositionY() + v(115)});
-        expectAt(e->shadowSprite, {e->getPositionX(), e->getPositionY() - v(30)});
+        EXPECT_EQ(e->hud.hpBar->getParent(), b->worldLayer);
+        EXPECT_EQ(e->hud.hpBar->getOpacity(), 0);
+        EXPECT_EQ(e->hud.barPanelSprite->getParent(), b);
+        EXPECT_FALSE(e->hud.barPanelSprite->isVisible());
+        EXPECT_FALSE(e->hud.kiBar->isVisible());
+        expectAt(e->hud.hpTrackSprite, {e->getPositionX() + u(10) * f, e->getPositionY() + v(115)});
+        expectAt(e->effects.shadowSprite, {e->getPositionX(), e->getPositionY() - v(30)});
     }
 
     // The final round's leader is the map's own enemy one level up, at the map level's tier.
@@ -367,17 +367,17 @@ TEST_F(SetupTest, BossFightKeepsTheSecondHeroHiddenBelowAndRunsInOnlyTheFirst) {
     expectAt(boss, eng::designPoint(1030, -220));
     EXPECT_FALSE(boss->getIsMoveBar());
     // The boss's HUD is fixed on the layer, mirrored, off screen until the entrance.
-    EXPECT_EQ(boss->barPanelSprite->getParent(), b);
-    expectAt(boss->barPanelSprite, b->GetLocalBar(0, true));
-    expectScale(boss->barPanelSprite, -0.97f, 1);
-    expectScale(boss->kiBar, -1, 1);
+    EXPECT_EQ(boss->hud.barPanelSprite->getParent(), b);
+    expectAt(boss->hud.barPanelSprite, b->GetLocalBar(0, true));
+    expectScale(boss->hud.barPanelSprite, -0.97f, 1);
+    expectScale(boss->hud.kiBar, -1, 1);
 
     director()->replaceScene(built.get());
     director()->advanceSeconds(2.5);
     expectAt(b->heroes[0], b->GetRunPointHero(0, false));
     EXPECT_NEAR(second->getPositionY(), v(-1000), 0.01f);
     expectAt(boss, b->GetRunPointHero(0, true));
-    expectAt(boss->barPanelSprite, b->GetLocalBarMove(0, true));
+    expectAt(boss->hud.barPanelSprite, b->GetLocalBarMove(0, true));
     EXPECT_TRUE(b->changeButton->isVisible());
     expectAt(b->changeButton, eng::designPoint(-610, 170));
 }
@@ -409,13 +409,13 @@ TEST_F(SetupTest, DuoHeroesTakeTheirSlotsScalesOrdersAndPartnerAi) {
             EXPECT_EQ(hero->getLocalZOrder(),
                       10 * static_cast<int>(std::trunc(h * 368 / 768 - runY + 7)) + 1);
         }
-        expectScale(b->heroes[0]->barPanelSprite, 0.97f, 1);
-        expectScale(partner->barPanelSprite, 0.72f, 0.75f);
-        expectScale(partner->hpBar, -0.8f, 0.77f);
-        expectAt(partner->barPanelSprite, b->GetLocalBar(1, false));
-        EXPECT_EQ(partner->barPanelSprite->getParent(), b);
-        EXPECT_EQ(partner->kiWarnSprite->getOpacity(), 0);
-        expectScale(partner->defEffectSprite, 1.1f, 1.1f);
+        expectScale(b->heroes[0]->hud.barPanelSprite, 0.97f, 1);
+        expectScale(partner->hud.barPanelSprite, 0.72f, 0.75f);
+        expectScale(partner->hud.hpBar, -0.8f, 0.77f);
+        expectAt(partner->hud.barPanelSprite, b->GetLocalBar(1, false));
+        EXPECT_EQ(partner->hud.barPanelSprite->getParent(), b);
+        EXPECT_EQ(partner->hud.kiWarnSprite->getOpacity(), 0);
+        expectScale(partner->effects.defEffectSprite, 1.1f, 1.1f);
     }
 }
 
@@ -429,7 +429,7 @@ TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSec
     NhanVat* enemy = b->enemies[0];
     EXPECT_EQ(hero->getheroActionState(), StateStunned);
     EXPECT_EQ(enemy->getheroActionState(), StateStunned);
-    expectAt(hero->barPanelSprite, b->GetLocalBar(0, false));
+    expectAt(hero->hud.barPanelSprite, b->GetLocalBar(0, false));
     expectAt(hero, eng::designPoint(-1030, -220));
 
     director()->replaceScene(built.get());
@@ -447,9 +447,9 @@ TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSec
     // Everyone has arrived and the HUD slid on before the controls open.
     expectAt(hero, b->GetRunPointHero(0, false));
     expectAt(enemy, b->GetRunPointHero(0, true));
-    expectAt(hero->barPanelSprite, b->GetLocalBarMove(0, false));
-    expectAt(hero->comboBar, b->GetLocalComboProgMove(0, false));
-    expectAt(enemy->iconSprite, b->GetLocalIconMove(0, true));
+    expectAt(hero->hud.barPanelSprite, b->GetLocalBarMove(0, false));
+    expectAt(hero->hud.comboBar, b->GetLocalComboProgMove(0, false));
+    expectAt(enemy->hud.iconSprite, b->GetLocalIconMove(0, true));
     // The fight step runs from the frame that opens the controls: the fighters step on their own.
     EXPECT_EQ(hero->getheroActionState(), StateIdle);
     EXPECT_EQ(enemy->getheroActionState(), StateIdle);
@@ -478,7 +478,7 @@ TEST_F(SetupTest, StoryEnemiesRunInOnTheirOwnSideWithTheirBarsAndTheDuoMarkerSho
         const float offset = (e->getPositionX() - cx) * -f;  // how far out on its own side
         EXPECT_GE(offset, u(300) - 1);
         EXPECT_LE(offset, u(600) + 1);
-        expectAt(e->hpBar, {cx + u(10) * f, e->getPositionY() + v(130)});
+        expectAt(e->hud.hpBar, {cx + u(10) * f, e->getPositionY() + v(130)});
     }
     expectAt(b->heroes[1], b->GetRunPointHero(1, false));
     EXPECT_FALSE(b->sceneLocked);

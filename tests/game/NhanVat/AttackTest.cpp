@@ -20,8 +20,8 @@ TEST_P(ChainStep, PlaysTheBlowOfItsStyleAndStep) {
     f->setcomboType(c.type);
     f->setcomboState(c.state);
     f->ActionCombo();
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), c.clip);
-    EXPECT_FALSE(f->heroSkeleton->isLooping());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), c.clip);
+    EXPECT_FALSE(f->model.heroSkeleton->isLooping());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,17 +70,18 @@ TEST_F(Attack, LungeMovesForwardInsideTheArena) {
         f->setHuongHero(c.facing);
         const float x0 = f->getPositionX();
         f->ActionCombo();
-        const float shadowY = f->shadowSprite->getPositionY();
+        const float shadowY = f->effects.shadowSprite->getPositionY();
         const float s = dx(f->getSpeed() * c.steps);
         EXPECT_NEAR(f->getPositionX(), x0 + s * c.facing, 1e-3) << c.from;
         if (c.steps == 0) continue;
-        EXPECT_FLOAT_EQ(f->shadowSprite->getPositionX(), f->getPositionX());
+        EXPECT_FLOAT_EQ(f->effects.shadowSprite->getPositionX(), f->getPositionX());
         // The shadow overshoots by one more step and slides back under the feet.
         run(0.2);
-        EXPECT_NEAR(f->shadowSprite->getPositionX(), f->getPositionX() + s * c.facing, 1e-3);
-        EXPECT_FLOAT_EQ(f->shadowSprite->getPositionY(), shadowY);
+        EXPECT_NEAR(f->effects.shadowSprite->getPositionX(), f->getPositionX() + s * c.facing,
+                    1e-3);
+        EXPECT_FLOAT_EQ(f->effects.shadowSprite->getPositionY(), shadowY);
         run(0.32);
-        EXPECT_FLOAT_EQ(f->shadowSprite->getPositionX(), f->getPositionX());
+        EXPECT_FLOAT_EQ(f->effects.shadowSprite->getPositionX(), f->getPositionX());
     }
 }
 
@@ -103,7 +104,7 @@ TEST_P(DashAttack, FlashStepsBehindTheTargetAndTurns) {
     const float scale = f->getScaleX();
     f->ActionAttackRun(eng::designPoint(c.target.x, c.target.y));
     run(0.04);
-    EXPECT_TRUE(f->flashSprite->isVisible());
+    EXPECT_TRUE(f->effects.flashSprite->isVisible());
     EXPECT_EQ(f->getPosition(), eng::designPoint(c.from.x, c.from.y));
     run(0.08);
     const eng::Vec2 land = eng::designPoint(c.land.x, c.land.y);
@@ -112,10 +113,10 @@ TEST_P(DashAttack, FlashStepsBehindTheTargetAndTurns) {
     EXPECT_EQ(f->getHuongHero(), -c.facing);
     EXPECT_FLOAT_EQ(f->getScaleX(), -scale);
     EXPECT_EQ(f->getIsFly(), c.flying);
-    EXPECT_EQ(f->shadowSprite->isVisible(), !c.flying);
+    EXPECT_EQ(f->effects.shadowSprite->isVisible(), !c.flying);
     run(0.2);
-    EXPECT_FALSE(f->flashSprite->isVisible());
-    EXPECT_EQ(f->heroSkeleton->getOpacity(), 255);
+    EXPECT_FALSE(f->effects.flashSprite->isVisible());
+    EXPECT_EQ(f->model.heroSkeleton->getOpacity(), 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,11 +139,11 @@ TEST_F(Attack, FallToAFinisherKnocksBackAndLiesDown) {
     EXPECT_FLOAT_EQ(f->GetHeroHp(), 3000);
     run(0.02);
     EXPECT_FLOAT_EQ(f->GetHeroHp(), 2500);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "GiveUp_1");
-    EXPECT_FALSE(f->kiGlowSprite->isVisible());
-    EXPECT_EQ(f->hitLabel->getString(), "500");
-    EXPECT_EQ(f->hitLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
-    EXPECT_TRUE(f->fightEffectSprite->isVisible());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "GiveUp_1");
+    EXPECT_FALSE(f->effects.kiGlowSprite->isVisible());
+    EXPECT_EQ(f->effects.hitLabel->getString(), "500");
+    EXPECT_EQ(f->effects.hitLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
+    EXPECT_TRUE(f->effects.fightEffectSprite->isVisible());
     run(0.25);
     EXPECT_NEAR(f->getPositionX(), centreX() - dx(460), 1e-3);
     run(1.3 - 0.25 - 0.03);
@@ -150,7 +151,7 @@ TEST_F(Attack, FallToAFinisherKnocksBackAndLiesDown) {
     run(0.02);
     EXPECT_EQ(f->getheroActionState(), StateKnockedDown);
     run(0.5);
-    EXPECT_FLOAT_EQ(f->hpTrailBar->getPercentage(), f->hpBar->getPercentage());
+    EXPECT_FLOAT_EQ(f->hud.hpTrailBar->getPercentage(), f->hud.hpBar->getPercentage());
 }
 
 TEST_F(Attack, FallKnockBackStopsAtTheSideItIsThrownTowards) {
@@ -168,7 +169,7 @@ TEST_F(Attack, FallKnockBackStopsAtTheSideItIsThrownTowards) {
         NhanVat* f = make("Zivir", false, c.mode, eng::designPoint(c.from.x, c.from.y));
         f->setHuongHero(c.facing);
         f->setIsFly(true);
-        f->shadowSprite->setVisible(false);
+        f->effects.shadowSprite->setVisible(false);
         f->ActionFallAttack(10, 1);
         run(0.36);
         const eng::Vec2 land = eng::designPoint(c.land.x, c.land.y);
@@ -176,7 +177,7 @@ TEST_F(Attack, FallKnockBackStopsAtTheSideItIsThrownTowards) {
         EXPECT_NEAR(f->getPositionY(), land.y, 1e-3) << c.from.x;
         const bool cameDown = c.land.y != c.from.y;
         EXPECT_EQ(f->getIsFly(), !cameDown);
-        EXPECT_EQ(f->shadowSprite->isVisible(), cameDown);
+        EXPECT_EQ(f->effects.shadowSprite->isVisible(), cameDown);
     }
 }
 

@@ -19,18 +19,18 @@ TEST_F(BasicActions, LocomotionDrawsAGaitOnTheGroundAndDashesInTheAir) {
                           Case{true, true, 0, "DashFront"}, Case{false, true, 0, "DashFront"}}) {
         NhanVat* f = make("Zivir");
         f->setIsFly(c.flying);
-        f->auraSprite->setVisible(true);
+        f->effects.auraSprite->setVisible(true);
         eng::Random::clearLog();
         if (!c.flying) eng::Random::script({c.draw});
         c.walk ? f->WalkAction() : f->RunAction();
-        EXPECT_EQ(f->heroSkeleton->getCurrentClip(), c.clip);
-        EXPECT_TRUE(f->heroSkeleton->isLooping());
+        EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), c.clip);
+        EXPECT_TRUE(f->model.heroSkeleton->isLooping());
         EXPECT_EQ(f->getIsWalk(), c.walk);
         EXPECT_EQ(f->getIsRun(), !c.walk);
         EXPECT_EQ(eng::Random::log().size(), c.flying ? 0u : 1u);
-        EXPECT_FALSE(f->auraSprite->isVisible());
+        EXPECT_FALSE(f->effects.auraSprite->isVisible());
         f->IdleAction();
-        EXPECT_EQ(f->heroSkeleton->getCurrentClip(), c.flying ? "Idle_Fly" : "Idle_Stand");
+        EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), c.flying ? "Idle_Fly" : "Idle_Stand");
         EXPECT_FALSE(f->getIsWalk());
         EXPECT_FALSE(f->getIsRun());
     }
@@ -48,23 +48,23 @@ class Blocking : public FighterTest, public ::testing::WithParamInterface<Block>
 TEST_P(Blocking, CostsKiAndShowsTheShield) {
     const Block& c = GetParam();
     NhanVat* f = make("Zivir", false, c.mode, {600, 300});
-    f->kiBar->setPercentage(c.before);
-    f->kiTrailBar->setPercentage(c.before);
+    f->hud.kiBar->setPercentage(c.before);
+    f->hud.kiTrailBar->setPercentage(c.before);
     f->DefAction(c.kiho);
     EXPECT_EQ(effects(), std::vector<std::string>{c.kiho ? "doKiho.mp3" : "DoDon.mp3"});
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Defend");
-    EXPECT_FALSE(f->heroSkeleton->isLooping());
-    EXPECT_TRUE(f->defEffectSprite->isVisible());
-    EXPECT_EQ(f->defEffectSprite->getPosition(), eng::Vec2(600 - dx(40), 300 + dy(10)));
-    EXPECT_FLOAT_EQ(f->defEffectSprite->getScaleX(), f->wideMode ? 1.1f : 1.0f);
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Defend");
+    EXPECT_FALSE(f->model.heroSkeleton->isLooping());
+    EXPECT_TRUE(f->effects.defEffectSprite->isVisible());
+    EXPECT_EQ(f->effects.defEffectSprite->getPosition(), eng::Vec2(600 - dx(40), 300 + dy(10)));
+    EXPECT_FLOAT_EQ(f->effects.defEffectSprite->getScaleX(), f->state().wideMode ? 1.1f : 1.0f);
     run(0.21);
-    EXPECT_FLOAT_EQ(f->kiBar->getPercentage(), c.after);
-    EXPECT_FLOAT_EQ(f->kiTrailBar->getPercentage(), c.after);
+    EXPECT_FLOAT_EQ(f->hud.kiBar->getPercentage(), c.after);
+    EXPECT_FLOAT_EQ(f->hud.kiTrailBar->getPercentage(), c.after);
     // Fade in, three shield frames, fade out.
     run(0.18);
-    EXPECT_TRUE(f->defEffectSprite->isVisible());
+    EXPECT_TRUE(f->effects.defEffectSprite->isVisible());
     run(0.02);
-    EXPECT_FALSE(f->defEffectSprite->isVisible());
+    EXPECT_FALSE(f->effects.defEffectSprite->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighter, Blocking,
@@ -77,22 +77,22 @@ TEST_F(BasicActions, TeamBattleBlockStandsAgainAfterThePose) {
     NhanVat* f = make("Zivir", false, 8);
     f->DefAction(false);
     run(0.34);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Defend");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Defend");
     run(0.02);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
-    EXPECT_FALSE(f->heroSkeleton->isLooping());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_FALSE(f->model.heroSkeleton->isLooping());
 }
 
 TEST_F(BasicActions, PlainBlockIsThePoseAlone) {
     NhanVat* f = make("Zivir");
-    f->kiBar->setPercentage(50);
+    f->hud.kiBar->setPercentage(50);
     f->setheroActionState(StateDefend);
     f->DefAction();
     run(1);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Defend");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Defend");
     EXPECT_TRUE(audio().log().empty());
-    EXPECT_FALSE(f->defEffectSprite->isVisible());
-    EXPECT_FLOAT_EQ(f->kiBar->getPercentage(), 50);
+    EXPECT_FALSE(f->effects.defEffectSprite->isVisible());
+    EXPECT_FLOAT_EQ(f->hud.kiBar->getPercentage(), 50);
     EXPECT_EQ(f->getheroActionState(), StateDefend);
 }
 
@@ -100,7 +100,7 @@ TEST_F(BasicActions, HurtReturnsToResetExceptInTheTeamBattle) {
     NhanVat* f = make("Zivir");
     f->setheroActionState(StateHurt);
     f->HurtAction(0.5f);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Hurt");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Hurt");
     run(0.49);
     EXPECT_EQ(f->getheroActionState(), StateHurt);
     run(0.02);
@@ -118,19 +118,19 @@ TEST_F(BasicActions, KiChargeShowsTheAuraUntilTheNextIdle) {
     f->KiBootsAction();
     EXPECT_EQ(effects(), (std::vector<std::string>{"powerup.mp3", "Zivir_LuyenLuc.mp3"}));
     EXPECT_EQ(f->getheroActionState(), StateKiBoots);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "PowerUp_1");
-    EXPECT_TRUE(f->heroSkeleton->isLooping());
-    EXPECT_TRUE(f->auraSprite->isVisible());
-    EXPECT_TRUE(f->powerSparkSprite->isVisible());
-    EXPECT_EQ(f->auraSprite->getPosition(), eng::Vec2(600, 300 + dy(50)));
-    EXPECT_EQ(f->powerSparkSprite->getPosition(), eng::Vec2(600, 300));
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "PowerUp_1");
+    EXPECT_TRUE(f->model.heroSkeleton->isLooping());
+    EXPECT_TRUE(f->effects.auraSprite->isVisible());
+    EXPECT_TRUE(f->effects.powerSparkSprite->isVisible());
+    EXPECT_EQ(f->effects.auraSprite->getPosition(), eng::Vec2(600, 300 + dy(50)));
+    EXPECT_EQ(f->effects.powerSparkSprite->getPosition(), eng::Vec2(600, 300));
     run(3);
-    EXPECT_TRUE(f->auraSprite->isVisible());
-    EXPECT_EQ(f->auraSprite->getNumberOfRunningActions(), 1u);
+    EXPECT_TRUE(f->effects.auraSprite->isVisible());
+    EXPECT_EQ(f->effects.auraSprite->getNumberOfRunningActions(), 1u);
     f->IdleAction();
-    EXPECT_FALSE(f->auraSprite->isVisible());
-    EXPECT_FALSE(f->powerSparkSprite->isVisible());
-    EXPECT_EQ(f->powerSparkSprite->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(f->effects.auraSprite->isVisible());
+    EXPECT_FALSE(f->effects.powerSparkSprite->isVisible());
+    EXPECT_EQ(f->effects.powerSparkSprite->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(BasicActions, TeamBattleChargeLastsOneSecond) {
@@ -139,24 +139,24 @@ TEST_F(BasicActions, TeamBattleChargeLastsOneSecond) {
     f->KiBootsAction();
     EXPECT_EQ(f->getheroActionState(), StateIdle);
     run(0.99);
-    EXPECT_TRUE(f->auraSprite->isVisible());
+    EXPECT_TRUE(f->effects.auraSprite->isVisible());
     run(0.02);
-    EXPECT_FALSE(f->auraSprite->isVisible());
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_FALSE(f->effects.auraSprite->isVisible());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
     EXPECT_EQ(f->getheroActionState(), StateIdle);
 }
 
 TEST_F(BasicActions, FallCriesAtOnceAndHitsTheGroundLater) {
     NhanVat* f = make("Zivir");
     f->setIsKiPower(true);
-    f->kiGlowSprite->setVisible(true);
-    f->walkDustSprite->setVisible(true);
+    f->effects.kiGlowSprite->setVisible(true);
+    f->effects.walkDustSprite->setVisible(true);
     f->setheroActionState(StateStunned);
     f->FallDownAction();
     EXPECT_EQ(effects(), std::vector<std::string>{"Zivir_Die.mp3"});
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "GiveUp_1");
-    EXPECT_FALSE(f->kiGlowSprite->isVisible());
-    EXPECT_FALSE(f->walkDustSprite->isVisible());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "GiveUp_1");
+    EXPECT_FALSE(f->effects.kiGlowSprite->isVisible());
+    EXPECT_FALSE(f->effects.walkDustSprite->isVisible());
     run(0.21);
     EXPECT_NEAR(firstPlayed("nga.mp3") - firstPlayed("Zivir_Die.mp3"), 0.2, 0.017);
     EXPECT_EQ(f->getheroActionState(), StateStunned);
@@ -170,7 +170,7 @@ TEST_F(BasicActions, SoundOffFallsSilently) {
     f->DefAction(true);
     run(1);
     EXPECT_TRUE(audio().log().empty());
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Defend");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Defend");
 }
 
 TEST_F(BasicActions, TakeOffAndLandingFlashStep) {
@@ -178,28 +178,28 @@ TEST_F(BasicActions, TakeOffAndLandingFlashStep) {
     f->Fly(true);
     EXPECT_EQ(f->getheroActionState(), StateGetUp);
     run(0.04);
-    EXPECT_TRUE(f->flashSprite->isVisible());
-    EXPECT_EQ(f->flashSprite->getPosition(), eng::Vec2(600, 300));
+    EXPECT_TRUE(f->effects.flashSprite->isVisible());
+    EXPECT_EQ(f->effects.flashSprite->getPosition(), eng::Vec2(600, 300));
     EXPECT_FALSE(f->getIsFly());
     run(0.02);
     EXPECT_TRUE(f->getIsFly());
     EXPECT_EQ(f->getPosition(), eng::Vec2(600, 300 + dy(220)));
-    EXPECT_EQ(f->kiGlowSprite->getPosition(), eng::Vec2(600, 300 + dy(240)));
-    EXPECT_FALSE(f->shadowSprite->isVisible());
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Teleport_1");
+    EXPECT_EQ(f->effects.kiGlowSprite->getPosition(), eng::Vec2(600, 300 + dy(240)));
+    EXPECT_FALSE(f->effects.shadowSprite->isVisible());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Teleport_1");
     run(0.05);
     EXPECT_EQ(f->getheroActionState(), StateReset);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Fly");
-    EXPECT_EQ(f->heroSkeleton->getOpacity(), 255);
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Fly");
+    EXPECT_EQ(f->model.heroSkeleton->getOpacity(), 255);
     run(0.2);
-    EXPECT_FALSE(f->flashSprite->isVisible());
+    EXPECT_FALSE(f->effects.flashSprite->isVisible());
 
     f->Fly(false);
     run(0.11);
     EXPECT_FALSE(f->getIsFly());
     EXPECT_EQ(f->getPosition(), eng::Vec2(600, 300));
-    EXPECT_TRUE(f->shadowSprite->isVisible());
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_TRUE(f->effects.shadowSprite->isVisible());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
     EXPECT_EQ(f->getheroActionState(), StateReset);
 }
 
@@ -230,9 +230,9 @@ TEST_P(Dying, EndsByModeAndSide) {
     NhanVat* f = make("Zivir", c.enemy, c.mode);
     f->setIndexAttack(AttackSlotFirst);
     f->setheroActionState(StateStunned);
-    f->waveHitSprite->setVisible(true);
+    f->effects.waveHitSprite->setVisible(true);
     f->DieAction();
-    EXPECT_FALSE(f->waveHitSprite->isVisible());
+    EXPECT_FALSE(f->effects.waveHitSprite->isVisible());
     EXPECT_EQ(f->getIndexAttack(), c.mode <= 8 ? AttackSlotNone : AttackSlotFirst);
     if (c.at > 0) {
         run(c.at - 0.02);
@@ -242,7 +242,7 @@ TEST_P(Dying, EndsByModeAndSide) {
     EXPECT_EQ(f->getheroActionState(), c.state);
     EXPECT_EQ(f->isVisible(), c.shown);
     EXPECT_EQ(f->getOpacity(), c.opacity);
-    EXPECT_EQ(f->shadowSprite->isVisible(), c.shown);
+    EXPECT_EQ(f->effects.shadowSprite->isVisible(), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighter, Dying,
@@ -261,27 +261,27 @@ TEST_F(BasicActions, DeathBlinksAndFadesTheFloatingBars) {
     run(0.11);
     for (eng::Node* bar : floating(f)) EXPECT_EQ(bar->getOpacity(), 0);
     run(1.49);
-    EXPECT_EQ(f->shadowSprite->getOpacity(), 50);
+    EXPECT_EQ(f->effects.shadowSprite->getOpacity(), 50);
     run(0.15);
-    EXPECT_EQ(f->kiGlowSprite->getOpacity(), 0);
+    EXPECT_EQ(f->effects.kiGlowSprite->getOpacity(), 0);
 }
 
 TEST_F(BasicActions, GettingUpMovesTheFollowersAndEndsIdle) {
     NhanVat* f = make("Zivir", false, 1, {600, 300});
     f->setIsKiPower(true);
-    f->kiGlowSprite->setVisible(false);
+    f->effects.kiGlowSprite->setVisible(false);
     f->setheroActionState(StateGetUp);
     f->GetUpAction();
     run(0.99);
-    EXPECT_NE(f->heroSkeleton->getCurrentClip(), "GetUp");
+    EXPECT_NE(f->model.heroSkeleton->getCurrentClip(), "GetUp");
     run(0.02);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "GetUp");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "GetUp");
     run(0.5);
     EXPECT_EQ(f->getheroActionState(), StateIdle);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
-    EXPECT_TRUE(f->kiGlowSprite->isVisible());
-    EXPECT_EQ(f->kiGlowSprite->getPosition(), eng::Vec2(600, 300 + dy(20)));
-    EXPECT_EQ(f->shadowSprite->getPosition(), eng::Vec2(600, 300 - dy(30)));
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_TRUE(f->effects.kiGlowSprite->isVisible());
+    EXPECT_EQ(f->effects.kiGlowSprite->getPosition(), eng::Vec2(600, 300 + dy(20)));
+    EXPECT_EQ(f->effects.shadowSprite->getPosition(), eng::Vec2(600, 300 - dy(30)));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class CombatTest : public fighter_test::FighterTest {
 
     // The x of a design offset from the centre.
     static float xAt(float dx) { return eng::designPoint(dx, 0).x; }
-    static std::string clipOf(NhanVat* f) { return f->heroSkeleton->getCurrentClip(0); }
+    static std::string clipOf(NhanVat* f) { return f->model.heroSkeleton->getCurrentClip(0); }
 
   private:
     eng::Micros start_ = 0;

@@ -88,7 +88,7 @@ class ChainTimeline : public CombatTest, public ::testing::WithParamInterface<Ti
             EXPECT_EQ(defender->getheroActionState(), defenderState) << "defender at " << t;
         }
         EXPECT_EQ(clipOf(attacker), "Idle_Stand");
-        EXPECT_TRUE(attacker->heroSkeleton->isLooping(0));
+        EXPECT_TRUE(attacker->model.heroSkeleton->isLooping(0));
     }
 
     NhanVat* attacker = nullptr;
@@ -104,10 +104,10 @@ TEST_P(ChainTimeline, PlaysBothSidesToTheirEnds) {
     EXPECT_FLOAT_EQ(defender->GetHeroHp(), fullHp - kDamage * c.damageMultiple);
     EXPECT_EQ(eng::Random::log().size(), c.attackerBlows);
     if (c.hitNumbers) {
-        EXPECT_EQ(defender->hitLabel->getString(), "100");
-        EXPECT_EQ(defender->hitLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
+        EXPECT_EQ(defender->effects.hitLabel->getString(), "100");
+        EXPECT_EQ(defender->effects.hitLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
     } else {
-        EXPECT_EQ(defender->hitLabel->getString(), "-1");
+        EXPECT_EQ(defender->effects.hitLabel->getString(), "-1");
     }
 }
 
@@ -117,7 +117,7 @@ TEST_P(ChainTimeline, DefenderWithoutHpLeftTakesEveryBlowAndDiesAtTheEnd) {
     runTo(c.defenderEnd);
     expectTimes(timesOf("CritDap.mp3"), c.blowsTaken);
     EXPECT_EQ(defender->GetHeroHp(), 0);
-    EXPECT_EQ(defender->hpLabel->getString(), "0");
+    EXPECT_EQ(defender->hud.hpLabel->getString(), "0");
     EXPECT_EQ(defender->getheroActionState(), StateStunned);
     // A beaten enemy of a story map blinks for 1.5 s, then is gone.
     runTo(c.defenderEnd + 1.5);
@@ -144,8 +144,8 @@ TEST_P(ChainTimeline, StoppingTheModelsEndsOnlyTheSidesOnThem) {
     const Timeline& c = GetParam();
     startPair();
     runTo(c.blowsTaken[1] + 0.01);
-    attacker->heroSkeleton->stopAllActions();
-    defender->heroSkeleton->stopAllActions();
+    attacker->model.heroSkeleton->stopAllActions();
+    defender->model.heroSkeleton->stopAllActions();
     runTo(std::max(c.attackerEnd, c.defenderEnd) + 0.01);
     EXPECT_EQ(attacker->getheroActionState(), c.attackerOnModel ? StateAttack1 : StateReset);
     EXPECT_EQ(defender->getheroActionState(), c.defenderOnModel ? StateIdle : StateKnockedDown);
@@ -330,7 +330,7 @@ TEST_P(FlyerThrown, LandsInAWideModeAndStaysUpOutsideThem) {
         setMode(mode, true);
         NhanVat* defender = fighter("Cowa", true, 0, FaceLeft, 5000, 20);
         defender->setIsFly(true);
-        defender->shadowSprite->setVisible(false);
+        defender->effects.shadowSprite->setVisible(false);
         markStart();
         (defender->*c.defend)(c.variant, kDamage);
         runToJustBefore(c.finisherAt);
@@ -339,12 +339,12 @@ TEST_P(FlyerThrown, LandsInAWideModeAndStaysUpOutsideThem) {
         const int face = defender->getHuongHero();
         if (mode == kWideMode) {
             EXPECT_FALSE(defender->getIsFly()) << c.name;
-            EXPECT_TRUE(defender->shadowSprite->isVisible());
+            EXPECT_TRUE(defender->effects.shadowSprite->isVisible());
             EXPECT_FLOAT_EQ(defender->getPositionX(), before.x - c.back * face);
             EXPECT_FLOAT_EQ(defender->getPositionY(), before.y - 220);
         } else {
             EXPECT_TRUE(defender->getIsFly()) << c.name;
-            EXPECT_FALSE(defender->shadowSprite->isVisible());
+            EXPECT_FALSE(defender->effects.shadowSprite->isVisible());
             EXPECT_FLOAT_EQ(defender->getPositionY(), before.y);
         }
         defender->StopActionAll();

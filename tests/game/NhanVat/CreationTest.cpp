@@ -11,34 +11,34 @@ TEST_F(Creation, SeededHeroGetsItsModelHudAndSkills) {
     NhanVat* zivir = make("Zivir");
     ASSERT_NE(zivir, nullptr);
     EXPECT_EQ(zivir->GetHeroName(), "Zivir");
-    EXPECT_EQ(zivir->skinName, "Zivir_H_S1");
+    EXPECT_EQ(zivir->state().skinName, "Zivir_H_S1");
     EXPECT_EQ(zivir->getheroForm(), FormBase);
     ASSERT_EQ(zivir->getChildrenCount(), 1u);
-    EXPECT_EQ(zivir->getChildren()[0], zivir->heroSkeleton.get());
-    EXPECT_EQ(zivir->heroSkeleton->modelName(), "Zivir");
+    EXPECT_EQ(zivir->getChildren()[0], zivir->model.heroSkeleton.get());
+    EXPECT_EQ(zivir->model.heroSkeleton->modelName(), "Zivir");
     const std::vector<eng::SkeletonFile> files = {{"Zivir.atlas", false}, {"Zivir.json", false}};
-    EXPECT_EQ(zivir->heroSkeleton->getSkeletonData()->files(), files);
-    EXPECT_EQ(zivir->heroSkeleton->getSkin(), "H_S1");
-    EXPECT_EQ(zivir->iconSprite->pictureName(), "iconZivir_H_S1.png");
+    EXPECT_EQ(zivir->model.heroSkeleton->getSkeletonData()->files(), files);
+    EXPECT_EQ(zivir->model.heroSkeleton->getSkin(), "H_S1");
+    EXPECT_EQ(zivir->hud.iconSprite->pictureName(), "iconZivir_H_S1.png");
 
     // Seeded Zivir: Hp 2000, Def 20.
     EXPECT_FLOAT_EQ(zivir->GetHeroHp(), 3000);
     EXPECT_FLOAT_EQ(zivir->GetTotalHeroHp(), 3000);
-    EXPECT_EQ(zivir->hpLabel->getString(), "3000");
-    EXPECT_EQ(zivir->hpLabel->getBMFontFilePath(), "fonts/UGreenFont.fnt");
-    EXPECT_EQ(zivir->hitLabel->getString(), "-1");
-    EXPECT_FLOAT_EQ(zivir->hpBar->getPercentage(), 100);
-    EXPECT_FLOAT_EQ(zivir->hpTrailBar->getPercentage(), 100);
-    EXPECT_FLOAT_EQ(zivir->kiBar->getPercentage(), 0);
-    EXPECT_FLOAT_EQ(zivir->kiTrailBar->getPercentage(), 0);
-    EXPECT_FLOAT_EQ(zivir->comboBar->getPercentage(), 0);
-    EXPECT_EQ(zivir->comboBar->getBarChangeRate(), eng::Vec2(0, 1));
-    EXPECT_EQ(zivir->comboBar->getMidpoint(), eng::Vec2(1, 0));
+    EXPECT_EQ(zivir->hud.hpLabel->getString(), "3000");
+    EXPECT_EQ(zivir->hud.hpLabel->getBMFontFilePath(), "fonts/UGreenFont.fnt");
+    EXPECT_EQ(zivir->effects.hitLabel->getString(), "-1");
+    EXPECT_FLOAT_EQ(zivir->hud.hpBar->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(zivir->hud.hpTrailBar->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(zivir->hud.kiBar->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(zivir->hud.kiTrailBar->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(zivir->hud.comboBar->getPercentage(), 0);
+    EXPECT_EQ(zivir->hud.comboBar->getBarChangeRate(), eng::Vec2(0, 1));
+    EXPECT_EQ(zivir->hud.comboBar->getMidpoint(), eng::Vec2(1, 0));
     // A hero's HP bars drain toward their right edge, its Ki bars toward the left.
-    EXPECT_EQ(zivir->hpBar->getMidpoint(), eng::Vec2(1, 0));
-    EXPECT_EQ(zivir->hpTrailBar->getMidpoint(), eng::Vec2(1, 0));
-    EXPECT_EQ(zivir->kiBar->getMidpoint(), eng::Vec2(0, 0));
-    EXPECT_EQ(zivir->hpBar->pictureName(), "img_barHp.png");
+    EXPECT_EQ(zivir->hud.hpBar->getMidpoint(), eng::Vec2(1, 0));
+    EXPECT_EQ(zivir->hud.hpTrailBar->getMidpoint(), eng::Vec2(1, 0));
+    EXPECT_EQ(zivir->hud.kiBar->getMidpoint(), eng::Vec2(0, 0));
+    EXPECT_EQ(zivir->hud.hpBar->pictureName(), "img_barHp.png");
 
     const std::vector<DataSkill> skills = zivir->getDataHeroSkill();
     ASSERT_EQ(skills.size(), 7u);
@@ -85,7 +85,7 @@ TEST_F(Creation, EveryNodeIsNamedAfterItsMemberAndStartsAsSetUp) {
                                  "flashSprite"};
     const std::vector<eng::Node*> nodes = nodesOf(f);
     for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->getName(), names[i]);
-    EXPECT_EQ(f->heroSkeleton->getName(), "heroSkeleton");
+    EXPECT_EQ(f->model.heroSkeleton->getName(), "heroSkeleton");
 
     struct Start {
         eng::Node* node;
@@ -93,25 +93,25 @@ TEST_F(Creation, EveryNodeIsNamedAfterItsMemberAndStartsAsSetUp) {
         int opacity;
     };
     const Start starts[] = {
-        {f->shadowSprite, true, 100},      {f->auraSprite, false, 255},
-        {f->walkDustSprite, false, 255},   {f->runDustSprite, false, 255},
-        {f->waveHitSprite, false, 255},    {f->fightEffectSprite, false, 255},
-        {f->flashSprite, false, 0},        {f->defEffectSprite, false, 0},
-        {f->skillTitleLabel, false, 255},  {f->skillTitleSprite, true, 255},
-        {f->waveSprite, false, 255},       {f->chargeBallSprite, false, 0},
-        {f->energyBallSprite, false, 255}, {f->kiGlowSprite, false, 150},
+        {f->effects.shadowSprite, true, 100},      {f->effects.auraSprite, false, 255},
+        {f->effects.walkDustSprite, false, 255},   {f->effects.runDustSprite, false, 255},
+        {f->effects.waveHitSprite, false, 255},    {f->effects.fightEffectSprite, false, 255},
+        {f->effects.flashSprite, false, 0},        {f->effects.defEffectSprite, false, 0},
+        {f->effects.skillTitleLabel, false, 255},  {f->effects.skillTitleSprite, true, 255},
+        {f->effects.waveSprite, false, 255},       {f->effects.chargeBallSprite, false, 0},
+        {f->effects.energyBallSprite, false, 255}, {f->effects.kiGlowSprite, false, 150},
     };
     for (const Start& s : starts) {
         SCOPED_TRACE(s.node->getName());
         EXPECT_EQ(s.node->isVisible(), s.visible);
         EXPECT_EQ(s.node->getOpacity(), s.opacity);
     }
-    EXPECT_EQ(f->skillTitleSprite->getPosition(), eng::designPoint(0, 0));
-    EXPECT_EQ(f->skillTitleLabel->getPosition(), eng::designPoint(0, 0));
-    EXPECT_EQ(f->shadowSprite->pictureName(), "bong11.png");
-    EXPECT_EQ(f->auraSprite->pictureName(), "KhiLuyen_00.png");
-    EXPECT_EQ(f->waveHitSprite->pictureName(), "trungdonN2_05.png");
-    EXPECT_FLOAT_EQ(f->walkDustSprite->getScaleX(), 0.7f);
+    EXPECT_EQ(f->effects.skillTitleSprite->getPosition(), eng::designPoint(0, 0));
+    EXPECT_EQ(f->effects.skillTitleLabel->getPosition(), eng::designPoint(0, 0));
+    EXPECT_EQ(f->effects.shadowSprite->pictureName(), "bong11.png");
+    EXPECT_EQ(f->effects.auraSprite->pictureName(), "KhiLuyen_00.png");
+    EXPECT_EQ(f->effects.waveHitSprite->pictureName(), "trungdonN2_05.png");
+    EXPECT_FLOAT_EQ(f->effects.walkDustSprite->getScaleX(), 0.7f);
 }
 
 struct EnemyName {
@@ -127,11 +127,11 @@ TEST_P(EnemyNames, FormSuffixGivesTheStartingForm) {
     const EnemyName& c = GetParam();
     NhanVat* enemy = make(c.created, true);
     EXPECT_EQ(enemy->GetHeroName(), c.model);
-    EXPECT_EQ(enemy->heroSkeleton->modelName(), c.model);
+    EXPECT_EQ(enemy->model.heroSkeleton->modelName(), c.model);
     EXPECT_EQ(enemy->getheroForm(), c.form);
-    EXPECT_EQ(enemy->heroSkeleton->getSkin(), c.skin);
-    EXPECT_EQ(enemy->skinName, c.created);
-    EXPECT_EQ(enemy->iconSprite->pictureName(), std::string("icon") + c.created + ".png");
+    EXPECT_EQ(enemy->model.heroSkeleton->getSkin(), c.skin);
+    EXPECT_EQ(enemy->state().skinName, c.created);
+    EXPECT_EQ(enemy->hud.iconSprite->pictureName(), std::string("icon") + c.created + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,8 +181,8 @@ TEST_P(ModeRules, WideArenaSpeedReachAndFacing) {
     const ModeCase& c = GetParam();
     setFrameSize({2001, 900});
     NhanVat* f = make("Zivir", c.enemy, c.mode);
-    EXPECT_EQ(f->wideMode, c.wide);
-    EXPECT_EQ(f->modeGame, c.mode);
+    EXPECT_EQ(f->state().wideMode, c.wide);
+    EXPECT_EQ(f->state().modeGame, c.mode);
     EXPECT_EQ(f->getHuongHero(), c.facing);
     EXPECT_FLOAT_EQ(f->getSpeed(), c.wide ? 6 : 5);
     EXPECT_FLOAT_EQ(f->getRangeAtk(), 2001.0f * (c.wide ? 160 : 150) / 1334);
@@ -190,10 +190,10 @@ TEST_P(ModeRules, WideArenaSpeedReachAndFacing) {
     EXPECT_FLOAT_EQ(f->getMoveY(), f->getSpeed() * 900.0f / 768);
     // Enemies of the narrow arena mirror their HUD; on the wide arena they sit like heroes.
     const bool heroSide = !c.enemy || c.wide;
-    EXPECT_EQ(f->hpBar->getMidpoint(), heroSide ? eng::Vec2(1, 0) : eng::Vec2(0, 0));
-    EXPECT_EQ(f->kiTrailBar->getMidpoint(), heroSide ? eng::Vec2(0, 0) : eng::Vec2(1, 0));
+    EXPECT_EQ(f->hud.hpBar->getMidpoint(), heroSide ? eng::Vec2(1, 0) : eng::Vec2(0, 0));
+    EXPECT_EQ(f->hud.kiTrailBar->getMidpoint(), heroSide ? eng::Vec2(0, 0) : eng::Vec2(1, 0));
     // The dust follows the facing of the set-up.
-    EXPECT_GT(f->runDustSprite->getScaleX() * c.facing, 0);
+    EXPECT_GT(f->effects.runDustSprite->getScaleX() * c.facing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,17 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Creation, SettingsAreReadAtSetUp) {
     settings().set(kUserMusic, false);
     NhanVat* f = make("Zivir", false, 7);
-    EXPECT_FALSE(f->soundOn);
-    EXPECT_EQ(f->allSkills.size(), 119u);
+    EXPECT_FALSE(f->state().soundOn);
+    EXPECT_EQ(f->state().allSkills.size(), 119u);
 }
 
-TEST_F(Creation, HandOverKeepsTheLastCreation) {
+// Each creation builds from its own arguments: a later creation leaves an earlier fighter alone.
+TEST_F(Creation, EachFighterKeepsTheArgumentsOfItsCreation) {
     DataHero hero = record("Kardoc");
     NhanVat* f = NhanVat::createNhanVat(hero, {12, 34}, true);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Heros.HeroName, "Kardoc");
-    EXPECT_EQ(Postions, eng::Vec2(12, 34));
-    EXPECT_TRUE(IsEnemyes);
+    ASSERT_NE(NhanVat::createNhanVat(record("Zivir"), {56, 78}, false), nullptr);
+    EXPECT_EQ(f->GetHeroName(), "Kardoc");
+    EXPECT_TRUE(f->getIsEnemy());
     EXPECT_EQ(f->getPosition(), eng::Vec2(12, 34));
     EXPECT_EQ(f->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
 }
@@ -240,11 +241,11 @@ TEST_F(Creation, NewStatsCarryTheHpOverToTheNewMaximum) {
         EXPECT_FLOAT_EQ(f->GetHeroCrit(), 0);
         EXPECT_FLOAT_EQ(f->GetTotalHeroHp(), 2025);
         EXPECT_FLOAT_EQ(f->GetHeroHp(), c.currentAfter);
-        EXPECT_EQ(f->hpLabel->getString(), c.label);
+        EXPECT_EQ(f->hud.hpLabel->getString(), c.label);
         run(0.7);
-        EXPECT_FLOAT_EQ(f->hpBar->getPercentage(), 100);
-        EXPECT_FLOAT_EQ(f->hpTrailBar->getPercentage(), 100);
-        EXPECT_EQ(f->hpBar->getOpacity(), 255);
+        EXPECT_FLOAT_EQ(f->hud.hpBar->getPercentage(), 100);
+        EXPECT_FLOAT_EQ(f->hud.hpTrailBar->getPercentage(), 100);
+        EXPECT_EQ(f->hud.hpBar->getOpacity(), 255);
     }
 }
 
@@ -286,9 +287,9 @@ TEST_F(Creation, UnparentedFighterKeepsItsNodesAlive) {
     for (eng::Node* node : nodesOf(f)) EXPECT_GE(node->referenceCount(), 1);
     f->ActionHpEffect(10, true);
     f->RunHitText(0);
-    EXPECT_EQ(f->hpLabel->getString(), "2990");
+    EXPECT_EQ(f->hud.hpLabel->getString(), "2990");
     // A node the battle still holds outlives the fighter.
-    eng::Ref<eng::Label> label(f->hpLabel);
+    eng::Ref<eng::Label> label(f->hud.hpLabel);
     f.reset();
     director()->stepFrames(2);
     EXPECT_EQ(label->getString(), "2990");
@@ -310,7 +311,7 @@ class NoDatabase : public FighterTest {
 // Without skill rows a hero has no form and no open skill; nothing reads out of range.
 TEST_F(NoDatabase, HeroWithoutRowsHasNoFormAndNoOpenSkill) {
     NhanVat* f = make("Zivir");
-    EXPECT_TRUE(f->allSkills.empty());
+    EXPECT_TRUE(f->state().allSkills.empty());
     EXPECT_TRUE(f->getDataHeroSkill().empty());
     EXPECT_EQ(f->GetMaxFormHero(), 0);
     for (int row : {-1, 0, 3, 6}) EXPECT_FALSE(f->CheckUnlockSkill(row)) << row;

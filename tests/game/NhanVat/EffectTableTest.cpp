@@ -27,19 +27,19 @@ TEST_P(EffectTable, RowChoosesPosesVoiceAndVariants) {
     EXPECT_EQ(f->getKihoTyleNho(), c.nho);
     EXPECT_EQ(f->getKihoTyleLon(), c.lon);
     EXPECT_EQ(f->getKihoTyleKK(), c.kk);
-    EXPECT_EQ(f->voiceName, c.voice);
+    EXPECT_EQ(f->state().voiceName, c.voice);
     EXPECT_EQ(firstFrame(f->getskillKiho1Animate()), c.ball);
     EXPECT_EQ(firstFrame(f->getskillKiho2Animate()), c.beam);
     EXPECT_EQ(firstFrame(f->getskillKiho3Animate()), c.wave);
     EXPECT_EQ(firstFrame(f->getcauKiho1Animate()), c.charge);
     EXPECT_EQ(firstFrame(f->getkihoNho()), c.mini);
-    EXPECT_EQ(f->energyBallSprite->pictureName(), c.mini);
-    EXPECT_EQ(f->waveSprite->pictureName(), c.ball);
-    EXPECT_EQ(f->chargeBallSprite->pictureName(), c.charge);
-    EXPECT_EQ(f->shadowSprite->pictureName(), c.shadow);
+    EXPECT_EQ(f->effects.energyBallSprite->pictureName(), c.mini);
+    EXPECT_EQ(f->effects.waveSprite->pictureName(), c.ball);
+    EXPECT_EQ(f->effects.chargeBallSprite->pictureName(), c.charge);
+    EXPECT_EQ(f->effects.shadowSprite->pictureName(), c.shadow);
     EXPECT_EQ(f->getIsKiPower(), c.glow);
-    EXPECT_EQ(f->kiGlowSprite->isVisible(), c.glow);
-    EXPECT_EQ(f->kiGlowSprite->pictureName(), c.glowPicture);
+    EXPECT_EQ(f->effects.kiGlowSprite->isVisible(), c.glow);
+    EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), c.glowPicture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,20 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FighterTest, AfterSetUpTheBallsAreHiddenAndTheShadowAnimates) {
     NhanVat* f = make("Zeveta");
-    EXPECT_FALSE(f->chargeBallSprite->isVisible());
-    EXPECT_EQ(f->chargeBallSprite->getOpacity(), 0);
-    EXPECT_FALSE(f->waveSprite->isVisible());
-    EXPECT_FALSE(f->energyBallSprite->isVisible());
+    EXPECT_FALSE(f->effects.chargeBallSprite->isVisible());
+    EXPECT_EQ(f->effects.chargeBallSprite->getOpacity(), 0);
+    EXPECT_FALSE(f->effects.waveSprite->isVisible());
+    EXPECT_FALSE(f->effects.energyBallSprite->isVisible());
     // Three frames of 0.1 s, repeated forever.
-    EXPECT_EQ(f->shadowSprite->pictureName(), "bong31.png");
+    EXPECT_EQ(f->effects.shadowSprite->pictureName(), "bong31.png");
     run(0.15);
-    EXPECT_EQ(f->shadowSprite->pictureName(), "bong32.png");
+    EXPECT_EQ(f->effects.shadowSprite->pictureName(), "bong32.png");
     run(0.1);
-    EXPECT_EQ(f->shadowSprite->pictureName(), "bong33.png");
+    EXPECT_EQ(f->effects.shadowSprite->pictureName(), "bong33.png");
     run(0.1);
-    EXPECT_EQ(f->shadowSprite->pictureName(), "bong31.png");
+    EXPECT_EQ(f->effects.shadowSprite->pictureName(), "bong31.png");
     run(3);
-    EXPECT_EQ(f->shadowSprite->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(f->effects.shadowSprite->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(FighterTest, WaveBodiesLastSeventeenFramesWithTheHeldFrame) {
@@ -138,8 +138,8 @@ TEST_F(FighterTest, BuilderVariantsOutsideTheirRange) {
         EXPECT_EQ(f->getkihoNho()->getFrames().size(), m.frames);
         EXPECT_NEAR(secondsOf(f->getkihoNho()->duration()), 0.12 * m.frames, 1e-9);
         EXPECT_EQ(secondsOf(f->getcauKiho1Animate()->duration()), 0.3);
-        EXPECT_FALSE(f->energyBallSprite->isVisible());
-        EXPECT_EQ(f->energyBallSprite->getName(), "energyBallSprite");
+        EXPECT_FALSE(f->effects.energyBallSprite->isVisible());
+        EXPECT_EQ(f->effects.energyBallSprite->getName(), "energyBallSprite");
     }
 }
 
@@ -147,28 +147,28 @@ TEST_F(FighterTest, KiGlowByVariant) {
     NhanVat* f = make("Zivir", false, 1, {300, 200});
     f->InitKiPower(4);
     EXPECT_TRUE(f->getIsKiPower());
-    EXPECT_TRUE(f->kiGlowSprite->isVisible());
-    EXPECT_EQ(f->kiGlowSprite->getOpacity(), 150);
-    EXPECT_EQ(f->kiGlowSprite->getPosition(), eng::Vec2(300, 200 + dy(20)));
-    EXPECT_EQ(f->kiGlowSprite->pictureName(), "kiBlue_00.png");
+    EXPECT_TRUE(f->effects.kiGlowSprite->isVisible());
+    EXPECT_EQ(f->effects.kiGlowSprite->getOpacity(), 150);
+    EXPECT_EQ(f->effects.kiGlowSprite->getPosition(), eng::Vec2(300, 200 + dy(20)));
+    EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), "kiBlue_00.png");
     run(0.25);
-    EXPECT_EQ(f->kiGlowSprite->pictureName(), "kiBlue_02.png");
+    EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), "kiBlue_02.png");
     run(1);
-    EXPECT_EQ(f->kiGlowSprite->pictureName(), "kiBlue_02.png");
+    EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), "kiBlue_02.png");
 
     f->InitKiPower(0);
     EXPECT_FALSE(f->getIsKiPower());
-    EXPECT_FALSE(f->kiGlowSprite->isVisible());
-    EXPECT_EQ(f->kiGlowSprite->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(f->effects.kiGlowSprite->isVisible());
+    EXPECT_EQ(f->effects.kiGlowSprite->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(firstFrame(f->getkilucAnimate()), "kibasic_00.png");
     EXPECT_EQ(secondsOf(f->getkilucAnimate()->duration()), 1.0);
 
     // The wide arena leaves the glow's opacity alone.
     NhanVat* wide = make("Zivir", false, 5);
-    wide->kiGlowSprite->setOpacity(42);
+    wide->effects.kiGlowSprite->setOpacity(42);
     wide->InitKiPower(1);
-    EXPECT_EQ(wide->kiGlowSprite->getOpacity(), 42);
-    EXPECT_EQ(wide->kiGlowSprite->pictureName(), "kiRed_00.png");
+    EXPECT_EQ(wide->effects.kiGlowSprite->getOpacity(), 42);
+    EXPECT_EQ(wide->effects.kiGlowSprite->pictureName(), "kiRed_00.png");
 }
 
 TEST_F(FighterTest, FixedAnimationsOfTheModel) {

@@ -101,40 +101,40 @@ class FighterTest : public eng::test::EngineTest {
 
     // The 29 node members in declaration order.
     static std::vector<eng::Node*> nodesOf(NhanVat* f) {
-        return {f->chargeBallSprite,
-                f->waveSprite,
-                f->energyBallSprite,
-                f->shadowSprite,
-                f->auraSprite,
-                f->kiGlowSprite,
-                f->powerSparkSprite,
-                f->barPanelSprite,
-                f->iconFrameSprite,
-                f->iconSprite,
-                f->hpTrackSprite,
-                f->kiTrackSprite,
-                f->kiWarnSprite,
-                f->defEffectSprite,
-                f->waveHitSprite,
-                f->fightEffectSprite,
-                f->hpBar,
-                f->hpTrailBar,
-                f->kiBar,
-                f->kiTrailBar,
-                f->comboBar,
-                f->hpLabel,
-                f->hitLabel,
-                f->walkDustSprite,
-                f->runDustSprite,
-                f->skillTitleSprite,
-                f->skillTitleLabel,
-                f->comboTrackSprite,
-                f->flashSprite};
+        return {f->effects.chargeBallSprite,
+                f->effects.waveSprite,
+                f->effects.energyBallSprite,
+                f->effects.shadowSprite,
+                f->effects.auraSprite,
+                f->effects.kiGlowSprite,
+                f->effects.powerSparkSprite,
+                f->hud.barPanelSprite,
+                f->hud.iconFrameSprite,
+                f->hud.iconSprite,
+                f->hud.hpTrackSprite,
+                f->hud.kiTrackSprite,
+                f->hud.kiWarnSprite,
+                f->effects.defEffectSprite,
+                f->effects.waveHitSprite,
+                f->effects.fightEffectSprite,
+                f->hud.hpBar,
+                f->hud.hpTrailBar,
+                f->hud.kiBar,
+                f->hud.kiTrailBar,
+                f->hud.comboBar,
+                f->hud.hpLabel,
+                f->effects.hitLabel,
+                f->effects.walkDustSprite,
+                f->effects.runDustSprite,
+                f->effects.skillTitleSprite,
+                f->effects.skillTitleLabel,
+                f->hud.comboTrackSprite,
+                f->effects.flashSprite};
     }
 
     // The HP track and bars that float above the fighter while IsMoveBar.
     static std::vector<eng::Node*> floating(NhanVat* f) {
-        return {f->hpTrackSprite, f->hpBar, f->hpTrailBar};
+        return {f->hud.hpTrackSprite, f->hud.hpBar, f->hud.hpTrailBar};
     }
 
     void parent(NhanVat* f) {

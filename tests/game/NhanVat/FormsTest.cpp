@@ -46,66 +46,66 @@ TEST_F(Forms, ChargeEffectShowsTheAuraAndTheSparks) {
     NhanVat* f = make("Zivir", false, 1, {600, 300});
     f->ChoseForm();
     EXPECT_EQ(effects(), (std::vector<std::string>{"aura.mp3", "Zivir_LuyenLuc.mp3"}));
-    EXPECT_TRUE(f->auraSprite->isVisible());
-    EXPECT_TRUE(f->powerSparkSprite->isVisible());
-    EXPECT_EQ(f->auraSprite->getPosition(), eng::Vec2(600, 300 + dy(50)));
-    EXPECT_EQ(f->powerSparkSprite->getPosition(), eng::Vec2(600, 300));
+    EXPECT_TRUE(f->effects.auraSprite->isVisible());
+    EXPECT_TRUE(f->effects.powerSparkSprite->isVisible());
+    EXPECT_EQ(f->effects.auraSprite->getPosition(), eng::Vec2(600, 300 + dy(50)));
+    EXPECT_EQ(f->effects.powerSparkSprite->getPosition(), eng::Vec2(600, 300));
     run(0.1);
-    EXPECT_EQ(f->auraSprite->pictureName(), "KhiLuyen_01.png");
-    EXPECT_EQ(f->powerSparkSprite->pictureName(), "tulucY_01.png");
+    EXPECT_EQ(f->effects.auraSprite->pictureName(), "KhiLuyen_01.png");
+    EXPECT_EQ(f->effects.powerSparkSprite->pictureName(), "tulucY_01.png");
 }
 
 // Zivir: Atk 150, Def 20, Hp 2000, Ki 250; row 5 ("Super God") has AtkAdd 130.
 TEST_F(Forms, FormUpScalesByTheRowAndChangesTheSkinAtPointSix) {
     NhanVat* f = make("Zivir", false, 1, {600, 300});
     open(f, {4, 5});
-    eng::SkeletonNode* before = f->heroSkeleton;
+    eng::SkeletonNode* before = f->model.heroSkeleton;
     ASSERT_EQ(f->GetMaxFormHero(), 2);
     f->ChoseForm();
     f->UpFormHero(2, true);
 
     EXPECT_EQ(f->getheroForm(), 2);
-    EXPECT_EQ(f->iconSprite->pictureName(), "iconZivir_H_S2.png");
-    EXPECT_EQ(f->skillTitleLabel->getString(), "Super God");
+    EXPECT_EQ(f->hud.iconSprite->pictureName(), "iconZivir_H_S2.png");
+    EXPECT_EQ(f->effects.skillTitleLabel->getString(), "Super God");
     EXPECT_FLOAT_EQ(f->GetHeroPow(), 195);
     EXPECT_FLOAT_EQ(f->GetHeroDef(), 26);
     EXPECT_FLOAT_EQ(f->getHero().Hp, 2600);
     EXPECT_FLOAT_EQ(f->GetHeroKi(), 325);
     EXPECT_FLOAT_EQ(f->GetHeroHp(), 3000 * 1.3f - 2000 + 3000);
     EXPECT_TRUE(f->getIsKiPower());
-    EXPECT_EQ(f->heroSkeleton.get(), before);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "PowerUp_2");
-    EXPECT_EQ(f->skillTitleLabel->getPosition(), eng::Vec2(600 + dx(20), 300 + dy(170)));
+    EXPECT_EQ(f->model.heroSkeleton.get(), before);
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "PowerUp_2");
+    EXPECT_EQ(f->effects.skillTitleLabel->getPosition(), eng::Vec2(600 + dx(20), 300 + dy(170)));
 
     run(0.59);
-    EXPECT_EQ(f->heroSkeleton.get(), before);
-    EXPECT_LT(f->kiBar->getPercentage(), 100);
-    EXPECT_GT(f->kiBar->getPercentage(), 0);
+    EXPECT_EQ(f->model.heroSkeleton.get(), before);
+    EXPECT_LT(f->hud.kiBar->getPercentage(), 100);
+    EXPECT_GT(f->hud.kiBar->getPercentage(), 0);
     run(0.02);
-    ASSERT_NE(f->heroSkeleton.get(), before);
+    ASSERT_NE(f->model.heroSkeleton.get(), before);
     ASSERT_EQ(f->getChildrenCount(), 1u);
-    EXPECT_EQ(f->getChildren()[0], f->heroSkeleton.get());
-    EXPECT_EQ(f->heroSkeleton->getSkin(), "H_S2");
-    EXPECT_EQ(f->heroSkeleton->modelName(), "Zivir");
-    EXPECT_EQ(f->heroSkeleton->getSkeletonData(), f->modelSkeletonData.get());
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "PowerUp_2");
-    EXPECT_EQ(f->kiGlowSprite->pictureName(), "kiPink_00.png");
-    EXPECT_TRUE(f->kiGlowSprite->isVisible());
-    EXPECT_FLOAT_EQ(f->kiGlowSprite->getScaleX(), 1);
+    EXPECT_EQ(f->getChildren()[0], f->model.heroSkeleton.get());
+    EXPECT_EQ(f->model.heroSkeleton->getSkin(), "H_S2");
+    EXPECT_EQ(f->model.heroSkeleton->modelName(), "Zivir");
+    EXPECT_EQ(f->model.heroSkeleton->getSkeletonData(), f->model.modelSkeletonData.get());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "PowerUp_2");
+    EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), "kiPink_00.png");
+    EXPECT_TRUE(f->effects.kiGlowSprite->isVisible());
+    EXPECT_FLOAT_EQ(f->effects.kiGlowSprite->getScaleX(), 1);
 
     run(0.4);
-    EXPECT_FLOAT_EQ(f->kiBar->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(f->hud.kiBar->getPercentage(), 0);
     run(0.1);  // 1.11 s: the idle queued 0.5 s after the power-up
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
-    EXPECT_TRUE(f->heroSkeleton->isLooping());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_TRUE(f->model.heroSkeleton->isLooping());
     f->setheroActionState(StateKiBoots);
     run(0.08);
     EXPECT_EQ(f->getheroActionState(), StateKiBoots);
-    EXPECT_TRUE(f->auraSprite->isVisible());
+    EXPECT_TRUE(f->effects.auraSprite->isVisible());
     run(0.02);
     EXPECT_EQ(f->getheroActionState(), StateReset);
-    EXPECT_FALSE(f->auraSprite->isVisible());
-    EXPECT_FALSE(f->powerSparkSprite->isVisible());
+    EXPECT_FALSE(f->effects.auraSprite->isVisible());
+    EXPECT_FALSE(f->effects.powerSparkSprite->isVisible());
 }
 
 TEST_F(Forms, TitleOpensForOnePointFiveFiveSeconds) {
@@ -114,19 +114,19 @@ TEST_F(Forms, TitleOpensForOnePointFiveFiveSeconds) {
     int hidden = 0;
     f->UpFormHero(1, false, [&] { ++hidden; });
     run(0.09);
-    EXPECT_FALSE(f->skillTitleLabel->isVisible());
+    EXPECT_FALSE(f->effects.skillTitleLabel->isVisible());
     run(0.02);
-    EXPECT_TRUE(f->skillTitleLabel->isVisible());
-    EXPECT_EQ(f->skillTitleLabel->getString(), "Super Hero");
+    EXPECT_TRUE(f->effects.skillTitleLabel->isVisible());
+    EXPECT_EQ(f->effects.skillTitleLabel->getString(), "Super Hero");
     run(1.53);
-    EXPECT_TRUE(f->skillTitleLabel->isVisible());
+    EXPECT_TRUE(f->effects.skillTitleLabel->isVisible());
     EXPECT_EQ(hidden, 0);
     run(0.02);
-    EXPECT_FALSE(f->skillTitleLabel->isVisible());
+    EXPECT_FALSE(f->effects.skillTitleLabel->isVisible());
     EXPECT_EQ(hidden, 1);
     run(0.1);
-    EXPECT_FLOAT_EQ(f->skillTitleSprite->getScaleY(), 0);
-    EXPECT_FLOAT_EQ(f->skillTitleSprite->getScaleX(), 1.1f);
+    EXPECT_FLOAT_EQ(f->effects.skillTitleSprite->getScaleY(), 0);
+    EXPECT_FLOAT_EQ(f->effects.skillTitleSprite->getScaleX(), 1.1f);
     EXPECT_FLOAT_EQ(f->GetHeroPow(), 150 * 1.1f);
 }
 
@@ -144,12 +144,12 @@ TEST_P(FirstForm, GlowOfTheFirstForm) {
     NhanVat* f = c.enemy ? make(c.name, true) : withZivirRows(c.name);
     if (!c.enemy) open(f, {4});
     f->UpFormHero(1, true);
-    EXPECT_EQ(f->iconSprite->pictureName(), std::string("icon") + c.name + "_H_S2.png");
+    EXPECT_EQ(f->hud.iconSprite->pictureName(), std::string("icon") + c.name + "_H_S2.png");
     run(0.61);
-    EXPECT_EQ(f->heroSkeleton->getSkin(), "H_S2");
+    EXPECT_EQ(f->model.heroSkeleton->getSkin(), "H_S2");
     EXPECT_TRUE(f->getIsKiPower());
-    EXPECT_TRUE(f->kiGlowSprite->isVisible());
-    EXPECT_EQ(f->kiGlowSprite->pictureName(), c.glow);
+    EXPECT_TRUE(f->effects.kiGlowSprite->isVisible());
+    EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), c.glow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighter, FirstForm,
@@ -166,13 +166,13 @@ TEST_F(Forms, EnemiesTakeAFixedFactorAndCry) {
     ASSERT_EQ(f->getheroForm(), 1);
     f->SetHeroHp(1000);
     f->UpFormHero(3, true);
-    EXPECT_EQ(f->skillTitleLabel->getString(), "Aghhhhhhhh!");
+    EXPECT_EQ(f->effects.skillTitleLabel->getString(), "Aghhhhhhhh!");
     EXPECT_FLOAT_EQ(f->GetHeroPow(), 150);
     EXPECT_FLOAT_EQ(f->GetHeroHp(), 1350 * 1.5f - 500 + 1000);
-    EXPECT_EQ(f->iconSprite->pictureName(), "iconVegis_H_S3.png");
+    EXPECT_EQ(f->hud.iconSprite->pictureName(), "iconVegis_H_S3.png");
     run(0.61);
-    EXPECT_EQ(f->heroSkeleton->getSkin(), "H_S3");
-    EXPECT_EQ(f->kiGlowSprite->pictureName(), "kiYellow_00.png");
+    EXPECT_EQ(f->model.heroSkeleton->getSkin(), "H_S3");
+    EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), "kiYellow_00.png");
 }
 
 TEST_F(Forms, IdentityChangersLoadANewModel) {
@@ -185,18 +185,18 @@ TEST_F(Forms, IdentityChangersLoadANewModel) {
     for (bool realTime : {true, false}) {
         NhanVat* f = withZivirRows("PizeaF1");
         open(f, {4, 5, 6});
-        eng::Ref<eng::SkeletonNode> first(f->heroSkeleton);
+        eng::Ref<eng::SkeletonNode> first(f->model.heroSkeleton);
         for (const Step& s :
              {Step{1, realTime, "iconPizeaF2.png", "PizeaF2"},
               Step{2, realTime, realTime ? "iconPizea_H_S1.png" : "iconPizea.png", "Pizea"}}) {
             f->UpFormHero(s.form, s.skinIcon);
-            EXPECT_EQ(f->iconSprite->pictureName(), s.icon);
+            EXPECT_EQ(f->hud.iconSprite->pictureName(), s.icon);
             run(0.61);
             EXPECT_EQ(f->GetHeroName(), s.model);
-            EXPECT_EQ(f->heroSkeleton->modelName(), s.model);
-            EXPECT_EQ(f->modelSkeletonData->name(), s.model);
-            EXPECT_EQ(f->heroSkeleton->getSkin(), "H_S1");
-            EXPECT_EQ(f->kiGlowSprite->pictureName(), "kiPink_00.png");
+            EXPECT_EQ(f->model.heroSkeleton->modelName(), s.model);
+            EXPECT_EQ(f->model.modelSkeletonData->name(), s.model);
+            EXPECT_EQ(f->model.heroSkeleton->getSkin(), "H_S1");
+            EXPECT_EQ(f->effects.kiGlowSprite->pictureName(), "kiPink_00.png");
             run(0.7);
         }
         // A node still held keeps the data it was made from.
@@ -204,10 +204,10 @@ TEST_F(Forms, IdentityChangersLoadANewModel) {
         EXPECT_EQ(first->getParent(), nullptr);
         // "Pizea" itself changes only its skin.
         f->UpFormHero(3, realTime);
-        EXPECT_EQ(f->iconSprite->pictureName(), "iconPizea_H_S3.png");
+        EXPECT_EQ(f->hud.iconSprite->pictureName(), "iconPizea_H_S3.png");
         run(0.61);
-        EXPECT_EQ(f->heroSkeleton->modelName(), "Pizea");
-        EXPECT_EQ(f->heroSkeleton->getSkin(), "H_S3");
+        EXPECT_EQ(f->model.heroSkeleton->modelName(), "Pizea");
+        EXPECT_EQ(f->model.heroSkeleton->getSkin(), "H_S3");
     }
 }
 
@@ -218,15 +218,15 @@ TEST_F(Forms, FormUpWithoutItsRowOrBelowTheFormDoesNothing) {
     rows[4].Unlock = "No";
     f->setDataHeroSkill(rows);
     EXPECT_EQ(f->GetMaxFormHero(), 1);
-    eng::SkeletonNode* model = f->heroSkeleton;
+    eng::SkeletonNode* model = f->model.heroSkeleton;
     f->UpFormHero(2, true);
     f->UpFormHero(0, true);
     f->UpFormHero(4, true);
     run(1.5);
     EXPECT_EQ(f->getheroForm(), 0);
     EXPECT_FLOAT_EQ(f->GetHeroPow(), 150);
-    EXPECT_EQ(f->heroSkeleton.get(), model);
-    EXPECT_EQ(f->iconSprite->pictureName(), "iconZivir_H_S1.png");
+    EXPECT_EQ(f->model.heroSkeleton.get(), model);
+    EXPECT_EQ(f->hud.iconSprite->pictureName(), "iconZivir_H_S1.png");
 
     f->UpFormHero(1, true);
     run(1.3);

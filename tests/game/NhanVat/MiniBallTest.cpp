@@ -26,7 +26,8 @@ class MiniBall : public CombatTest {
     }
     // A target standing where the ball will be after its next step, dy above it.
     NhanVat* targetInReach(NhanVat* f, float dy = 0, float maxHp = 5000) {
-        const eng::Vec2 next = f->energyBallSprite->getPosition() + eng::Vec2(f->getKihoMoveX(), 0);
+        const eng::Vec2 next =
+            f->effects.energyBallSprite->getPosition() + eng::Vec2(f->getKihoMoveX(), 0);
         NhanVat* target = fighter("Zivir", false, next.x - centreX(), FaceLeft, maxHp,
                                   next.y + dy - eng::designPoint(0, 0).y);
         target->setheroActionState(StateIdle);
@@ -61,14 +62,14 @@ TEST_P(MiniBallLaunch, LeavesAfter096MirroredToTheFacing) {
     f->setheroActionState(StateIdle);
     markStart();
     f->ActionMiniKiho();
-    eng::Sprite* ball = f->energyBallSprite;
+    eng::Sprite* ball = f->effects.energyBallSprite;
     EXPECT_TRUE(ball->isVisible());
     EXPECT_EQ(ball->getPosition(), f->getPosition() + eng::Vec2(c.ahead * c.face, 15));
     EXPECT_FLOAT_EQ(ball->getScaleX(), 0);
     EXPECT_FLOAT_EQ(f->getKihoMoveX(), 12.0f * c.face);
     EXPECT_EQ(clipOf(f), "BigKihoSS_2");
-    EXPECT_TRUE(f->auraSprite->isVisible());
-    EXPECT_EQ(f->heroSkeleton->getQueue(0).size(), 0u);
+    EXPECT_TRUE(f->effects.auraSprite->isVisible());
+    EXPECT_EQ(f->model.heroSkeleton->getQueue(0).size(), 0u);
 
     runToJustBefore(0.96);
     EXPECT_FALSE(f->getIsMiniKiho());
@@ -77,7 +78,7 @@ TEST_P(MiniBallLaunch, LeavesAfter096MirroredToTheFacing) {
     EXPECT_TRUE(f->getIsMiniKiho());
     EXPECT_FLOAT_EQ(ball->getScaleX(), 1.2f * c.face);
     EXPECT_FLOAT_EQ(ball->getScaleY(), 1.2f);
-    EXPECT_FALSE(f->auraSprite->isVisible());
+    EXPECT_FALSE(f->effects.auraSprite->isVisible());
     expectTimes(timesOf("aura.mp3"), {0});
     expectTimes(timesOf("Cowa_LuyenLuc.mp3"), {0});
     EXPECT_EQ(f->getheroActionState(), StateIdle);
@@ -111,7 +112,7 @@ TEST_F(MiniBall, FliesAStepPerCallAndLeavesAtTheReach) {
         NhanVat* f = caster();
         launch(f);
         NhanVat* aside = withTarget ? fighter("Zivir", false, 300, FaceLeft, 5000, 100) : nullptr;
-        eng::Sprite* ball = f->energyBallSprite;
+        eng::Sprite* ball = f->effects.energyBallSprite;
         const float x0 = ball->getPositionX();
         const float y0 = ball->getPositionY();
         // From design x -240 the 87th step of 12 reaches 804, past the reach of 800.
@@ -128,7 +129,7 @@ TEST_F(MiniBall, FliesAStepPerCallAndLeavesAtTheReach) {
         EXPECT_TRUE(timesOf("explosion.mp3").empty());
         if (aside) {
             EXPECT_EQ(aside->getheroActionState(), StateReset);
-            EXPECT_FALSE(aside->waveHitSprite->isVisible());
+            EXPECT_FALSE(aside->effects.waveHitSprite->isVisible());
         }
     }
 }
@@ -138,22 +139,22 @@ TEST_F(MiniBall, LeavesAtTheLeftReachToo) {
     launch(f);
     f->UpdateKihoNhoS(nullptr);
     EXPECT_TRUE(f->getIsMiniKiho());
-    f->energyBallSprite->setPositionX(xAt(-800) + 12);
+    f->effects.energyBallSprite->setPositionX(xAt(-800) + 12);
     f->UpdateKihoNhoS(nullptr);
     EXPECT_FALSE(f->getIsMiniKiho());
-    EXPECT_FALSE(f->energyBallSprite->isVisible());
+    EXPECT_FALSE(f->effects.energyBallSprite->isVisible());
 }
 
 // Leaving the arena comes first: a ball that would also touch the target is gone and hits not.
 TEST_F(MiniBall, BallAtTheReachDoesNotHit) {
     NhanVat* f = caster();
     launch(f);
-    f->energyBallSprite->setPositionX(xAt(800) - 12);
+    f->effects.energyBallSprite->setPositionX(xAt(800) - 12);
     NhanVat* target = targetInReach(f);
     f->UpdateKihoNhoS(target);
-    EXPECT_FALSE(f->energyBallSprite->isVisible());
+    EXPECT_FALSE(f->effects.energyBallSprite->isVisible());
     EXPECT_EQ(target->getheroActionState(), StateIdle);
-    EXPECT_FALSE(target->waveHitSprite->isVisible());
+    EXPECT_FALSE(target->effects.waveHitSprite->isVisible());
 }
 
 struct Reach {
@@ -179,15 +180,15 @@ TEST_F(MiniBall, HitDamagesAndKnocksTheTargetDown) {
     NhanVat* f = caster();
     launch(f);
     NhanVat* target = targetInReach(f);
-    target->auraSprite->setVisible(true);
+    target->effects.auraSprite->setVisible(true);
     const float x = target->getPositionX();
     markStart();
     f->UpdateKihoNhoS(target);
-    EXPECT_FALSE(f->energyBallSprite->isVisible());
+    EXPECT_FALSE(f->effects.energyBallSprite->isVisible());
     EXPECT_EQ(target->getheroActionState(), StateStunned);
-    EXPECT_EQ(target->hitLabel->getString(), "288");
-    EXPECT_TRUE(target->waveHitSprite->isVisible());
-    EXPECT_FALSE(target->auraSprite->isVisible());
+    EXPECT_EQ(target->effects.hitLabel->getString(), "288");
+    EXPECT_TRUE(target->effects.waveHitSprite->isVisible());
+    EXPECT_FALSE(target->effects.auraSprite->isVisible());
     EXPECT_FLOAT_EQ(target->GetHeroHp(), 5000);
 
     runTo(0.1);
@@ -239,7 +240,7 @@ TEST_F(MiniBall, DamageFromTheEnergyBallRowAndKi) {
         markStart();
         f->UpdateKihoNhoS(target);
         runTo(0.1);
-        EXPECT_EQ(target->hitLabel->getString(), std::to_string(c.damage))
+        EXPECT_EQ(target->effects.hitLabel->getString(), std::to_string(c.damage))
             << c.atkAdd << " " << c.ki;
         EXPECT_FLOAT_EQ(target->GetHeroHp(), 5000.0f - c.damage) << c.atkAdd << " " << c.ki;
     }
@@ -256,7 +257,7 @@ TEST_F(MiniBall, TargetAlreadyDownTakesNoDamage) {
         markStart();
         f->UpdateKihoNhoS(target);
         EXPECT_FALSE(f->getIsMiniKiho()) << state;
-        EXPECT_TRUE(target->waveHitSprite->isVisible()) << state;
+        EXPECT_TRUE(target->effects.waveHitSprite->isVisible()) << state;
         expectTimes(timesOf("explosion.mp3"), {0, 0});
         runTo(1.2);
         EXPECT_FLOAT_EQ(target->GetHeroHp(), 5000) << state;
@@ -283,7 +284,7 @@ TEST_F(MiniBall, KnockBackAwayFromTheCaster) {
         NhanVat* target = targetInReach(f);
         f->setPositionX(target->getPositionX() + c.casterFromTarget);
         target->setIsFly(c.flying);
-        target->shadowSprite->setVisible(!c.flying);
+        target->effects.shadowSprite->setVisible(!c.flying);
         const eng::Vec2 at = target->getPosition();
         markStart();
         f->UpdateKihoNhoS(target);
@@ -291,7 +292,7 @@ TEST_F(MiniBall, KnockBackAwayFromTheCaster) {
         EXPECT_FLOAT_EQ(target->getPositionX(), at.x + c.dx) << c.name;
         EXPECT_FLOAT_EQ(target->getPositionY(), at.y + c.dy) << c.name;
         EXPECT_FALSE(target->getIsFly()) << c.name;
-        EXPECT_TRUE(target->shadowSprite->isVisible()) << c.name;
+        EXPECT_TRUE(target->effects.shadowSprite->isVisible()) << c.name;
     }
 }
 

@@ -20,7 +20,7 @@ TEST_F(Movement, PadLengthSwitchesBetweenWalkAndRunOnce) {
     f->setVelocity({1.3f, 0});
     f->MoveHero();
     EXPECT_TRUE(f->getIsRun());
-    const std::string gait = f->heroSkeleton->getCurrentClip();
+    const std::string gait = f->model.heroSkeleton->getCurrentClip();
     EXPECT_TRUE(gait == "Run_1" || gait == "Run_2");
     for (int i = 0; i < 5; ++i) f->MoveHero();
     EXPECT_EQ(eng::Random::log().size(), 2u);
@@ -29,11 +29,11 @@ TEST_F(Movement, PadLengthSwitchesBetweenWalkAndRunOnce) {
     EXPECT_TRUE(f->getIsWalk());
     f->setVelocity({0, 0});
     f->MoveHero();
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
     EXPECT_FALSE(f->getIsWalk());
-    f->heroSkeleton->setAnimation(0, "Marker", false);
+    f->model.heroSkeleton->setAnimation(0, "Marker", false);
     f->MoveHero();
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Marker");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Marker");
 }
 
 struct Push {
@@ -55,8 +55,8 @@ TEST_P(ArenaBounds, NarrowArenaStopsOnItsSidesAndBand) {
     const eng::Vec2 want = eng::designPoint(c.to.x, c.to.y);
     EXPECT_NEAR(f->getPositionX(), want.x, 1e-3);
     EXPECT_NEAR(f->getPositionY(), want.y, 1e-3);
-    EXPECT_EQ(f->shadowSprite->getPosition(), f->getPosition() - eng::Vec2(0, dy(30)));
-    EXPECT_EQ(f->kiGlowSprite->getPosition(), f->getPosition() + eng::Vec2(0, dy(20)));
+    EXPECT_EQ(f->effects.shadowSprite->getPosition(), f->getPosition() - eng::Vec2(0, dy(30)));
+    EXPECT_EQ(f->effects.kiGlowSprite->getPosition(), f->getPosition() + eng::Vec2(0, dy(20)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighter, ArenaBounds,
@@ -74,7 +74,7 @@ TEST_F(Movement, WideArenaIgnoresTheBoundsAndTheHeight) {
     f->MoveHero();
     EXPECT_FLOAT_EQ(f->getPositionX(), centreX() + dx(590) + 50);
     EXPECT_FLOAT_EQ(f->getPositionY(), 700);
-    EXPECT_EQ(f->shadowSprite->getPosition(), f->getPosition() - eng::Vec2(0, dy(40)));
+    EXPECT_EQ(f->effects.shadowSprite->getPosition(), f->getPosition() - eng::Vec2(0, dy(40)));
 }
 
 TEST_F(Movement, FloatingBarsFollowOnlyWhileTheyFloat) {
@@ -83,7 +83,7 @@ TEST_F(Movement, FloatingBarsFollowOnlyWhileTheyFloat) {
     f->setMoveX(10);
     f->setMoveY(0);
     f->MoveHero();
-    EXPECT_EQ(f->hpBar->getPosition(), eng::Vec2());
+    EXPECT_EQ(f->hud.hpBar->getPosition(), eng::Vec2());
     f->setIsMoveBar(true);
     f->setHuongHero(FaceLeft);
     f->MoveHero();
@@ -91,7 +91,7 @@ TEST_F(Movement, FloatingBarsFollowOnlyWhileTheyFloat) {
         EXPECT_EQ(bar->getPosition(), eng::Vec2(620 - dx(10), 200 + dy(180)));
     f->MoveHeroAll(30, 5, -1);
     EXPECT_EQ(f->getPosition(), eng::Vec2(590, 205));
-    EXPECT_EQ(f->hpTrailBar->getPosition(), eng::Vec2(590 - dx(10), 205 + dy(180)));
+    EXPECT_EQ(f->hud.hpTrailBar->getPosition(), eng::Vec2(590 - dx(10), 205 + dy(180)));
 }
 
 TEST_F(Movement, InstantAndTimedShifts) {
@@ -99,8 +99,8 @@ TEST_F(Movement, InstantAndTimedShifts) {
     f->MoveHeroAll(100, 0, -1);
     EXPECT_EQ(f->getPosition(), eng::Vec2(500, 200));
     // The team battle drops the shadow 40 below the feet.
-    EXPECT_EQ(f->shadowSprite->getPosition(), eng::Vec2(500, 200 - dy(40)));
-    EXPECT_EQ(f->kiGlowSprite->getPosition(), eng::Vec2(500, 200 + dy(20)));
+    EXPECT_EQ(f->effects.shadowSprite->getPosition(), eng::Vec2(500, 200 - dy(40)));
+    EXPECT_EQ(f->effects.kiGlowSprite->getPosition(), eng::Vec2(500, 200 + dy(20)));
 
     f->setHuongHero(FaceLeft);
     f->MoveEffectHero(0.2f, 100, -20);
@@ -108,9 +108,9 @@ TEST_F(Movement, InstantAndTimedShifts) {
     EXPECT_NEAR(f->getPositionX(), 550, 0.5);
     run(0.1);
     EXPECT_EQ(f->getPosition(), eng::Vec2(600, 180));
-    EXPECT_EQ(f->shadowSprite->getPosition(), eng::Vec2(600, 180 - dy(40)));
-    EXPECT_EQ(f->kiGlowSprite->getPosition(), eng::Vec2(600, 180 + dy(20)));
-    EXPECT_EQ(f->hpBar->getPosition(), eng::Vec2());
+    EXPECT_EQ(f->effects.shadowSprite->getPosition(), eng::Vec2(600, 180 - dy(40)));
+    EXPECT_EQ(f->effects.kiGlowSprite->getPosition(), eng::Vec2(600, 180 + dy(20)));
+    EXPECT_EQ(f->hud.hpBar->getPosition(), eng::Vec2());
 }
 
 struct Knock {
@@ -133,17 +133,17 @@ TEST_P(KnockBack, StopsAtTheSideOutsideTheWideArena) {
     EXPECT_FLOAT_EQ(f->getPositionX(), centreX() + dx(c.from));
     // The floating bars land 0.025 s before the fighter.
     run(0.23);
-    EXPECT_FLOAT_EQ(f->hpBar->getPositionY(), 250 + dy(180));
+    EXPECT_FLOAT_EQ(f->hud.hpBar->getPositionY(), 250 + dy(180));
     EXPECT_GT(f->getPositionY(), 250);
     run(0.02);
     const float x = centreX() + dx(c.to);
     EXPECT_NEAR(f->getPositionX(), x, 1e-3);
     EXPECT_FLOAT_EQ(f->getPositionY(), 250);
-    EXPECT_NEAR(f->kiGlowSprite->getPositionX(), x, 1e-3);
-    EXPECT_FLOAT_EQ(f->kiGlowSprite->getPositionY(), 250 + dy(20));
-    const float drop = c.limit ? 30 : (f->wideMode ? 40 : 30);
-    EXPECT_FLOAT_EQ(f->shadowSprite->getPositionY(), 250 - dy(drop));
-    EXPECT_FLOAT_EQ(f->hpBar->getPositionY(), 250 + dy(180));
+    EXPECT_NEAR(f->effects.kiGlowSprite->getPositionX(), x, 1e-3);
+    EXPECT_FLOAT_EQ(f->effects.kiGlowSprite->getPositionY(), 250 + dy(20));
+    const float drop = c.limit ? 30 : (f->state().wideMode ? 40 : 30);
+    EXPECT_FLOAT_EQ(f->effects.shadowSprite->getPositionY(), 250 - dy(drop));
+    EXPECT_FLOAT_EQ(f->hud.hpBar->getPositionY(), 250 + dy(180));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,18 +158,18 @@ TEST_F(Movement, DashOntoTheField) {
     NhanVat* f = make("Zivir", false, 9, {-500, 300});
     f->setheroActionState(StateStunned);
     f->runWithDirection({400, 250}, 0.3f);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "DashFront");
-    EXPECT_TRUE(f->heroSkeleton->isLooping());
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "DashFront");
+    EXPECT_TRUE(f->model.heroSkeleton->isLooping());
     run(0.3);
     EXPECT_FLOAT_EQ(f->getPositionX(), -500);
     run(1.19);
     EXPECT_EQ(f->getheroActionState(), StateStunned);
     run(0.02);
     EXPECT_EQ(f->getPosition(), eng::Vec2(400, 250));
-    EXPECT_EQ(f->shadowSprite->getPosition(), eng::Vec2(400, 250 - dy(40)));
-    EXPECT_EQ(f->kiGlowSprite->getPosition(), eng::Vec2(400, 250 + dy(20)));
+    EXPECT_EQ(f->effects.shadowSprite->getPosition(), eng::Vec2(400, 250 - dy(40)));
+    EXPECT_EQ(f->effects.kiGlowSprite->getPosition(), eng::Vec2(400, 250 + dy(20)));
     EXPECT_EQ(f->getheroActionState(), StateReset);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
 }
 
 }  // namespace

@@ -72,41 +72,41 @@ TEST_P(SpecialAttacker, VanishesAroundEachJump) {
     const double jump = GetParam().stands.front().at;
     runTo(jump);
     EXPECT_EQ(attacker->getOpacity(), 0);
-    EXPECT_EQ(attacker->heroSkeleton->getOpacity(), 255);
-    EXPECT_TRUE(attacker->flashSprite->isVisible());
-    EXPECT_EQ(attacker->flashSprite->getOpacity(), 255);
+    EXPECT_EQ(attacker->model.heroSkeleton->getOpacity(), 255);
+    EXPECT_TRUE(attacker->effects.flashSprite->isVisible());
+    EXPECT_EQ(attacker->effects.flashSprite->getOpacity(), 255);
     runTo(jump + 0.1);
     EXPECT_EQ(attacker->getOpacity(), 255);
     runTo(jump + 0.17);
-    EXPECT_FALSE(attacker->flashSprite->isVisible());
+    EXPECT_FALSE(attacker->effects.flashSprite->isVisible());
 }
 
 TEST_P(SpecialAttacker, EndsWithAnEnergyBallThrownAhead) {
     const Choreo& c = GetParam();
     NhanVat* attacker = start();
     runToJustBefore(c.ballAt);
-    EXPECT_FALSE(attacker->energyBallSprite->isVisible());
-    EXPECT_FALSE(attacker->auraSprite->isVisible());
+    EXPECT_FALSE(attacker->effects.energyBallSprite->isVisible());
+    EXPECT_FALSE(attacker->effects.auraSprite->isVisible());
 
     runTo(c.ballAt);
     const int face = attacker->getHuongHero();
-    const eng::Vec2 placed = attacker->energyBallSprite->getPosition();
-    EXPECT_TRUE(attacker->energyBallSprite->isVisible());
+    const eng::Vec2 placed = attacker->effects.energyBallSprite->getPosition();
+    EXPECT_TRUE(attacker->effects.energyBallSprite->isVisible());
     EXPECT_FLOAT_EQ(placed.y, attacker->getPositionY() + 15);
-    EXPECT_TRUE(attacker->auraSprite->isVisible());
-    EXPECT_TRUE(attacker->powerSparkSprite->isVisible());
+    EXPECT_TRUE(attacker->effects.auraSprite->isVisible());
+    EXPECT_TRUE(attacker->effects.powerSparkSprite->isVisible());
     EXPECT_EQ(clipOf(attacker), "BigKihoSS_2");
     expectTimes(timesOf("aura.mp3"), {c.ballAt});
     expectTimes(timesOf("Zivir_LuyenLuc.mp3"), {c.ballAt});
 
     // It pulses for 0.96 s, then leaves mirrored to the facing, the aura and sparks gone.
     runTo(c.ballAt + 0.95);
-    EXPECT_GT(attacker->energyBallSprite->getScaleX(), 0);
+    EXPECT_GT(attacker->effects.energyBallSprite->getScaleX(), 0);
     runTo(c.ballAt + 0.97);
-    EXPECT_FLOAT_EQ(attacker->energyBallSprite->getScaleX(), 1.2f * face);
-    EXPECT_FLOAT_EQ(attacker->energyBallSprite->getScaleY(), 1.2f);
-    EXPECT_FALSE(attacker->auraSprite->isVisible());
-    EXPECT_FALSE(attacker->powerSparkSprite->isVisible());
+    EXPECT_FLOAT_EQ(attacker->effects.energyBallSprite->getScaleX(), 1.2f * face);
+    EXPECT_FLOAT_EQ(attacker->effects.energyBallSprite->getScaleY(), 1.2f);
+    EXPECT_FALSE(attacker->effects.auraSprite->isVisible());
+    EXPECT_FALSE(attacker->effects.powerSparkSprite->isVisible());
 
     runTo(c.end);
     EXPECT_EQ(attacker->getheroActionState(), StateReset);
@@ -114,10 +114,10 @@ TEST_P(SpecialAttacker, EndsWithAnEnergyBallThrownAhead) {
 
     // 1000 ahead in 0.6 s, then gone.
     runToJustBefore(c.ballAt + 1.56);
-    EXPECT_TRUE(attacker->energyBallSprite->isVisible());
+    EXPECT_TRUE(attacker->effects.energyBallSprite->isVisible());
     runTo(c.ballAt + 1.56);
-    EXPECT_FALSE(attacker->energyBallSprite->isVisible());
-    EXPECT_FLOAT_EQ(attacker->energyBallSprite->getPositionX(), placed.x + 1000 * face);
+    EXPECT_FALSE(attacker->effects.energyBallSprite->isVisible());
+    EXPECT_FLOAT_EQ(attacker->effects.energyBallSprite->getPositionX(), placed.x + 1000 * face);
 }
 
 INSTANTIATE_TEST_SUITE_P(Special, SpecialAttacker, ::testing::ValuesIn(kChoreos),
@@ -130,7 +130,8 @@ TEST_F(SpecialCombo, BallStartsAtTheHandsAhead) {
     markStart();
     attacker->ActionSpecCombo(SpecComboOpen, xAt(0));
     runTo(2.1);
-    EXPECT_EQ(attacker->energyBallSprite->getPosition(), eng::designPoint(350 - 85, kGround + 15));
+    EXPECT_EQ(attacker->effects.energyBallSprite->getPosition(),
+              eng::designPoint(350 - 85, kGround + 15));
 }
 
 TEST_F(SpecialCombo, BallPoseFollowsTheBeamSelector) {
@@ -151,9 +152,9 @@ TEST_F(SpecialCombo, SilentFinisherStillThrowsTheBall) {
     markStart();
     attacker->ActionSpecCombo(SpecComboOpen, xAt(0));
     runTo(2.1);
-    EXPECT_TRUE(attacker->energyBallSprite->isVisible());
+    EXPECT_TRUE(attacker->effects.energyBallSprite->isVisible());
     runTo(3.66);
-    EXPECT_FALSE(attacker->energyBallSprite->isVisible());
+    EXPECT_FALSE(attacker->effects.energyBallSprite->isVisible());
     EXPECT_TRUE(eng::Audio::shared().log().empty());
 }
 
@@ -219,7 +220,7 @@ TEST_P(SpecialDefender, TakesTheExplosionAndTheBigHit) {
     const Reaction& c = GetParam();
     NhanVat* defender = start();
     runTo(c.explosionAt);
-    EXPECT_TRUE(defender->waveHitSprite->isVisible());
+    EXPECT_TRUE(defender->effects.waveHitSprite->isVisible());
     runToJustBefore(c.bigHitAt);
     EXPECT_FLOAT_EQ(defender->GetHeroHp(), 5000 - 7 * 100);
     EXPECT_EQ(defender->getheroActionState(), StateReset);
@@ -227,12 +228,12 @@ TEST_P(SpecialDefender, TakesTheExplosionAndTheBigHit) {
     EXPECT_FLOAT_EQ(defender->GetHeroHp(), 5000 - 17 * 100);
     EXPECT_EQ(defender->getheroActionState(), StateStunned);
     EXPECT_EQ(clipOf(defender), "GiveUp_1");
-    EXPECT_FALSE(defender->kiGlowSprite->isVisible());
+    EXPECT_FALSE(defender->effects.kiGlowSprite->isVisible());
     expectTimes(timesOf("Cowa_Die.mp3"), {c.bigHitAt});
     expectTimes(timesOf("explosion.mp3"), {c.explosionAt, c.bigHitAt});
     runTo(c.finishAt);
     EXPECT_EQ(defender->getheroActionState(), StateKnockedDown);
-    EXPECT_EQ(defender->waveHitSprite->isVisible(), !c.explosionCleared);
+    EXPECT_EQ(defender->effects.waveHitSprite->isVisible(), !c.explosionCleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(Special, SpecialDefender, ::testing::ValuesIn(kReactions),

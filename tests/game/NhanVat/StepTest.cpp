@@ -16,8 +16,8 @@ TEST_F(Step, ResetBecomesIdleOnTheNextStep) {
         EXPECT_EQ(f->getheroActionState(), StateReset);
         director()->stepFrame();
         EXPECT_EQ(f->getheroActionState(), StateIdle);
-        EXPECT_EQ(f->heroSkeleton->getCurrentClip(), flying ? "Idle_Fly" : "Idle_Stand");
-        EXPECT_TRUE(f->heroSkeleton->isLooping());
+        EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), flying ? "Idle_Fly" : "Idle_Stand");
+        EXPECT_TRUE(f->model.heroSkeleton->isLooping());
     }
 }
 
@@ -43,12 +43,12 @@ TEST_P(KiCharge, FillsPerFrame) {
     EXPECT_EQ(f->getheroActionState(), StateKiBoots);
     drive(f);
     director()->stepFrames(c.frames - 1);
-    EXPECT_LT(f->kiBar->getPercentage(), 100);
+    EXPECT_LT(f->hud.kiBar->getPercentage(), 100);
     director()->stepFrame();
-    EXPECT_NEAR(f->kiBar->getPercentage(), 100, 1e-3);
-    EXPECT_FLOAT_EQ(f->kiTrailBar->getPercentage(), f->kiBar->getPercentage());
+    EXPECT_NEAR(f->hud.kiBar->getPercentage(), 100, 1e-3);
+    EXPECT_FLOAT_EQ(f->hud.kiTrailBar->getPercentage(), f->hud.kiBar->getPercentage());
     director()->stepFrames(5);
-    EXPECT_FLOAT_EQ(f->kiBar->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(f->hud.kiBar->getPercentage(), 100);
     EXPECT_EQ(f->getheroActionState(), StateKiBoots);
 }
 
@@ -63,17 +63,17 @@ TEST_F(Step, KnockedDownFighterGetsUpWhileHpRemains) {
     drive(f);
     director()->stepFrame();
     f->setheroActionState(StateKnockedDown);
-    f->heroSkeleton->setOpacity(100);
+    f->model.heroSkeleton->setOpacity(100);
     director()->stepFrame();
     EXPECT_EQ(f->getheroActionState(), StateGetUp);
     run(0.5);
-    EXPECT_EQ(f->heroSkeleton->getOpacity(), 100);  // getting up keeps the model's fades
+    EXPECT_EQ(f->model.heroSkeleton->getOpacity(), 100);  // getting up keeps the model's fades
     run(0.5);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "GetUp");
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "GetUp");
     run(0.5);
     EXPECT_EQ(f->getheroActionState(), StateIdle);
-    EXPECT_EQ(f->heroSkeleton->getCurrentClip(), "Idle_Stand");
-    EXPECT_EQ(f->heroSkeleton->getOpacity(), 255);
+    EXPECT_EQ(f->model.heroSkeleton->getCurrentClip(), "Idle_Stand");
+    EXPECT_EQ(f->model.heroSkeleton->getOpacity(), 255);
 
     // At exactly 0 HP a fighter stays down.
     NhanVat* down = make("Zivir");
@@ -100,7 +100,7 @@ TEST_F(Step, NegativeHpEndsEveryStateUpToKnockedOutInDeath) {
         director()->stepFrame();
         EXPECT_EQ(f->getheroActionState(), c.after) << c.state;
         run(0.12);
-        EXPECT_EQ(f->hpBar->getOpacity(), c.state == StateDead ? 255 : 0) << c.state;
+        EXPECT_EQ(f->hud.hpBar->getOpacity(), c.state == StateDead ? 255 : 0) << c.state;
     }
     NhanVat* hurt = make("Zivir");
     drive(hurt);
@@ -135,9 +135,9 @@ TEST_F(Step, AiTimersCountDown) {
 TEST_F(Step, FadedModelIsMadeOpaqueUnlessGettingUp) {
     NhanVat* f = make("Zivir");
     drive(f);
-    f->heroSkeleton->runAction(eng::fadeTo(1, 0));
+    f->model.heroSkeleton->runAction(eng::fadeTo(1, 0));
     run(0.5);
-    EXPECT_EQ(f->heroSkeleton->getOpacity(), 255);
+    EXPECT_EQ(f->model.heroSkeleton->getOpacity(), 255);
 }
 
 TEST_F(Step, MovingFighterWalksUnderThePad) {
@@ -175,27 +175,27 @@ TEST_P(Dust, MovingGroundedFighterLeavesDust) {
     ASSERT_EQ(f->getPosition(), p);
     if (c.run) {
         EXPECT_NEAR(f->getTimeBui(), 0.7f - 1.0f / 60, 1e-5);
-        EXPECT_TRUE(f->runDustSprite->isVisible());
-        EXPECT_LT(f->runDustSprite->getScaleX(), 0);
+        EXPECT_TRUE(f->effects.runDustSprite->isVisible());
+        EXPECT_LT(f->effects.runDustSprite->getScaleX(), 0);
         run(0.02);
-        EXPECT_EQ(f->runDustSprite->getPosition(), p + eng::Vec2(dx(40), -dy(50)));
+        EXPECT_EQ(f->effects.runDustSprite->getPosition(), p + eng::Vec2(dx(40), -dy(50)));
         // The walk puff follows 0.4 s later at the same place.
         run(0.4);
-        EXPECT_EQ(f->walkDustSprite->getPosition(), p + eng::Vec2(dx(40), -dy(50)));
+        EXPECT_EQ(f->effects.walkDustSprite->getPosition(), p + eng::Vec2(dx(40), -dy(50)));
     } else {
         EXPECT_NEAR(f->getTimeBui(), 0.5f - 1.0f / 60, 1e-5);
-        EXPECT_FALSE(f->runDustSprite->isVisible());
-        EXPECT_TRUE(f->walkDustSprite->isVisible());
-        EXPECT_EQ(f->walkDustSprite->getPosition(), p + eng::Vec2(dx(35), -dy(50)));
+        EXPECT_FALSE(f->effects.runDustSprite->isVisible());
+        EXPECT_TRUE(f->effects.walkDustSprite->isVisible());
+        EXPECT_EQ(f->effects.walkDustSprite->getPosition(), p + eng::Vec2(dx(35), -dy(50)));
         run(0.31);
-        EXPECT_FALSE(f->walkDustSprite->isVisible());
+        EXPECT_FALSE(f->effects.walkDustSprite->isVisible());
     }
     // Every later puff faces the fighter's way too.
     for (int i = 0; i < 6; ++i) {
         run(0.25);
-        EXPECT_LT(f->walkDustSprite->getScaleX(), 0);
+        EXPECT_LT(f->effects.walkDustSprite->getScaleX(), 0);
         if (c.run) {
-            EXPECT_LT(f->runDustSprite->getScaleX(), 0);
+            EXPECT_LT(f->effects.runDustSprite->getScaleX(), 0);
         }
     }
 }
@@ -211,13 +211,13 @@ TEST_F(Step, NoDustInTheAirOrStandingStill) {
     f->setIsFly(true);
     f->setheroActionState(StateMove);
     run(1);
-    EXPECT_FALSE(f->runDustSprite->isVisible());
-    EXPECT_FALSE(f->walkDustSprite->isVisible());
+    EXPECT_FALSE(f->effects.runDustSprite->isVisible());
+    EXPECT_FALSE(f->effects.walkDustSprite->isVisible());
     f->setIsFly(false);
     f->setMoveX(0);
     f->setMoveY(0);
     run(1);
-    EXPECT_FALSE(f->runDustSprite->isVisible());
+    EXPECT_FALSE(f->effects.runDustSprite->isVisible());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class Waves : public CombatTest {
         runTo(end);
         EXPECT_EQ(f->getheroActionState(), StateReset);
         EXPECT_EQ(f->getcomboState(), ComboStateNone);
-        EXPECT_FALSE(f->auraSprite->isVisible());
+        EXPECT_FALSE(f->effects.auraSprite->isVisible());
     }
 };
 
@@ -77,15 +77,15 @@ TEST_P(WaveBody, ShowsAheadForOneRun) {
     (f->*c.cast)();
     EXPECT_EQ(f->getvtThan(), centre);
     runToJustBefore(c.release);
-    EXPECT_FALSE(f->waveSprite->isVisible());
+    EXPECT_FALSE(f->effects.waveSprite->isVisible());
     runTo(c.release);
-    EXPECT_TRUE(f->waveSprite->isVisible());
-    expectAt(f->waveSprite, centre);
-    expectScale(f->waveSprite, c.scale.x, c.scale.y);
+    EXPECT_TRUE(f->effects.waveSprite->isVisible());
+    expectAt(f->effects.waveSprite, centre);
+    expectScale(f->effects.waveSprite, c.scale.x, c.scale.y);
     runTo(c.release + 1.01);
-    EXPECT_TRUE(f->waveSprite->isVisible());
+    EXPECT_TRUE(f->effects.waveSprite->isVisible());
     runTo(c.release + 1.04);
-    EXPECT_FALSE(f->waveSprite->isVisible());
+    EXPECT_FALSE(f->effects.waveSprite->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WaveBody, ::testing::ValuesIn(kBodies),
@@ -98,16 +98,16 @@ TEST_F(Waves, EnergyBallPosesRaisesTheAuraAndEndsAt125) {
     markStart();
     f->ActionSmallKiho();
     EXPECT_EQ(clipOf(f), "MiniKiho_1");
-    EXPECT_TRUE(f->auraSprite->isVisible());
-    expectAt(f->auraSprite, f->getPosition() + eng::Vec2(0, 50));
-    EXPECT_FALSE(f->powerSparkSprite->isVisible());
+    EXPECT_TRUE(f->effects.auraSprite->isVisible());
+    expectAt(f->effects.auraSprite, f->getPosition() + eng::Vec2(0, 50));
+    EXPECT_FALSE(f->effects.powerSparkSprite->isVisible());
     runTo(0.3);
     expectTimes(timesOf("kihoNho.mp3"), {0.25});
     expectTimes(timesOf("Zivir_Kiho1.mp3"), {0.25});
     expectEndAt(f, 1.25);
     runTo(1.6);
     EXPECT_EQ(clipOf(f), "Idle_Stand");
-    EXPECT_TRUE(f->heroSkeleton->isLooping(0));
+    EXPECT_TRUE(f->model.heroSkeleton->isLooping(0));
 }
 
 TEST_F(Waves, EnergyBallPoseBySelector) {
@@ -126,11 +126,11 @@ TEST_F(Waves, StopCutsTheCastShortButNotTheBody) {
     f->ActionSmallKiho();
     runTo(0.5);
     f->StopActionAll();
-    EXPECT_FALSE(f->auraSprite->isVisible());
+    EXPECT_FALSE(f->effects.auraSprite->isVisible());
     runTo(1.2);
-    EXPECT_TRUE(f->waveSprite->isVisible());
+    EXPECT_TRUE(f->effects.waveSprite->isVisible());
     runTo(2.5);
-    EXPECT_FALSE(f->waveSprite->isVisible());
+    EXPECT_FALSE(f->effects.waveSprite->isVisible());
     EXPECT_EQ(f->getheroActionState(), StateAttack1);
 }
 
@@ -158,21 +158,21 @@ TEST_P(BeamBall, RisesPulsesAndIsThrownAtThePoint) {
     const eng::Vec2 point = at + eng::Vec2(400, -10);
     markStart();
     f->ActionKhenhKi(point);
-    EXPECT_TRUE(f->chargeBallSprite->isVisible());
-    expectScale(f->chargeBallSprite, 0, 0);
-    expectAt(f->chargeBallSprite, at + eng::Vec2(0, 80));
+    EXPECT_TRUE(f->effects.chargeBallSprite->isVisible());
+    expectScale(f->effects.chargeBallSprite, 0, 0);
+    expectAt(f->effects.chargeBallSprite, at + eng::Vec2(0, 80));
 
     runTo(0.3);
-    expectAt(f->chargeBallSprite, at + eng::Vec2(0, c.rise));
-    expectScale(f->chargeBallSprite, c.base - 0.2f, c.base - 0.2f);
-    EXPECT_EQ(f->chargeBallSprite->getOpacity(), 255);
+    expectAt(f->effects.chargeBallSprite, at + eng::Vec2(0, c.rise));
+    expectScale(f->effects.chargeBallSprite, c.base - 0.2f, c.base - 0.2f);
+    EXPECT_EQ(f->effects.chargeBallSprite->getOpacity(), 255);
     runTo(0.93);
-    expectScale(f->chargeBallSprite, c.base + 0.4f, c.base + 0.4f);
-    expectAt(f->chargeBallSprite, at + eng::Vec2(0, c.rise));
+    expectScale(f->effects.chargeBallSprite, c.base + 0.4f, c.base + 0.4f);
+    expectAt(f->effects.chargeBallSprite, at + eng::Vec2(0, c.rise));
     runTo(1.23);
-    expectAt(f->chargeBallSprite, point);
+    expectAt(f->effects.chargeBallSprite, point);
     runTo(1.33);
-    EXPECT_EQ(f->chargeBallSprite->getOpacity(), 0);
+    EXPECT_EQ(f->effects.chargeBallSprite->getOpacity(), 0);
 
     expectTimes(timesOf("aura.mp3"), {0});
     expectTimes(timesOf("changeBeam.mp3"), {0});
@@ -181,8 +181,8 @@ TEST_P(BeamBall, RisesPulsesAndIsThrownAtThePoint) {
     expectTimes(timesOf("Zivir_Kiho2.mp3"), {0.93});
 
     expectEndAt(f, 2.0);
-    EXPECT_FALSE(f->chargeBallSprite->isVisible());
-    expectScale(f->chargeBallSprite, 0, 0);
+    EXPECT_FALSE(f->effects.chargeBallSprite->isVisible());
+    expectScale(f->effects.chargeBallSprite, 0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, BeamBall, ::testing::ValuesIn(kBeams),
@@ -210,14 +210,14 @@ TEST_F(Waves, BeamPoseAndTheAuraAtTheHands) {
         EXPECT_EQ(clipOf(f), c.pose) << c.selector;
         if (c.auraRise == 0) {
             runTo(1.0);
-            expectAt(f->auraSprite, overHead);
+            expectAt(f->effects.auraSprite, overHead);
         } else {
             runTo(c.auraRise);
-            expectAt(f->auraSprite, f->getPosition() + eng::Vec2(20, 90));
+            expectAt(f->effects.auraSprite, f->getPosition() + eng::Vec2(20, 90));
             runTo(c.auraRise + 1.45);
-            expectAt(f->auraSprite, f->getPosition() + eng::Vec2(20, 90));
+            expectAt(f->effects.auraSprite, f->getPosition() + eng::Vec2(20, 90));
             runTo(c.auraRise + 1.65);
-            expectAt(f->auraSprite, overHead);
+            expectAt(f->effects.auraSprite, overHead);
         }
         f->StopActionAll();
     }
@@ -231,21 +231,21 @@ TEST_F(Waves, BigWaveChargeBallGrowsShrinksAwayThenTheBodyLeaves) {
     markStart();
     f->ActionKiho();
     EXPECT_EQ(clipOf(f), "BigKihoS_1");
-    EXPECT_TRUE(f->chargeBallSprite->isVisible());
-    expectAt(f->chargeBallSprite, at + eng::Vec2(25, -12));
+    EXPECT_TRUE(f->effects.chargeBallSprite->isVisible());
+    expectAt(f->effects.chargeBallSprite, at + eng::Vec2(25, -12));
     runTo(0.3);
-    expectScale(f->chargeBallSprite, 1.2f, 1.2f);
-    EXPECT_EQ(f->chargeBallSprite->getOpacity(), 255);
+    expectScale(f->effects.chargeBallSprite, 1.2f, 1.2f);
+    EXPECT_EQ(f->effects.chargeBallSprite->getOpacity(), 255);
     runTo(0.9);
-    expectAt(f->chargeBallSprite, at + eng::Vec2(-60, -5));
+    expectAt(f->effects.chargeBallSprite, at + eng::Vec2(-60, -5));
     runTo(0.95);
-    EXPECT_FALSE(f->chargeBallSprite->isVisible());
+    EXPECT_FALSE(f->effects.chargeBallSprite->isVisible());
     expectTimes(timesOf("aura.mp3"), {0});
     expectTimes(timesOf("Zivir_LuyenLuc.mp3"), {0});
     expectTimes(timesOf("kihoBay.mp3"), {0.85});
     expectTimes(timesOf("Zivir_Kiho3.mp3"), {0.85});
     expectEndAt(f, 1.85);
-    EXPECT_FALSE(f->powerSparkSprite->isVisible());
+    EXPECT_FALSE(f->effects.powerSparkSprite->isVisible());
 }
 
 struct ChargePoint {
@@ -287,17 +287,17 @@ TEST_F(Waves, SilentCastsShowTheSame) {
     markStart();
     f->ActionKiho();
     runTo(0.85);
-    EXPECT_TRUE(f->waveSprite->isVisible());
+    EXPECT_TRUE(f->effects.waveSprite->isVisible());
     runTo(1.85);
     EXPECT_EQ(f->getheroActionState(), StateReset);
     markStart();
     f->ActionKhenhKi(f->getPosition());
     runTo(1.23);
-    expectAt(f->chargeBallSprite, f->getPosition());
+    expectAt(f->effects.chargeBallSprite, f->getPosition());
     markStart();
     f->ActionSmallKiho();
     runTo(0.25);
-    EXPECT_TRUE(f->waveSprite->isVisible());
+    EXPECT_TRUE(f->effects.waveSprite->isVisible());
     EXPECT_TRUE(audio().log().empty());
 }
 
