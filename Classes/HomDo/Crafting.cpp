@@ -232,33 +232,37 @@ void HomDo::craftStepB() {
     materialPicture->setPosition(at(kMaterialPlace));
     materialCopy->setPosition(at(kMaterialPlace));
     tutorialShade->setLocalZOrder(1400);
-    const eng::Vec2 labelScale = eng::designScale(0.8f, 0.8f);
     if (resultShown) {
-        resultLabel->setFont("fonts/UComboFont.fnt");
-        resultLabel->setString("CRAFT SUCCESS");
-        resultLabel->setVisible(true);
-        resultLabel->setPosition(eng::designPoint(135, 0));
-        resultLabel->runAction(eng::sequence(
-            eng::spawn(eng::scaleTo(0.3, labelScale.x, labelScale.y), eng::fadeIn(0.3)),
-            eng::delay(2.5), eng::fadeOut(0.5)));
-        resultPicture->setTexture(selectedItem.ItemImage);
-        resultPicture->setVisible(true);
-        resultPicture->runAction(
-            eng::sequence(eng::spawn(scaleByDesign(0.3, 1.5f, 1.5f), eng::fadeIn(0.3)),
-                          eng::delay(2.0), eng::call([this] { craftStepC(); }), eng::delay(0.3),
-                          eng::call([this] { craftStepD(); }),
-                          eng::spawn(scaleByDesign(0.5, 1, 1), eng::fadeOut(0.5))));
+        showResultLabel(true, eng::delay(2.5));
+        showResultPicture(
+            1.5f, [this] { craftStepC(); }, [this] { craftStepD(); });
         return;
     }
-    resultLabel->setFont("fonts/URedFont.fnt");
-    resultLabel->setPosition(at(kResultPlace));
-    resultLabel->setString("CRAFT FAIL");
     resultPicture->setOpacity(0);
-    resultLabel->setVisible(true);
-    resultLabel->runAction(
-        eng::sequence(eng::spawn(eng::scaleTo(0.3, labelScale.x, labelScale.y), eng::fadeIn(0.3)),
-                      eng::delay(2.0), eng::fadeOut(0.5)));
+    showResultLabel(false, eng::delay(2.0));
     resultPicture->runAction(eng::sequence(eng::delay(1.0), eng::call([this] { craftStepE(); })));
+}
+
+// "CRAFT SUCCESS" or "CRAFT FAIL" scales in, holds through `middle`, then fades out.
+void HomDo::showResultLabel(bool success, eng::Action* middle) {
+    resultLabel->setFont(success ? "fonts/UComboFont.fnt" : "fonts/URedFont.fnt");
+    resultLabel->setString(success ? "CRAFT SUCCESS" : "CRAFT FAIL");
+    resultLabel->setPosition(success ? eng::designPoint(135, 0) : at(kResultPlace));
+    resultLabel->setVisible(true);
+    const eng::Vec2 s = eng::designScale(0.8f, 0.8f);
+    resultLabel->runAction(eng::sequence(eng::spawn(eng::scaleTo(0.3, s.x, s.y), eng::fadeIn(0.3)),
+                                         middle, eng::fadeOut(0.5)));
+}
+
+// The new item grows in to `scale`; `back` runs 2.3 s after the start and `end` 0.3 s later,
+// before the picture fades out.
+void HomDo::showResultPicture(float scale, std::function<void()> back, std::function<void()> end) {
+    resultPicture->setTexture(selectedItem.ItemImage);
+    resultPicture->setVisible(true);
+    resultPicture->runAction(eng::sequence(
+        eng::spawn(scaleByDesign(0.3, scale, scale), eng::fadeIn(0.3)), eng::delay(2.0),
+        eng::call(std::move(back)), eng::delay(0.3), eng::call(std::move(end)),
+        eng::spawn(scaleByDesign(0.5, 1, 1), eng::fadeOut(0.5))));
 }
 
 // The light goes, the captions and slot buttons come back: the success's step C, and the first

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/DataRecords.h"
+#include "engine/actions/Action.h"
 #include "engine/scene/ColorSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -274,6 +275,8 @@ class HomDo : public eng::Scene {
     void craftSlotsBack();
     void craftStepD();
     void craftStepE();
+    void showResultLabel(bool success, eng::Action* middle);
+    void showResultPicture(float scale, std::function<void()> back, std::function<void()> end);
     void starClick(int star);
     void mixSlotClick(int slot);
     void dropMixSlot();

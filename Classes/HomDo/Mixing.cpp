@@ -304,37 +304,22 @@ void HomDo::mixStepC(int newStar) {
     mixCopies[kMiddleSlot]->setVisible(false);
     for (eng::Sprite* picture : mixPictures) picture->setVisible(false);
     tutorialShade->setLocalZOrder(1400);
-    const eng::Vec2 labelScale = eng::designScale(0.8f, 0.8f);
     if (resultShown) {
-        resultLabel->setFont("fonts/UComboFont.fnt");
-        resultLabel->setString("CRAFT SUCCESS");
-        resultLabel->setVisible(true);
-        resultLabel->setPosition(eng::designPoint(135, 0));
-        resultLabel->runAction(eng::sequence(
-            eng::spawn(eng::scaleTo(0.3, labelScale.x, labelScale.y), eng::fadeIn(0.3)),
-            eng::delay(2.5), eng::fadeOut(0.5)));
-        resultPicture->setTexture(selectedItem.ItemImage);
-        resultPicture->setVisible(true);
-        resultPicture->runAction(eng::sequence(
-            eng::spawn(scaleByDesign(0.3, 1.2f), eng::fadeIn(0.3)), eng::delay(2.0),
-            eng::call([this] {
+        showResultLabel(true, eng::delay(2.5));
+        showResultPicture(
+            1.2f,
+            [this] {
                 playSound("UpCLass.mp3");
                 mixSlotsBack();
-            }),
-            eng::delay(0.3), eng::call([this, newStar] { mixEnd(newStar - 1, true); }),
-            eng::spawn(scaleByDesign(0.5, 1), eng::fadeOut(0.5))));
+            },
+            [this, newStar] { mixEnd(newStar - 1, true); });
         return;
     }
-    resultLabel->setFont("fonts/URedFont.fnt");
-    resultLabel->setPosition(eng::designPoint(135, 110));
-    resultLabel->setString("CRAFT FAIL");
     resultPicture->setOpacity(0);
-    resultLabel->setVisible(true);
-    resultLabel->runAction(
-        eng::sequence(eng::spawn(eng::scaleTo(0.3, labelScale.x, labelScale.y), eng::fadeIn(0.3)),
-                      eng::delay(0.5), eng::call([this] { mixStepF(); }), eng::delay(0.3),
-                      eng::call([this, newStar] { mixEnd(newStar - 1, false); }), eng::delay(0.5),
-                      eng::fadeOut(0.5)));
+    showResultLabel(
+        false,
+        eng::sequence(eng::delay(0.5), eng::call([this] { mixStepF(); }), eng::delay(0.3),
+                      eng::call([this, newStar] { mixEnd(newStar - 1, false); }), eng::delay(0.5)));
 }
 
 // The pictures, copies and slot buttons back in their places, ready for the next mix.
