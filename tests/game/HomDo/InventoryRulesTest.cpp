@@ -24,11 +24,11 @@ struct SaleCase {
     int price;
 };
 const SaleCase kSales[] = {
-    {"Glove", 1, "White", 1, 112},    {"Visor", 1, "White", 1, 111},
-    {"Armor", 3, "Gold", 5, 2500},    {"Boot", 2, "Green", 3, 770},
-    {"Visor", 4, "Pink", 25, 19250},  {"KiMeter", 6, "Unique", 30, 52000},
-    {"Earring", 5, "Gold", 7, 7620},  {"Glove", 1, "White", 0, 100},
-    {"Helmet", 9, "Silver", 2, 120},  {"Armor", 4, "Gold", 0, 2000},
+    {"Glove", 1, "White", 1, 112},   {"Visor", 1, "White", 1, 111},
+    {"Armor", 3, "Gold", 5, 2500},   {"Boot", 2, "Green", 3, 770},
+    {"Visor", 4, "Pink", 25, 19250}, {"KiMeter", 6, "Unique", 30, 52000},
+    {"Earring", 5, "Gold", 7, 7620}, {"Glove", 1, "White", 0, 100},
+    {"Helmet", 9, "Silver", 2, 120}, {"Armor", 4, "Gold", 0, 2000},
 };
 
 TEST(InventoryRules, SalePrices) {
@@ -72,10 +72,9 @@ TEST(InventoryRules, CraftRatesAndPricesByRarityStarAndLevelBand) {
 }
 
 TEST(InventoryRules, ShownRatesRollAgainstTheirBounds) {
-    const std::pair<int, int> bounds[] = {{5, 20},  {10, 10}, {15, 8}, {20, 7}, {25, 6},
-                                          {30, 5},  {35, 4},  {40, 4}, {45, 3}, {50, 3},
-                                          {65, 2},  {70, 1},  {90, 1}, {75, 0}, {100, 0},
-                                          {1, 0},   {3, 0},   {0, 0}};
+    const std::pair<int, int> bounds[] = {{5, 20}, {10, 10}, {15, 8},  {20, 7}, {25, 6}, {30, 5},
+                                          {35, 4}, {40, 4},  {45, 3},  {50, 3}, {65, 2}, {70, 1},
+                                          {90, 1}, {75, 0},  {100, 0}, {1, 0},  {3, 0},  {0, 0}};
     for (const auto& [rate, bound] : bounds) EXPECT_EQ(rollBound(rate), bound) << rate;
 }
 

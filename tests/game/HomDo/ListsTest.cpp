@@ -89,9 +89,10 @@ TEST_F(InventoryTest, TheDetailShowsTheRowsTheRarityGrantsFromTheTop) {
             const bool shown = c.heights[row] != 0;
             EXPECT_EQ(screen->statCaptions[row]->isVisible(), shown) << row;
             EXPECT_EQ(screen->statValues[row]->isVisible(), shown) << row;
-            if (shown)
+            if (shown) {
                 EXPECT_FLOAT_EQ(screen->statValues[row]->getPositionY(),
                                 eng::designPoint(0, c.heights[row]).y);
+            }
         }
     }
 }

@@ -43,7 +43,8 @@ TEST_F(InventoryTest, EachModeListsItsItemsAndResetsItsSelection) {
     const int goldArmor = addItem("Armor", 1, "Gold");
     addItem("Earring", 1, "White", 1, "Yes");
     HomDo* screen = open();
-    EXPECT_EQ(idsOf(screen->sortedItems), (std::vector<int>{unique, whiteGlove, pinkBoot, goldArmor}));
+    EXPECT_EQ(idsOf(screen->sortedItems),
+              (std::vector<int>{unique, whiteGlove, pinkBoot, goldArmor}));
 
     tap("//craftButton");
     EXPECT_TRUE(screen->craftMode);
