@@ -61,8 +61,12 @@ void SkeletonTextureLoader::removeUnused() {
 
 // --- data --------------------------------------------------------------------------------------
 
-bool SkeletonData::init(const std::string& name) {
+bool SkeletonData::init(const std::string& name, bool readFiles) {
     name_ = name;
+    if (!readFiles) {
+        atlas_.reset(eng::create<SkeletonAtlas>("", false));
+        return true;
+    }
     const std::string atlasFile = format("%s.atlas", name.c_str());
     const std::string jsonFile = format("%s.json", name.c_str());
     atlas_.reset(SkeletonTextureLoader::shared().load(atlasFile));

@@ -51,8 +51,14 @@ struct SkeletonFile {
 class SkeletonData : public Object {
   public:
     // Never null; missing files are noted as stand-ins.
-    static SkeletonData* load(const std::string& name) { return eng::create<SkeletonData>(name); }
-    bool init(const std::string& name);
+    static SkeletonData* load(const std::string& name) {
+        return eng::create<SkeletonData>(name, true);
+    }
+    // An empty model of that name that asks for no file, for a name that must not become one.
+    static SkeletonData* emptyModel(const std::string& name) {
+        return eng::create<SkeletonData>(name, false);
+    }
+    bool init(const std::string& name, bool readFiles);
 
     const std::string& name() const { return name_; }
     // The files asked for, in order ("%s.atlas", "%s.json"), and whether each was there.

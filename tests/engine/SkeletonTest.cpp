@@ -51,6 +51,16 @@ TEST_F(Skeletons, MissingFilesGiveAnEmptyModelThatTakesAnySkinAndClip) {
     EXPECT_TRUE(node->isLooping());
 }
 
+TEST_F(Skeletons, AnEmptyModelAsksForNoFile) {
+    Ref<SkeletonData> data = SkeletonData::emptyModel("../H7");
+    EXPECT_EQ(data->name(), "../H7");
+    EXPECT_TRUE(data->isEmpty());
+    EXPECT_TRUE(data->files().empty());
+    EXPECT_FALSE(data->atlas()->found());
+    EXPECT_TRUE(StandIns::log().empty());
+    EXPECT_EQ(SkeletonTextureLoader::shared().size(), 0u);
+}
+
 TEST_F(Skeletons, FilesPresentAreReadAndAtlasesSharedThroughOneLoader) {
     test::TempAssetRoot assets;
     assets.write("H1.atlas", "H1.png\nsize: 64,64\n");
