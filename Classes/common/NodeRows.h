@@ -63,8 +63,10 @@ struct NodeRow {
     // Buttons: enabled at the start; by default a button is enabled exactly when it is visible.
     std::optional<bool> enabled = std::nullopt;
     eng::Vec2 anchor{0.5f, 0.5f};
-    // Bars: the side the bar grows from, and how full it starts.
+    // Bars: the side the bar grows from, how much each axis follows the percentage, and how full
+    // it starts.
     eng::Vec2 midpoint{0, 0};
+    eng::Vec2 rate{1, 0};
     float percent = 0;
     // Buttons: called on a click (a menu button's release, a widget button's ended touch).
     void (Owner::*onClick)() = nullptr;
@@ -147,6 +149,7 @@ class Builder {
             eng::ProgressBar* bar = eng::ProgressBar::create(eng::Sprite::create(row_.file));
             bar->setType(eng::ProgressBar::Type::Bar);
             bar->setMidpoint(row_.midpoint);
+            bar->setBarChangeRate(row_.rate);
             bar->setPercentage(row_.percent);
             return bar;
         } else if constexpr (std::is_same_v<T, eng::MenuItemImage>) {

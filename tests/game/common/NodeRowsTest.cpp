@@ -62,6 +62,7 @@ const NodeRow<Screen> kRows[] = {
      .at = {0, 0},
      .opacity = 0,
      .midpoint = {0, 1},
+     .rate = {1, 1},
      .percent = 40},
     {.slot = &S::shade, .name = "shade", .file = "", .at = {0, 0}, .z = 9, .opacity = 200},
     {.slot = &S::widgetButton,
@@ -107,6 +108,10 @@ TEST_F(NodeRowsTest, EachRowMakesItsNodeInPlaceAndInItsStartState) {
 
     EXPECT_FLOAT_EQ(screen->bar->getPercentage(), 40);
     EXPECT_EQ(screen->bar->getMidpoint(), eng::Vec2(0, 1));
+    // Both axes follow the percentage: 40 % of the width and of the height, pinned at the top.
+    const eng::Size barSize = screen->bar->getContentSize();
+    EXPECT_FLOAT_EQ(screen->bar->shownRect().size.width, barSize.width * 0.4f);
+    EXPECT_FLOAT_EQ(screen->bar->shownRect().size.height, barSize.height * 0.4f);
     EXPECT_EQ(screen->bar->getOpacity(), 0);
     EXPECT_EQ(screen->shade->getOpacity(), 200);
     EXPECT_EQ(screen->shade->getContentSize().width, director()->visibleSize().width);
