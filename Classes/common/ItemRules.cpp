@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/core/Format.h"
+
 namespace {
 
 constexpr const char* kUnique = "Unique";
@@ -17,6 +19,37 @@ struct RarityCap {
 };
 constexpr RarityCap kLevelCaps[] = {
     {"White", 10}, {"Green", 15}, {"Gold", 20}, {"Pink", 25}, {"Unique", 30}};
+
+struct Factor {
+    const char* name;
+    float factor;
+};
+constexpr Factor kTypeFactors[] = {
+    {"Glove", 1.25f}, {"Armor", 1.5f}, {"Boot", 1.2f}, {"Visor", 1.15f}, {"Earring", 1.1f}};
+constexpr Factor kRarityFactors[] = {
+    {"White", 1}, {"Green", 1.5f}, {"Gold", 2}, {"Pink", 3}, {"Unique", 4}};
+constexpr float kOtherFactor = 1;
+
+struct StarPrice {
+    int star;
+    float base;
+    float perLevel;
+};
+constexpr StarPrice kStarPrices[] = {
+    {2, 500, 50}, {3, 1000, 100}, {4, 2000, 200}, {5, 3000, 300}, {6, 4000, 400}};
+constexpr StarPrice kOtherStarPrice = {1, 100, 10};
+
+float factorOf(const Factor (&factors)[5], const std::string& name) {
+    for (const Factor& f : factors)
+        if (name == f.name) return f.factor;
+    return kOtherFactor;
+}
+
+const StarPrice& starPrice(int star) {
+    for (const StarPrice& s : kStarPrices)
+        if (star == s.star) return s;
+    return kOtherStarPrice;
+}
 
 // The craft's rarity steps, lowest first.
 constexpr const char* kCraftSteps[] = {"White", "Green", "Gold", "Pink"};
@@ -119,4 +152,12 @@ std::optional<ItemStatRows> itemStatRows(const std::string& type, const std::str
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+int itemLevelPrice(const DataItem& item) {
+    const StarPrice& star = starPrice(item.ItemStar);
+    const float price = factorOf(kTypeFactors, item.ItemType) * star.perLevel *
+                            factorOf(kRarityFactors, item.ItemLv) * static_cast<float>(item.UpLv) +
+                        star.base;
+    return eng::truncToInt(price);
 }

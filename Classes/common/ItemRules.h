@@ -1,6 +1,7 @@
 // The rules of the equipment items that hero development and the inventory share: the order of
-// an item list, the lookup of an item by its ID, the upgrade level cap of each rarity, the next
-// rarity of a craft, and which stat rows an item-detail panel shows and in which order.
+// an item list, the lookup of an item by its ID, the upgrade level cap of each rarity, the price
+// an item's level sets, the next rarity of a craft, and which stat rows an item-detail panel
+// shows and in which order.
 #pragma once
 
 #include <array>
@@ -40,6 +41,14 @@ DataItem itemById(const std::vector<DataItem>& items, int id);
 // The upgrade level cap: White 10, Green 15, Gold 20, Pink 25, Unique 30; none for another
 // rarity.
 std::optional<int> itemLevelCap(const std::string& rarity);
+
+// The honors an item's type, star, rarity and upgrade level make: base(star) + type factor x
+// per level(star) x rarity factor x UpLv in single precision, cut toward zero. Hero development
+// asks it for the next upgrade, the inventory for a sale. Types: Glove 1.25, Armor 1.5,
+// Boot 1.2, Visor 1.15, Earring 1.1, any other 1; stars 2 to 6: base 500, 1000, 2000, 3000,
+// 4000 and per level a tenth of that, any other 100 and 10; rarities White 1, Green 1.5,
+// Gold 2, Pink 3, Unique 4, any other 1.
+int itemLevelPrice(const DataItem& item);
 
 // The rarity one craft step above: White to Green, Green to Gold, Gold to Pink; none from Pink,
 // Unique or an unknown rarity.

@@ -66,6 +66,31 @@ TEST(ItemRules, LookupCapsAndCraftSteps) {
     EXPECT_EQ(nextCraftRarity("Unique"), std::nullopt);
 }
 
+struct PriceCase {
+    const char* type;
+    int star;
+    const char* rarity;
+    int level;
+    int price;
+};
+
+// Single precision, cut toward zero; unknown types, stars and rarities take the lowest factors.
+const PriceCase kPrices[] = {
+    {"Glove", 1, "White", 1, 112},       {"Armor", 3, "Green", 5, 2125},
+    {"Boot", 4, "Pink", 10, 9200},       {"Visor", 2, "Gold", 3, 845},
+    {"Earring", 6, "Unique", 30, 56800}, {"KiMeter", 5, "Gold", 0, 3000},
+    {"Ring", 0, "Purple", 7, 170},       {"Glove", 1, "White", 0, 100},
+};
+
+TEST(ItemRules, ALevelPriceTakesTheFactorsOfTypeStarAndRarity) {
+    for (const PriceCase& c : kPrices) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.star << " " << c.rarity);
+        DataItem i = item(1, c.star, c.rarity, c.type);
+        i.UpLv = c.level;
+        EXPECT_EQ(itemLevelPrice(i), c.price);
+    }
+}
+
 struct StatRowsCase {
     const char* type;
     const char* rarity;
