@@ -1,11 +1,110 @@
+// Building the story chapter screen, its entry animation and reveal step, entering and leaving.
 #include "CotTruyen/CotTruyen.h"
 
+#include <initializer_list>
+
+#include "DuLieu/DatabaseSession.h"
+#include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
+#include "common/MapChapters.h"
+#include "engine/actions/NodeActions.h"
+#include "engine/runtime/Director.h"
+
+namespace {
+
+using Nodes = std::initializer_list<eng::Node*>;
+
+constexpr double kEntry = 0.3;
+constexpr double kGlowIn = 0.001;
+constexpr double kGlowOut = 1.2;
+// The slots rise from their build places to these.
+constexpr float kSlotRestY = -140;
+constexpr float kCaptionRestY = -250;
+
+eng::Action* fadeInWhile(eng::Action* action) {
+    return eng::spawn(eng::fadeIn(kEntry), action);
+}
+
+eng::Action* moveToDesign(float dx, float dy) {
+    return eng::moveTo(kEntry, eng::designPoint(dx, dy));
+}
+
+eng::Action* scaleToDesign(double seconds, float kx, float ky) {
+    const eng::Vec2 s = eng::designScale(kx, ky);
+    return eng::scaleTo(seconds, s.x, s.y);
+}
+
+// Back at full strength at once, then swelling out of sight; for ever.
+eng::Action* glowPulse(eng::Vec2 from, eng::Vec2 to) {
+    return eng::repeatForever(
+        eng::sequence(eng::spawn(scaleToDesign(kGlowIn, from.x, from.y), eng::fadeIn(kGlowIn)),
+                      eng::spawn(scaleToDesign(kGlowOut, to.x, to.y), eng::fadeOut(kGlowOut))));
+}
+
+}  // namespace
 
 bool CotTruyen::init() {
     if (!Scene::init()) return false;
     const GameSettings settings;
     soundOn = settings.get(kUserMusic);
     storyMapId = settings.get(kUserLastStoryMap);
+    chapterName = ::chapterName(chapterOfMap(storyMapId));
+    {
+        DatabaseSession db;
+        if (db) allMaps = db->GetDataMap();
+    }
+    createResources();
+    createMenu();
+    createNotify();
+    getDataMap();
+    changeDetailMap(selectedSlot);
+    startEntryAnimation();
     return true;
+}
+
+void CotTruyen::onEnter() {
+    Scene::onEnter();
+    prepareScreenAds();
+}
+
+void CotTruyen::onExit() {
+    removeAllChildren();
+    eng::Director::getInstance()->purgeCachedData();
+    Scene::onExit();
+}
+
+// The panels open, the bars slide in and the slots rise; the map buttons answer at once.
+void CotTruyen::startEntryAnimation() {
+    topBarSprite->runAction(fadeInWhile(moveToDesign(0, 265)));
+    chapterTitleLabel->runAction(fadeInWhile(moveToDesign(0, 330)));
+    storyBarSprite->runAction(fadeInWhile(moveToDesign(0, -170)));
+    for (eng::Node* node : Nodes{rewardPanelSprite, rewardPanelTopSprite, rewardInfoSprite,
+                                 missionPanelTopSprite, missionInfoSprite})
+        node->runAction(fadeInWhile(scaleToDesign(kEntry, 1, 1)));
+    missionTitleLabel->runAction(fadeInWhile(scaleToDesign(kEntry, 0.7f, 0.7f)));
+    rewardTitleLabel->runAction(fadeInWhile(scaleToDesign(kEntry, 0.65f, 0.7f)));
+    missionPanelSprite->runAction(
+        eng::sequence(fadeInWhile(scaleToDesign(kEntry, 1, 1)), eng::call([this] { reveal(); })));
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const float x = slotX(slot);
+        for (eng::Node* node :
+             Nodes{mapButtons[slot], mapLockSprites[slot], mapAvatarSprites[slot]})
+            node->runAction(fadeInWhile(moveToDesign(x, kSlotRestY)));
+        mapCaptionLabels[slot]->runAction(fadeInWhile(moveToDesign(x, kCaptionRestY)));
+        mapButtons[slot]->setEnabled(true);
+    }
+}
+
+// The details, the fight button and the two glows appear once the mission panel is open.
+void CotTruyen::reveal() {
+    selectFrameSprite->runAction(eng::fadeIn(kEntry));
+    for (eng::Node* node : Nodes{missionLabels[0], missionLabels[1], missionLabels[2], honorsLabel,
+                                 honorIconSprite, expLabel, dropSprite})
+        node->setVisible(true);
+    fightButton->setVisible(true);
+    fightButton->setEnabled(true);
+    fightGlowSprite->setVisible(true);
+    fightGlowSprite->runAction(glowPulse({1.1f, 1.1f}, {1.3f, 1.3f}));
+    topBarGlowSprite->setVisible(true);
+    topBarGlowSprite->runAction(glowPulse({1, 1.05f}, {1.05f, 1.3f}));
 }
