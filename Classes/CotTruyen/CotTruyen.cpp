@@ -7,6 +7,7 @@
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
 #include "common/MapChapters.h"
+#include "common/ScreenHeader.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 
@@ -15,8 +16,6 @@ namespace {
 using Nodes = std::initializer_list<eng::Node*>;
 
 constexpr double kEntry = 0.3;
-constexpr double kGlowIn = 0.001;
-constexpr double kGlowOut = 1.2;
 // The slots rise from their build places to these.
 constexpr float kSlotRestY = -140;
 constexpr float kCaptionRestY = -250;
@@ -32,13 +31,6 @@ eng::Action* moveToDesign(float dx, float dy) {
 eng::Action* scaleToDesign(double seconds, float kx, float ky) {
     const eng::Vec2 s = eng::designScale(kx, ky);
     return eng::scaleTo(seconds, s.x, s.y);
-}
-
-// Back at full strength at once, then swelling out of sight; for ever.
-eng::Action* glowPulse(eng::Vec2 from, eng::Vec2 to) {
-    return eng::repeatForever(
-        eng::sequence(eng::spawn(scaleToDesign(kGlowIn, from.x, from.y), eng::fadeIn(kGlowIn)),
-                      eng::spawn(scaleToDesign(kGlowOut, to.x, to.y), eng::fadeOut(kGlowOut))));
 }
 
 }  // namespace
@@ -104,7 +96,7 @@ void CotTruyen::reveal() {
     fightButton->setVisible(true);
     fightButton->setEnabled(true);
     fightGlowSprite->setVisible(true);
-    fightGlowSprite->runAction(glowPulse({1.1f, 1.1f}, {1.3f, 1.3f}));
+    fightGlowSprite->runAction(screen_header::pulseForever({1.1f, 1.1f}, {1.3f, 1.3f}));
     topBarGlowSprite->setVisible(true);
-    topBarGlowSprite->runAction(glowPulse({1, 1.05f}, {1.05f, 1.3f}));
+    topBarGlowSprite->runAction(screen_header::glowPulse());
 }

@@ -9,6 +9,7 @@
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/MapChapters.h"
+#include "common/ScreenHeader.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -23,8 +24,6 @@ constexpr double kPanelOpens = 0.2;
 constexpr double kPanelCloses = 0.1;
 constexpr double kNoticeOpens = 0.3;
 constexpr double kNoticeCloses = 0.1;
-constexpr double kPulseIn = 0.001;
-constexpr double kPulseOut = 1.2;
 
 // The colour word of the drop pictures but the last map's, by chapter number (0: none).
 constexpr std::array<const char*, kChapterCount + 1> kDropColours = {
@@ -169,9 +168,7 @@ void DauThuong::showDetailMaps(bool show) {
                 showAndEnable(fightButton, true);
                 closeButton->setVisible(false);
                 fightPulseSprite->setVisible(true);
-                fightPulseSprite->runAction(eng::repeatForever(eng::sequence(
-                    eng::spawn(scaleToDesign(kPulseIn, 1, 0.95f), eng::fadeIn(kPulseIn)),
-                    eng::spawn(scaleToDesign(kPulseOut, 1.1f, 1.15f), eng::fadeOut(kPulseOut)))));
+                fightPulseSprite->runAction(screen_header::pulseForever({1, 0.95f}, {1.1f, 1.15f}));
             })));
         return;
     }
