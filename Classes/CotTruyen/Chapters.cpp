@@ -5,6 +5,7 @@
 #include "CotTruyen/CotTruyen.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/MapChapters.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -32,11 +33,6 @@ constexpr std::array<std::array<const char*, 3>, 4> kMissionTexts = {{
 constexpr std::array<const char*, kChapterCount + 1> kDropColours = {
     "Green", "Green", "Gold", "Green", "Gold", "Green",
     "Gold",  "Green", "Gold", "Gold",  "Gold", "Gold"};
-
-void showAndEnable(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
 
 }  // namespace
 
@@ -109,8 +105,8 @@ void CotTruyen::backChapClick() {
 // Both arrows answer again and the frame goes until a map is tapped in the new chapter.
 void CotTruyen::showArrows() {
     chapterChanging = true;
-    showAndEnable(backChapterButton, true);
-    showAndEnable(nextChapterButton, true);
+    selection::showAndEnable(backChapterButton, true);
+    selection::showAndEnable(nextChapterButton, true);
     selectFrameSprite->setVisible(false);
 }
 
@@ -121,8 +117,8 @@ void CotTruyen::changeChapter(int step) {
     const int next = chapter + step;
     if (chapter != 0 && next >= 1 && next <= kChapterCount) {
         chapterName = ::chapterName(next);
-        if (next == 1) showAndEnable(backChapterButton, false);
-        if (next == kChapterCount) showAndEnable(nextChapterButton, false);
+        if (next == 1) selection::showAndEnable(backChapterButton, false);
+        if (next == kChapterCount) selection::showAndEnable(nextChapterButton, false);
     }
     chapterTitleLabel->setString(chapterName);
     getDataMap();

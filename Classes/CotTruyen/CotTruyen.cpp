@@ -7,7 +7,7 @@
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
 #include "common/MapChapters.h"
-#include "common/ScreenHeader.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 
@@ -26,11 +26,6 @@ eng::Action* fadeInWhile(eng::Action* action) {
 
 eng::Action* moveToDesign(float dx, float dy) {
     return eng::moveTo(kEntry, eng::designPoint(dx, dy));
-}
-
-eng::Action* scaleToDesign(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
 }
 
 }  // namespace
@@ -72,11 +67,11 @@ void CotTruyen::startEntryAnimation() {
     storyBarSprite->runAction(fadeInWhile(moveToDesign(0, -170)));
     for (eng::Node* node : Nodes{rewardPanelSprite, rewardPanelTopSprite, rewardInfoSprite,
                                  missionPanelTopSprite, missionInfoSprite})
-        node->runAction(fadeInWhile(scaleToDesign(kEntry, 1, 1)));
-    missionTitleLabel->runAction(fadeInWhile(scaleToDesign(kEntry, 0.7f, 0.7f)));
-    rewardTitleLabel->runAction(fadeInWhile(scaleToDesign(kEntry, 0.65f, 0.7f)));
-    missionPanelSprite->runAction(
-        eng::sequence(fadeInWhile(scaleToDesign(kEntry, 1, 1)), eng::call([this] { reveal(); })));
+        node->runAction(fadeInWhile(selection::scaleToDesign(kEntry, 1, 1)));
+    missionTitleLabel->runAction(fadeInWhile(selection::scaleToDesign(kEntry, 0.7f, 0.7f)));
+    rewardTitleLabel->runAction(fadeInWhile(selection::scaleToDesign(kEntry, 0.65f, 0.7f)));
+    missionPanelSprite->runAction(eng::sequence(fadeInWhile(selection::scaleToDesign(kEntry, 1, 1)),
+                                                eng::call([this] { reveal(); })));
     for (int slot = 0; slot < kSlots; ++slot) {
         const float x = slotX(slot);
         for (eng::Node* node :
@@ -96,7 +91,7 @@ void CotTruyen::reveal() {
     fightButton->setVisible(true);
     fightButton->setEnabled(true);
     fightGlowSprite->setVisible(true);
-    fightGlowSprite->runAction(screen_header::pulseForever({1.1f, 1.1f}, {1.3f, 1.3f}));
+    fightGlowSprite->runAction(selection::pulseForever({1.1f, 1.1f}, {1.3f, 1.3f}));
     topBarGlowSprite->setVisible(true);
-    topBarGlowSprite->runAction(screen_header::glowPulse());
+    topBarGlowSprite->runAction(selection::glowPulse());
 }

@@ -5,18 +5,13 @@
 #include "TrangChu/TrangChu.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 
 namespace {
 
 constexpr const char* kOpen = "No";
-constexpr double kNoticeOpens = 0.3;
-constexpr double kNoticeCloses = 0.1;
-
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
-}
 
 }  // namespace
 
@@ -66,12 +61,12 @@ void CotTruyen::fightClick() {
     // The mission kind is the story mode of the fight; another value leaves the mode alone.
     if (modeTraits(row->Quest).story()) settings.set(kUserModeGame, row->Quest);
     settings.set(kUserLastStoryMap, row->ID);
-    replaceWith(ChonNhanVat::createScene());
+    eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
 }
 
 void CotTruyen::closeClick() {
     buttonFeedback(soundOn, kSelectSound);
-    replaceWith(TrangChu::createScene());
+    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
 }
 
 void CotTruyen::okMessClick() {
@@ -89,30 +84,12 @@ void CotTruyen::openNotice(const char* title, const char* text) {
 
 void CotTruyen::showNotify(bool open) {
     enableBt(!open);
-    // A notice opened again while the last one still closes takes over its panel.
-    noticePanelSprite->stopAllActions();
-    if (open) {
-        dimmerSprite->setVisible(true);
-        noticePanelSprite->setVisible(true);
-        noticePanelSprite->setScale(0);
-        const eng::Vec2 full = eng::designScale(0.75f, 0.8f);
-        noticePanelSprite->runAction(
-            eng::sequence(eng::scaleTo(kNoticeOpens, full.x, full.y), eng::call([this] {
-                              noticeTitleLabel->setVisible(true);
-                              noticeTextLabel->setVisible(true);
-                              okButton->setVisible(true);
-                              okButton->setEnabled(true);
-                          })));
-        return;
-    }
-    noticeTitleLabel->setVisible(false);
-    noticeTextLabel->setVisible(false);
-    okButton->setEnabled(false);
-    okButton->setVisible(false);
-    noticePanelSprite->runAction(eng::sequence(eng::scaleTo(kNoticeCloses, 0), eng::call([this] {
-                                                   dimmerSprite->setVisible(false);
-                                                   noticePanelSprite->setVisible(false);
-                                               })));
+    const selection::Notice notice = {
+        dimmerSprite, noticePanelSprite, noticeTitleLabel, noticeTextLabel, {okButton}};
+    if (open)
+        selection::openNotice(notice, {0.75f, 0.8f});
+    else
+        selection::closeNotice(notice, {0, 0});
 }
 
 // The fight button is left as it is: each notice decides about it.

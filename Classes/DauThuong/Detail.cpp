@@ -1,7 +1,6 @@
 // A tapped map: its detail panel for an open one, the notice for a locked one, and the panel's
 // fight and close buttons; the close button of the screen.
 #include <array>
-#include <initializer_list>
 
 #include "ChonNhanVat/ChonNhanVat.h"
 #include "DauThuong/DauThuong.h"
@@ -9,21 +8,15 @@
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/MapChapters.h"
-#include "common/ScreenHeader.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 
 namespace {
 
-using Nodes = std::initializer_list<eng::Node*>;
-
 constexpr const char* kOpen = "No";
 constexpr int kLastPosition = DauThuong::kPositions - 1;
-constexpr double kPanelOpens = 0.2;
-constexpr double kPanelCloses = 0.1;
-constexpr double kNoticeOpens = 0.3;
-constexpr double kNoticeCloses = 0.1;
 
 // The colour word of the drop pictures but the last map's, by chapter number (0: none).
 constexpr std::array<const char*, kChapterCount + 1> kDropColours = {
@@ -46,20 +39,6 @@ constexpr ShownName kShownNames[] = {
     {"Gozone_H_S2", "Gozone"},   {"Gozone_H_S3", "Gozone"},   {"Vezikan_H_S1", "Vezikan"},
     {"Vezikan_H_S2", "Vezikan"}, {"Vezikan_H_S3", "Vezikan"},
 };
-
-eng::Action* scaleToDesign(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
-
-void showAndEnable(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
-
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
-}
 
 }  // namespace
 
@@ -149,80 +128,31 @@ std::string DauThuong::getName(const std::string& mapName) const {
 }
 
 void DauThuong::showDetailMaps(bool show) {
-    const Nodes contents = {detailNameLabel,      detailPictureSprite, detailPlateSprite,
-                            detailStarSprite,     detailInfoSprite,    detailHonorSprite,
-                            detailHonorLabel,     detailExpLabel,      detailExpTitleLabel,
-                            detailDropTitleLabel, detailDropSprite};
-    if (show) {
-        enableBt(false);
-        dimSprite->setVisible(true);
-        detailBarSprite->runAction(
-            eng::spawn(scaleToDesign(kPanelOpens, 0.93f, 0.83f), eng::fadeIn(kPanelOpens)));
-        detailPanelSprite->setVisible(true);
-        detailBarSprite->setVisible(true);
-        detailPanelSprite->runAction(eng::sequence(
-            eng::spawn(eng::fadeIn(kPanelOpens), scaleToDesign(kPanelOpens, 1, 1)),
-            eng::call([this, contents = std::vector<eng::Node*>(contents)] {
-                for (eng::Node* node : contents) node->setVisible(true);
-                showAndEnable(closeDetailButton, true);
-                showAndEnable(fightButton, true);
-                closeButton->setVisible(false);
-                fightPulseSprite->setVisible(true);
-                fightPulseSprite->runAction(screen_header::pulseForever({1, 0.95f}, {1.1f, 1.15f}));
-            })));
-        return;
-    }
-    fightPulseSprite->stopAllActions();
-    fightPulseSprite->setVisible(false);
-    detailBarSprite->runAction(
-        eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, 0, 1.3f)));
-    detailPanelSprite->runAction(
-        eng::sequence(eng::call([this, contents = std::vector<eng::Node*>(contents)] {
-                          for (eng::Node* node : contents) node->setVisible(false);
-                          showAndEnable(closeDetailButton, false);
-                          showAndEnable(fightButton, false);
-                      }),
-                      eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, 0, 1)),
-                      eng::call([this] {
-                          closeButton->setVisible(true);
-                          for (eng::Sprite* sprite : {detailPanelSprite, detailBarSprite}) {
-                              sprite->setVisible(false);
-                              sprite->setOpacity(0);
-                          }
-                          dimSprite->setVisible(false);
-                          enableBt(true);
-                      })));
+    std::vector<eng::Node*> contents = {
+        detailNameLabel,     detailPictureSprite,  detailPlateSprite, detailStarSprite,
+        detailInfoSprite,    detailHonorSprite,    detailHonorLabel,  detailExpLabel,
+        detailExpTitleLabel, detailDropTitleLabel, detailDropSprite};
+    if (show)
+        selection::openDetailPanel(*this, dimSprite, std::move(contents),
+                                   {{0.93f, 0.83f}, {1, 0.95f}, {1.1f, 1.15f}});
+    else
+        selection::closeDetailPanel(*this, dimSprite, std::move(contents));
 }
 
+// The notice shares its shade with the detail panel.
 void DauThuong::showNotify(bool show) {
-    if (show) {
-        enableBt(false);
-        dimSprite->setVisible(true);
-        noticePanelSprite->setVisible(true);
-        noticePanelSprite->runAction(
-            eng::sequence(scaleToDesign(kNoticeOpens, 0.75f, 0.7f), eng::call([this] {
-                              noticeTitleLabel->setVisible(true);
-                              noticeTextLabel->setVisible(true);
-                              showAndEnable(okButton, true);
-                          })));
-        return;
-    }
-    enableBt(true);
-    noticePanelSprite->runAction(eng::sequence(eng::call([this] {
-                                                   noticeTitleLabel->setVisible(false);
-                                                   noticeTextLabel->setVisible(false);
-                                                   showAndEnable(okButton, false);
-                                               }),
-                                               scaleToDesign(kNoticeCloses, 0.75f, 0),
-                                               eng::call([this] {
-                                                   dimSprite->setVisible(false);
-                                                   noticePanelSprite->setVisible(false);
-                                               })));
+    enableBt(!show);
+    const selection::Notice notice = {
+        dimSprite, noticePanelSprite, noticeTitleLabel, noticeTextLabel, {okButton}};
+    if (show)
+        selection::openNotice(notice, {0.75f, 0.7f});
+    else
+        selection::closeNotice(notice, {0.75f, 0});
 }
 
 void DauThuong::closeClick() {
     buttonFeedback(soundOn, kSelectSound);
-    replaceWith(TrangChu::createScene());
+    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
 }
 
 void DauThuong::closeDetailClick() {
@@ -239,5 +169,5 @@ void DauThuong::okMessClick() {
 void DauThuong::fightClick() {
     buttonFeedback(soundOn, kClickSound);
     GameSettings().set(kUserLastFreeMap, selectedMapId);
-    replaceWith(ChonNhanVat::createScene());
+    eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
 }

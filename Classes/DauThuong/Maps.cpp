@@ -6,6 +6,7 @@
 #include "DauThuong/DauThuong.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/MapChapters.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -24,23 +25,13 @@ constexpr float kSwipe = 150;
 constexpr float kMarkerAbove = 60;
 constexpr float kMarkerBounce = 12;
 
-void showAndEnable(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
-
-eng::Action* scaleToDesign(double seconds, float s) {
-    const eng::Vec2 scale = eng::designScale(s, s);
-    return eng::scaleTo(seconds, scale.x, scale.y);
-}
-
 // The k-th map of its kind comes in (or goes) after the ones before it.
 void stagger(eng::Node* node, int k, bool show, float shownScale) {
     const double after = kMapStagger * k;
-    node->runAction(
-        eng::sequence(eng::delay(after),
-                      show ? eng::spawn(scaleToDesign(kMapIn, shownScale), eng::fadeTo(kMapIn, 255))
-                           : eng::spawn(scaleToDesign(kMapOut, 0), eng::fadeTo(kMapOut, 0))));
+    node->runAction(eng::sequence(
+        eng::delay(after),
+        show ? eng::spawn(selection::scaleToDesign(kMapIn, shownScale), eng::fadeTo(kMapIn, 255))
+             : eng::spawn(selection::scaleToDesign(kMapOut, 0), eng::fadeTo(kMapOut, 0))));
 }
 
 }  // namespace
@@ -87,8 +78,8 @@ void DauThuong::showMaps(bool show) {
                                             eng::moveTo(kBarSlide, titleAt)));
     chapterTitleLabel->runAction(show ? eng::fadeTo(0.4, 255) : eng::fadeTo(0.2, 0));
     if (!show) {
-        showAndEnable(nextChapterButton, false);
-        showAndEnable(backChapterButton, false);
+        selection::showAndEnable(nextChapterButton, false);
+        selection::showAndEnable(backChapterButton, false);
     }
     for (int k = 0; k < kMainMaps; ++k) {
         stagger(mapPlateSprites[k], k, show, 0.85f);
@@ -148,10 +139,11 @@ std::string DauThuong::getMapName(int id) const {
 }
 
 void DauThuong::enableTap() {
-    showAndEnable(nextChapterButton, true);
-    showAndEnable(backChapterButton, true);
-    if (chapterName == ::chapterName(1)) showAndEnable(backChapterButton, false);
-    if (chapterName == ::chapterName(kChapterCount)) showAndEnable(nextChapterButton, false);
+    selection::showAndEnable(nextChapterButton, true);
+    selection::showAndEnable(backChapterButton, true);
+    if (chapterName == ::chapterName(1)) selection::showAndEnable(backChapterButton, false);
+    if (chapterName == ::chapterName(kChapterCount))
+        selection::showAndEnable(nextChapterButton, false);
 }
 
 void DauThuong::enableBt(bool enabled) {

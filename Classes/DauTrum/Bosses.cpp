@@ -11,6 +11,7 @@
 #include "TrangChu/TrangChu.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -52,8 +53,6 @@ constexpr const char* kLocked = "Yes";
 constexpr double kFadeIn = 0.3;
 constexpr double kFadeOut = 0.1;
 constexpr double kLockMessageStays = 2;
-constexpr double kNoticeOpens = 0.3;
-constexpr double kNoticeCloses = 0.1;
 constexpr int kShopHonorsPage = 2;
 
 // The row named exactly so; the first boss for any other name.
@@ -65,15 +64,6 @@ const Boss& bossNamed(const std::string& name) {
 
 size_t rowOf(const std::string& name) {
     return static_cast<size_t>(&bossNamed(name) - kBosses.data());
-}
-
-void showAndEnable(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
-
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
 }
 
 }  // namespace
@@ -156,43 +146,26 @@ void DauTrum::fightClick() {
     const GameSettings settings;
     settings.set(kUserHonors, honors);
     settings.set(kUserModeGame, modeGame);
-    replaceWith(ChonNhanVat::createScene());
+    eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
 }
 
 void DauTrum::showNotify(bool show) {
     enableBt(!show);
+    const selection::Notice notice = {
+        dimSprite, noticePanelSprite, noticeTitleLabel, noticeTextLabel, {okButton, cancelButton}};
     if (show) {
-        dimSprite->setVisible(true);
-        noticePanelSprite->setVisible(true);
         noticeOpen = true;
-        const eng::Vec2 open = eng::designScale(0.75f, 0.8f);
-        noticePanelSprite->runAction(
-            eng::sequence(eng::scaleTo(kNoticeOpens, open.x, open.y), eng::call([this] {
-                              noticeTitleLabel->setVisible(true);
-                              noticeTextLabel->setVisible(true);
-                              showAndEnable(okButton, true);
-                              showAndEnable(cancelButton, true);
-                          })));
-        return;
+        selection::openNotice(notice, {0.75f, 0.8f});
+    } else {
+        selection::closeNotice(notice, {0, 0}, [this] { noticeOpen = false; });
     }
-    noticePanelSprite->runAction(eng::sequence(eng::call([this] {
-                                                   noticeTitleLabel->setVisible(false);
-                                                   noticeTextLabel->setVisible(false);
-                                                   showAndEnable(okButton, false);
-                                                   showAndEnable(cancelButton, false);
-                                               }),
-                                               eng::scaleTo(kNoticeCloses, 0), eng::call([this] {
-                                                   dimSprite->setVisible(false);
-                                                   noticePanelSprite->setVisible(false);
-                                                   noticeOpen = false;
-                                               })));
 }
 
 void DauTrum::okMessClick() {
     buttonFeedback(soundOn, kClickSound);
     showNotify(false);
     GameSettings().set(kUserShop, kShopHonorsPage);
-    replaceWith(CuaHang::createScene());
+    eng::Director::getInstance()->replaceScene(CuaHang::createScene());
 }
 
 void DauTrum::cancelMessClick() {
@@ -206,7 +179,7 @@ void DauTrum::closeClick() {
     QuangCao::TapTic();
     modeGame = ModeNone;
     GameSettings().set(kUserModeGame, ModeNone);
-    replaceWith(TrangChu::createScene());
+    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
 }
 
 void DauTrum::enableBt(bool enabled) {

@@ -7,7 +7,7 @@
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
-#include "common/ScreenHeader.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -52,7 +52,7 @@ bool DauTrum::init() {
 // Everything starts at the screen's entry: the header slides in, the light and the stage open,
 // the details fade in at 0.3 s and the light and the glow loop from 0.6 s.
 void DauTrum::startOpening() {
-    screen_header::slideIn(*this);
+    selection::slideIn(*this);
     lightSprite->runAction(eng::sequence(eng::delay(kOpening), eng::fadeIn(kOpening)));
     const eng::Vec2 open = eng::designScale(0.75f, 0.95f);
     storyBarSprite->runAction(eng::sequence(
@@ -60,7 +60,7 @@ void DauTrum::startOpening() {
         eng::call([this] { showDetail(true); }), eng::delay(kLoopsAfter), eng::call([this] {
             lightSprite->runAction(eng::repeatForever(
                 eng::sequence(eng::fadeOut(0.5), eng::delay(0.1), eng::fadeIn(0.3))));
-            topBarGlowSprite->runAction(screen_header::glowPulse());
+            topBarGlowSprite->runAction(selection::glowPulse());
         })));
 }
 

@@ -3,7 +3,7 @@
 // the lock, the two menus and the not-enough-honors notice. The boss table fills them.
 #include "DauTrum/DauTrum.h"
 #include "common/NodeRows.h"
-#include "common/ScreenHeader.h"
+#include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 
 namespace {
@@ -128,9 +128,9 @@ const NodeRow<DauTrum> kNotifyRows[] = {
 
 void DauTrum::createResources() {
     buildNodeRows<DauTrum>(*this, kBackRows);
-    buildNodeRows<DauTrum>(*this, screen_header::ornamentRows<DauTrum>());
-    buildNodeRows<DauTrum>(*this, screen_header::currencyRows<DauTrum>());
-    buildNodeRows<DauTrum>(*this, screen_header::barRows<DauTrum>("", 1000, 1100));
+    buildNodeRows<DauTrum>(*this, selection::ornamentRows<DauTrum>());
+    buildNodeRows<DauTrum>(*this, selection::currencyRows<DauTrum>());
+    buildNodeRows<DauTrum>(*this, selection::barRows<DauTrum>("", 1000, 1100));
     gemsLabel->setString(eng::format("%d", gems));
     honorsLabel->setString(eng::format("%d", honors));
     titleLabel->setString(bossName);

@@ -11,7 +11,7 @@
 #include "QuangCao/ScreenHost.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
-#include "common/ScreenHeader.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 
@@ -32,11 +32,6 @@ constexpr double kIconStagger = 0.2;
 constexpr double kIconIn = 0.3;
 constexpr double kEndAfter = 1.2;
 constexpr double kEndFade = 0.2;
-
-eng::Action* scaleToDesign(double seconds, float s) {
-    const eng::Vec2 scale = eng::designScale(s, s);
-    return eng::scaleTo(seconds, scale.x, scale.y);
-}
 
 }  // namespace
 
@@ -127,7 +122,7 @@ void DauTruong::saveStars(int row, int stars) const {
 // One sequence on the menu panel from the entry: the panel opens (0.3 s), the rows fade in,
 // the icons from 0.5 s, the star gain, and the end step at 1.7 s or 3.1 s.
 void DauTruong::startOpening() {
-    screen_header::slideIn(*this);
+    selection::slideIn(*this);
     const eng::Vec2 open = eng::designScale(1.05f, 1.06f);
     menuPanelSprite->runAction(eng::sequence(
         eng::spawn(eng::fadeIn(kOpening), eng::scaleTo(kOpening, open.x, open.y)),
@@ -151,12 +146,13 @@ void DauTruong::revealIcons() {
             eng::Sprite* icon = enemyIconSprites[row * kIcons + i];
             const float size = i < kIcons / 2 ? 0.7f : 0.84f;
             if (i == 0)
-                icon->runAction(eng::spawn(eng::fadeIn(kIconIn), scaleToDesign(kIconIn, size)));
+                icon->runAction(
+                    eng::spawn(eng::fadeIn(kIconIn), selection::scaleToDesign(kIconIn, size)));
             else
                 icon->runAction(eng::sequence(eng::delay(kIconStagger * i), eng::fadeIn(kIconIn),
-                                              scaleToDesign(kIconIn, size)));
+                                              selection::scaleToDesign(kIconIn, size)));
         }
-    topBarGlowSprite->runAction(screen_header::glowPulse());
+    topBarGlowSprite->runAction(selection::glowPulse());
 }
 
 // The band and the shade darken the row while the stamp lands on the star just won.
@@ -165,10 +161,12 @@ void DauTruong::playStarGain() {
     starBandSprite->runAction(eng::spawn(eng::fadeTo(0.2, 80), eng::scaleTo(0.2, band.x, band.y)));
     dimSprite->runAction(eng::fadeTo(0.2, 120));
     starEffectSprite->runAction(eng::sequence(
-        eng::delay(0.05), eng::spawn(eng::fadeIn(0.5), scaleToDesign(0.4, 1.1f)), eng::delay(0.05),
-        scaleToDesign(0.2, 1.75f), scaleToDesign(0.03, 1.4f), scaleToDesign(0.2, 1.65f),
-        scaleToDesign(0.03, 1.3f), scaleToDesign(0.2, 1.55f), scaleToDesign(0.03, 1.2f),
-        scaleToDesign(0.2, 1.5f), scaleToDesign(0.03, 1.1f)));
+        eng::delay(0.05), eng::spawn(eng::fadeIn(0.5), selection::scaleToDesign(0.4, 1.1f)),
+        eng::delay(0.05), selection::scaleToDesign(0.2, 1.75f),
+        selection::scaleToDesign(0.03, 1.4f), selection::scaleToDesign(0.2, 1.65f),
+        selection::scaleToDesign(0.03, 1.3f), selection::scaleToDesign(0.2, 1.55f),
+        selection::scaleToDesign(0.03, 1.2f), selection::scaleToDesign(0.2, 1.5f),
+        selection::scaleToDesign(0.03, 1.1f)));
     raiseFirstGain();
 }
 

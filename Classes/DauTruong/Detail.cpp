@@ -1,13 +1,12 @@
 // The three difficulty buttons with their gates, a difficulty's detail panel and its fight,
 // and the lock notice.
 #include <array>
-#include <initializer_list>
 
 #include "ChonNhanVat/ChonNhanVat.h"
 #include "DauTruong/DauTruong.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
-#include "common/ScreenHeader.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -39,20 +38,6 @@ constexpr const char* kEmptyStar = "img_starArena2.png";
 // The most a win pays, as a multiple of the least.
 constexpr int kTopPay = 8;
 constexpr double kStarsAfter = 0.2;
-constexpr double kPanelOpens = 0.2;
-constexpr double kPanelCloses = 0.1;
-constexpr double kNoticeOpens = 0.3;
-constexpr double kNoticeCloses = 0.1;
-
-eng::Action* scaleToDesign(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
-
-void showAndEnable(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
 
 }  // namespace
 
@@ -117,46 +102,11 @@ std::vector<eng::Node*> DauTruong::detailContents() const {
 }
 
 void DauTruong::showDetail(bool show) {
-    if (show) {
-        enableBt(false);
-        detailDimSprite->setVisible(true);
-        detailBarSprite->runAction(
-            eng::spawn(scaleToDesign(kPanelOpens, 0.93f, 0.85f), eng::fadeIn(kPanelOpens)));
-        detailBarSprite->setVisible(true);
-        detailPanelSprite->setVisible(true);
-        detailPanelSprite->runAction(
-            eng::sequence(eng::spawn(eng::fadeIn(kPanelOpens), scaleToDesign(kPanelOpens, 1, 1)),
-                          eng::call([this] {
-                              for (eng::Node* node : detailContents()) node->setVisible(true);
-                              showAndEnable(closeDetailButton, true);
-                              showAndEnable(fightButton, true);
-                              fightPulseSprite->setVisible(true);
-                              fightPulseSprite->runAction(
-                                  screen_header::pulseForever({1.1f, 1.0f}, {1.15f, 1.2f}));
-                              closeButton->setVisible(false);
-                          })));
-        return;
-    }
-    fightPulseSprite->stopAllActions();
-    fightPulseSprite->setVisible(false);
-    detailBarSprite->runAction(
-        eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, 0, 1.3f)));
-    detailPanelSprite->runAction(
-        eng::sequence(eng::call([this] {
-                          for (eng::Node* node : detailContents()) node->setVisible(false);
-                          showAndEnable(closeDetailButton, false);
-                          showAndEnable(fightButton, false);
-                      }),
-                      eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, 0, 1)),
-                      eng::call([this] {
-                          closeButton->setVisible(true);
-                          for (eng::Sprite* sprite : {detailPanelSprite, detailBarSprite}) {
-                              sprite->setVisible(false);
-                              sprite->setOpacity(0);
-                          }
-                          detailDimSprite->setVisible(false);
-                          enableBt(true);
-                      })));
+    if (show)
+        selection::openDetailPanel(*this, detailDimSprite, detailContents(),
+                                   {{0.93f, 0.85f}, {1.1f, 1.0f}, {1.15f, 1.2f}});
+    else
+        selection::closeDetailPanel(*this, detailDimSprite, detailContents());
 }
 
 void DauTruong::closeDetailClick() {
@@ -171,29 +121,17 @@ void DauTruong::fightClick() {
     eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
 }
 
-// The shade shows at the opacity the opening's end left it, so no shade is seen.
+// The shade shows at the opacity the opening's end left it, so no shade is seen. The buttons
+// answer again once the panel is closed.
 void DauTruong::showNotify(bool show) {
+    const selection::Notice notice = {
+        dimSprite, noticePanelSprite, noticeTitleLabel, noticeTextLabel, {okButton}};
     if (show) {
         enableBt(false);
-        dimSprite->setVisible(true);
-        noticePanelSprite->setVisible(true);
-        noticePanelSprite->runAction(
-            eng::sequence(scaleToDesign(kNoticeOpens, 0.75f, 0.7f), eng::call([this] {
-                              noticeTitleLabel->setVisible(true);
-                              noticeTextLabel->setVisible(true);
-                              showAndEnable(okButton, true);
-                          })));
-        return;
+        selection::openNotice(notice, {0.75f, 0.7f});
+    } else {
+        selection::closeNotice(notice, {0, 0}, [this] { enableBt(true); });
     }
-    noticeTitleLabel->setVisible(false);
-    noticeTextLabel->setVisible(false);
-    showAndEnable(okButton, false);
-    noticePanelSprite->runAction(
-        eng::sequence(scaleToDesign(kNoticeCloses, 0, 0), eng::call([this] {
-                          dimSprite->setVisible(false);
-                          noticePanelSprite->setVisible(false);
-                          enableBt(true);
-                      })));
 }
 
 void DauTruong::okMessClick() {

@@ -6,7 +6,7 @@
 
 #include "DauTruong/DauTruong.h"
 #include "common/NodeRows.h"
-#include "common/ScreenHeader.h"
+#include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 
@@ -165,9 +165,9 @@ void DauTruong::createResources() {
         {0, 0, 0}, {visible.width, visible.height * kBandHeight / 768}, 100);
     starBandSprite->setVisible(false);
     placeNode(starBandSprite, "starBandSprite", {0, 0}, {1.2f, 1}, this, 500);
-    buildNodeRows<DauTruong>(*this, screen_header::ornamentRows<DauTruong>());
-    buildNodeRows<DauTruong>(*this, screen_header::barRows<DauTruong>("ARENA LEAGUE", 0, 0));
-    buildNodeRows<DauTruong>(*this, screen_header::currencyRows<DauTruong>());
+    buildNodeRows<DauTruong>(*this, selection::ornamentRows<DauTruong>());
+    buildNodeRows<DauTruong>(*this, selection::barRows<DauTruong>("ARENA LEAGUE", 0, 0));
+    buildNodeRows<DauTruong>(*this, selection::currencyRows<DauTruong>());
     gemsLabel->setString(eng::format("%d", gems));
     honorsLabel->setString(eng::format("%d", honors));
     buildNodeRows<DauTruong>(*this, kPanelRows);
