@@ -56,9 +56,10 @@ TEST_F(StoryChapters, OpensOnTheChapterAndSlotOfTheLastStoryMap) {
         const bool hasChapter = *c.chapter != '\0';
         EXPECT_EQ(screen->chapterMaps.size(), hasChapter ? 8u : 0u);
         EXPECT_EQ(visible("//selectFrameSprite"), hasChapter);
-        if (hasChapter)
+        if (hasChapter) {
             EXPECT_EQ(eng::testing::designOffsetOf(node("//selectFrameSprite")).x,
                       -525 + 150 * c.slot);
+        }
     }
 }
 
