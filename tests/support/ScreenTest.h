@@ -1,6 +1,6 @@
 // Test base for the selection screens: the game fixture with "db.db" and the settings seeded as
-// a first launch seeds them, statements to shape the tables, a screen opened through its factory and entered,
-// time counted from that entry, and taps by node path through the normal input phase.
+// a first launch seeds them, statements to shape the tables, a screen opened through its factory
+// and entered, time counted from that entry, and taps by node path through the normal input phase.
 #pragma once
 
 #include <string>
