@@ -3,8 +3,8 @@
 // work.
 #include "KieuChoi/KieuChoi.h"
 
-void KieuChoi::CheckIndexActtack() {}
+void BattleAi::CheckIndexActtack() {}
 
-void KieuChoi::AIntelligence(NhanVat*, std::vector<NhanVat*>, bool) {}
+void BattleAi::AIntelligence(NhanVat*, std::vector<NhanVat*>, bool) {}
 
-void KieuChoi::AIFinishThink(NhanVat*, float) {}
+void BattleAi::AIFinishThink(NhanVat*, float) {}

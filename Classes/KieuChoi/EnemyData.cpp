@@ -134,27 +134,27 @@ bool hasIndex(const std::vector<T>& list, int index) {
 
 }  // namespace
 
-void KieuChoi::GetDataEnemy() {
-    const auto append = [this](int count, DataHero (KieuChoi::*make)(int)) {
+void BattleRoster::GetDataEnemy() {
+    const auto append = [this](int count, DataHero (BattleRoster::*make)(int)) {
         for (int k = 0; k < count; ++k) {
             DataHero record = (this->*make)(k);
             if (!record.HeroName.empty()) enemyRecords.push_back(record);
         }
     };
-    if (traits().story()) append(kStoryEnemies, &KieuChoi::SetEnemyNewData);
-    if (traits().free()) append(1, &KieuChoi::SetEnemyNewData);
-    if (traits().survival()) append(kSurvivalEnemies, &KieuChoi::SetEnemySurvivalData);
+    if (traits().story()) append(kStoryEnemies, &BattleRoster::SetEnemyNewData);
+    if (traits().free()) append(1, &BattleRoster::SetEnemyNewData);
+    if (traits().survival()) append(kSurvivalEnemies, &BattleRoster::SetEnemySurvivalData);
     if (traits().arena()) GetDataArenas();
     if (traits().boss()) GetDataBoss();
 }
 
-int KieuChoi::SetEnemyStar(int level) {
+int BattleRoster::SetEnemyStar(int level) {
     const auto above = std::count_if(kTierFloors.begin(), kTierFloors.end(),
                                      [level](int floor) { return level >= floor; });
     return 1 + static_cast<int>(above);
 }
 
-DataHero KieuChoi::CreateEnemyData(DataHero record, int tier) {
+DataHero BattleRoster::CreateEnemyData(DataHero record, int tier) {
     const TierStats& s = kTierStats[(tier >= 1 && tier <= 5 ? tier : 5) - 1];
     const int a = record.HeroLv;
     const auto linear = [a](Linear l) { return static_cast<float>(l.perLevel * a + l.base); };
@@ -167,13 +167,14 @@ DataHero KieuChoi::CreateEnemyData(DataHero record, int tier) {
 }
 
 // A story or free enemy; an empty HeroName when the roster holds no name or map for it.
-DataHero KieuChoi::SetEnemyNewData(int k) {
+DataHero BattleRoster::SetEnemyNewData(int k) {
     DataHero record;
     record.HeroName.clear();
     if (!hasIndex(mapRecords, mapIndex)) return record;
     const int mapLevel = mapRecords[mapIndex].MapLv;
     const int tier = SetEnemyStar(mapLevel);
-    const int round = roundNumber == 1 || roundNumber == 2 ? roundNumber : kFinalRound;
+    const int round =
+        state.roundNumber == 1 || state.roundNumber == 2 ? state.roundNumber : kFinalRound;
     const StoryGroup* group = nullptr;
     for (const StoryGroup& g : kStoryGroups)
         if (g.round == round && k >= g.firstIndex && k <= g.lastIndex) group = &g;
@@ -186,7 +187,7 @@ DataHero KieuChoi::SetEnemyNewData(int k) {
     record.HeroLv = mapLevel + (traits().free() ? 0 : group->levelBonus);
     record = CreateEnemyData(record, tier);
     if (traits().free()) {
-        const float f = tutorialStep > 0 ? kTutorialFactor : 1;
+        const float f = state.tutorialStep > 0 ? kTutorialFactor : 1;
         record.Atk *= f, record.Def *= f, record.Hp *= f, record.Ki *= f, record.Crit *= f;
         return record;
     }
@@ -199,7 +200,7 @@ DataHero KieuChoi::SetEnemyNewData(int k) {
 }
 
 // A survival enemy from every second map row; an empty HeroName past the table's end.
-DataHero KieuChoi::SetEnemySurvivalData(int k) {
+DataHero BattleRoster::SetEnemySurvivalData(int k) {
     DataHero record;
     record.HeroName.clear();
     const int row = mapIndex + 2 * k;
@@ -213,10 +214,10 @@ DataHero KieuChoi::SetEnemySurvivalData(int k) {
 }
 
 // The arena's current opponent, fitted to the controlled hero's level and the arena's stars.
-void KieuChoi::GetDataArenas() {
+void BattleRoster::GetDataArenas() {
     enemyRecords.clear();
-    const int n = defeatCount;
-    if (!hasIndex(enemyNames, n) || !hasIndex(heroes, heroIndex)) return;
+    const int n = state.defeatCount;
+    if (!hasIndex(enemyNames, n) || !hasIndex(state.heroes, state.heroIndex)) return;
     const ArenaDifficulty* difficulty = &kArenaDifficulties.back();
     for (const ArenaDifficulty& d : kArenaDifficulties)
         if (arenaRecord.MapLv == d.name) difficulty = &d;
@@ -228,12 +229,12 @@ void KieuChoi::GetDataArenas() {
     record.ID = n;
     record.HeroName = enemyNames[n];
     record.HeroStar = tier;
-    record.HeroLv =
-        n + heroes[heroIndex]->GetHeroLv() + difficulty->multiplier * (tier + arenaRecord.MapsStar);
+    record.HeroLv = n + state.heroes[state.heroIndex]->GetHeroLv() +
+                    difficulty->multiplier * (tier + arenaRecord.MapsStar);
     enemyRecords.push_back(CreateEnemyData(record, tier));
 }
 
-void KieuChoi::GetDataBoss() {
+void BattleRoster::GetDataBoss() {
     enemyRecords.clear();
     if (!traits().boss() || enemyNames.empty()) return;
     DataHero record;
@@ -245,7 +246,7 @@ void KieuChoi::GetDataBoss() {
 }
 
 // Eight opponents of the band's pool, in one of five orders, each in a form drawn by the stars.
-void KieuChoi::NameArena(int band) {
+void BattleRoster::NameArena(int band) {
     const auto& pool = kArenaPools[std::clamp((band - 1) / 3, 0, 2)];
     const auto& order = kArenaOrders[eng::randomInt(0, static_cast<int>(kArenaOrders.size()) - 1)];
     const FormRange* forms = &kArenaForms.back();
@@ -259,7 +260,7 @@ void KieuChoi::NameArena(int band) {
     }
 }
 
-std::string KieuChoi::SetAIEnemy(int level, int slot, bool heroRule, int star) {
+std::string BattleRoster::SetAIEnemy(int level, int slot, bool heroRule, int star) {
     if (heroRule) return level == 1 ? "Hard" : level == 2 || level == 3 ? "Extreme" : kBossAi;
     const int gap = level - topHeroLevel;
     if (traits().free() || traits().boss()) {
@@ -268,7 +269,7 @@ std::string KieuChoi::SetAIEnemy(int level, int slot, bool heroRule, int star) {
         return kBossAi;
     }
     const size_t column = star <= 2 ? 0 : star <= 4 ? 1 : 2;
-    const bool lead = slot == AttackSlotFirst && roundNumber == kFinalRound;
+    const bool lead = slot == AttackSlotFirst && state.roundNumber == kFinalRound;
     for (const AiRow& row : kNarrowAi) {
         if (gap > row.maxGap) continue;
         const AiPair& pair = row.byStar[column];
@@ -277,19 +278,13 @@ std::string KieuChoi::SetAIEnemy(int level, int slot, bool heroRule, int star) {
     return kBossAi;
 }
 
-int KieuChoi::SetMaxComboByLv(int level) {
+int BattleRoster::SetMaxComboByLv(int level) {
     for (const auto& [maxLevel, combo] : kComboByLevel)
         if (level <= maxLevel) return combo;
     return kLongestCombo;
 }
 
-int KieuChoi::SetDefRate(int aiMode) {
+int BattleRoster::SetDefRate(int aiMode) {
     const bool listed = aiMode > AIModeBoss && aiMode < static_cast<int>(kDefRateByAi.size());
     return listed ? kDefRateByAi[aiMode] : aiMode + 2;
-}
-
-// Off-screen start: the wide maps put the sides at either hand, the narrow maps go by slot.
-eng::Vec2 KieuChoi::GetStartPointHero(int slot, bool isEnemy) const {
-    if (wideMode) return eng::designPoint(isEnemy ? 1030 : -1030, -220);
-    return eng::designPoint(-1030, slot == 0 ? -100 : -200);
 }

@@ -7,16 +7,16 @@
 #include "engine/runtime/Director.h"
 
 void KieuChoi::PauseAllAction() {
-    for (NhanVat* enemy : enemies)
+    for (NhanVat* enemy : state.enemies)
         if (enemy->GetHeroHp() > 0) enemy->PauseHero();
-    for (NhanVat* hero : heroes)
+    for (NhanVat* hero : state.heroes)
         if (hero->GetHeroHp() > 0) hero->PauseHero();
 }
 
 void KieuChoi::ResumeAllAction() {
-    for (NhanVat* enemy : enemies)
+    for (NhanVat* enemy : state.enemies)
         if (enemy->GetHeroHp() > 0) enemy->ResumeHero();
-    for (NhanVat* hero : heroes)
+    for (NhanVat* hero : state.heroes)
         if (hero->GetHeroHp() > 0) hero->ResumeHero();
 }
 
@@ -34,10 +34,4 @@ void KieuChoi::FlipXHero(NhanVat* fighter, int facing) {
 
 float KieuChoi::Distance(eng::Vec2 a, eng::Vec2 b) const {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-bool KieuChoi::CheckHeroDie() const {
-    for (NhanVat* hero : heroes)
-        if (hero->getheroActionState() > StateKnockedDown) return true;
-    return false;
 }

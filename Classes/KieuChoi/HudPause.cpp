@@ -16,10 +16,10 @@ constexpr double kCloseTime = 0.15;
 constexpr float kOpenScaleX = 0.55f;
 constexpr float kOpenScaleY = 0.65f;
 
-using K = KieuChoi;
+using B = BattleHud;
 // The shade and the panel, shut, and the title, all hidden until the menu opens.
-const NodeRow<KieuChoi> kPauseRows[] = {
-    {.slot = &K::pauseShade,
+const NodeRow<BattleHud> kPauseRows[] = {
+    {.slot = &B::pauseShade,
      .name = "pauseShade",
      .file = "",
      .at = {0, 0},
@@ -27,14 +27,14 @@ const NodeRow<KieuChoi> kPauseRows[] = {
      .z = kPauseZ,
      .visible = false,
      .opacity = kShadeOpacity},
-    {.slot = &K::pausePanel,
+    {.slot = &B::pausePanel,
      .name = "pausePanel",
      .file = "bg_notify.png",
      .at = {0, 0},
      .scale = {0, 0},
      .z = kPauseZ,
      .visible = false},
-    {.slot = &K::pauseTitle,
+    {.slot = &B::pauseTitle,
      .name = "pauseTitle",
      .file = "fonts/UYellowFont.fnt",
      .text = "Pause Game",
@@ -43,6 +43,18 @@ const NodeRow<KieuChoi> kPauseRows[] = {
      .visible = false},
 };
 
+// The buttons of the menu: resume and home while it is open, pause while it is shut.
+// clang-format off
+const NodeRow<BattleHud> kPauseButtonRows[] = {
+    {.slot = &B::resumeButton, .name = "resumeButton", .file = "PauseBt.png", .at = {-100, -10},
+     .z = 0, .visible = false},
+    {.slot = &B::homeButton, .name = "homeButton", .file = "HomeBt.png", .at = {100, -10},
+     .z = 0, .visible = false},
+    {.slot = &B::pauseButton, .name = "pauseButton", .file = "PauseBt.png", .at = {0, 300},
+     .z = 0, .visible = false},
+};
+// clang-format on
+
 void showButton(eng::MenuItemImage* button, bool show) {
     button->setVisible(show);
     button->setEnabled(show);
@@ -50,12 +62,20 @@ void showButton(eng::MenuItemImage* button, bool show) {
 
 }  // namespace
 
-void KieuChoi::CreateMenuPause() {
-    buildNodeRows<KieuChoi>(*this, kPauseRows);
+void BattleHud::CreateMenuPause() {
+    buildNodeRows<BattleHud>(*this, kPauseRows, battle);
+}
+
+void BattleHud::buildPauseButtons() {
+    buildNodeRows<BattleHud>(*this, kPauseButtonRows, *buttonMenu);
+}
+
+void BattleHud::showPauseButton(bool show) {
+    showButton(pauseButton, show);
 }
 
 // The fight stops only once the panel is open, and starts again as soon as it begins to shrink.
-void KieuChoi::ShowPauseMenu(bool show) {
+void BattleHud::ShowPauseMenu(bool show) {
     if (show) {
         pauseShade->setVisible(true);
         pausePanel->setVisible(true);
@@ -71,30 +91,30 @@ void KieuChoi::ShowPauseMenu(bool show) {
                                         })));
 }
 
-void KieuChoi::holdFightForPause() {
+void BattleHud::holdFightForPause() {
     pauseTitle->setVisible(true);
     showButton(pauseButton, false);
     showButton(homeButton, true);
     showButton(resumeButton, true);
     holdFighters(true);
     // The layer's own actions and loop stop; its children, the panel among them, go on.
-    pause();
-    battlePaused = true;
+    battle.pause();
+    state.battlePaused = true;
 }
 
-void KieuChoi::releaseFightFromPause() {
+void BattleHud::releaseFightFromPause() {
     pauseTitle->setVisible(false);
-    battlePaused = false;
+    state.battlePaused = false;
     showButton(pauseButton, true);
     showButton(homeButton, false);
     showButton(resumeButton, false);
     holdFighters(false);
-    resume();
+    battle.resume();
 }
 
 // A fighter already dead keeps whatever state it was left in.
-void KieuChoi::holdFighters(bool hold) {
-    for (const std::vector<NhanVat*>* side : {&heroes, &enemies})
+void BattleHud::holdFighters(bool hold) {
+    for (const std::vector<NhanVat*>* side : {&state.heroes, &state.enemies})
         for (NhanVat* fighter : *side) {
             if (fighter->getheroActionState() == StateDead) continue;
             hold ? fighter->PauseHero() : fighter->ResumeHero();

@@ -18,7 +18,7 @@ using NodeOf = FighterNodeOf;
 // How an enemy's HUD node looks on the narrow maps, where its HP floats over its head.
 enum class OverHead { Hidden, Kept, Floating };
 
-using Anchor = eng::Vec2 (KieuChoi::*)(int, bool) const;
+using Anchor = eng::Vec2 (BattleHud::*)(int, bool) const;
 // A fighter's own HUD node: its off-screen and on-screen anchors, its scale as the first hero,
 // as a later hero and as an enemy with a fixed HUD, and its look over an enemy's head.
 struct HudPiece {
@@ -27,7 +27,7 @@ struct HudPiece {
     eng::Vec2 firstHero, laterHero, enemy;
     OverHead overHead;
 };
-using K = KieuChoi;
+using K = BattleHud;
 using O = OverHead;
 // clang-format off
 constexpr std::array<HudPiece, 13> kHudPieces{{
@@ -111,9 +111,6 @@ constexpr int kLeaderIndex = 4;
 constexpr float kRunStagger = 0.3f;
 constexpr float kRunSeconds = 1.2f;
 constexpr float kControlsDelay = 2.3f;
-constexpr float kControlsSeconds = 0.2f;
-constexpr eng::Vec2 kBossChangeButton{-610, 170};
-constexpr float kMarkerRise = 120;
 
 eng::Vec2 scaled(eng::Vec2 k) {
     return eng::designScale(k.x, k.y);
@@ -122,23 +119,13 @@ eng::Vec2 scaled(eng::Vec2 k) {
 }  // namespace
 
 void KieuChoi::InitHero() {
-    // A pair list that lacks a name (an unreadable database) contributes the names it has.
-    std::vector<std::string> wanted{lastHeroName};
-    if (traits().twoHeroes())
-        wanted.assign(pairNames.begin(), pairNames.begin() + std::min<size_t>(2, pairNames.size()));
-    for (const std::string& name : wanted)
-        for (const DataHero& row : heroRecords)
-            if (row.HeroName == name) {
-                teamRecords.push_back(row);
-                topHeroLevel = std::max(topHeroLevel, row.HeroLv);
-            }
-
-    for (size_t i = 0; i < teamRecords.size(); ++i) {
+    roster.chooseTeam();
+    for (size_t i = 0; i < roster.teamRecords.size(); ++i) {
         const int slot = static_cast<int>(i);
-        const bool waiting = traits().boss() && slot > 0;
+        const bool waiting = state.traits().boss() && slot > 0;
         eng::Vec2 at = GetStartPointHero(slot, false);
         if (waiting) at.y = eng::designY(kWaitingHeroY);
-        NhanVat* hero = NhanVat::createNhanVat(teamRecords[i], at, false);
+        NhanVat* hero = NhanVat::createNhanVat(roster.teamRecords[i], at, false);
         attachToWorld(hero);
         placeHeroHud(hero, slot);
         hero->hud.kiWarnSprite->setOpacity(0);
@@ -148,25 +135,26 @@ void KieuChoi::InitHero() {
         hero->setDefRate(kHeroDefRate);
         hero->setIsMoveBar(false);
         hero->setIndexAttack(AttackSlotFirst);
-        hero->SetAI(SetAIEnemy(hero->GetHeroLv(), AttackSlotFirst, true, hero->GetHeroStar()));
-        hero->setMaxCombo(SetMaxComboByLv(hero->GetHeroLv()));
-        heroes.push_back(hero);
+        hero->SetAI(
+            roster.SetAIEnemy(hero->GetHeroLv(), AttackSlotFirst, true, hero->GetHeroStar()));
+        hero->setMaxCombo(BattleRoster::SetMaxComboByLv(hero->GetHeroLv()));
+        state.heroes.push_back(hero);
     }
 }
 
 void KieuChoi::InitEnemy(int index) {
-    const DataHero& record = enemyRecords.at(index);
+    const DataHero& record = roster.enemyRecords.at(index);
     const eng::Vec2 centre = eng::designPoint(0, 0);
     eng::Vec2 at = GetStartPointHero(0, true);
     int facing = FaceLeft;
-    if (traits().ordersByDepth) {
+    if (state.traits().ordersByDepth) {
         const float row = kEnemyRows[eng::randomInt(0, static_cast<int>(kEnemyRows.size()) - 1)];
         at = eng::designPoint(kEnemyColumns[index % kEnemyColumns.size()], row);
         facing = at.x < centre.x - eng::designX(kFacingSplit) ? FaceRight : FaceLeft;
         at.x -= eng::designX(kOffScreen) * static_cast<float>(facing);
-    } else if (traits().arena() && defeatCount > 0 && !heroes.empty()) {
-        facing = heroes[0]->getHuongHero() == FaceRight ? FaceLeft : FaceRight;
-        at = heroes[0]->getPosition();
+    } else if (state.traits().arena() && state.defeatCount > 0 && !state.heroes.empty()) {
+        facing = state.heroes[0]->getHuongHero() == FaceRight ? FaceLeft : FaceRight;
+        at = state.heroes[0]->getPosition();
         at.x -= eng::designX(kOffScreen) * static_cast<float>(facing);
     }
 
@@ -178,31 +166,31 @@ void KieuChoi::InitEnemy(int index) {
     scaleModel(enemy);
     placeEnemyHud(enemy);
 
-    if (wideMode) {
+    if (state.wideMode) {
         enemy->setIndexAttack(AttackSlotFirst);
-        if (NhanVat* hero = controlledHero()) enemy->setIdEnemy(hero->GetHeroId());
+        if (NhanVat* hero = state.controlledHero()) enemy->setIdEnemy(hero->GetHeroId());
     } else {
         enemy->setIndexAttack(AttackSlotWaiting);
     }
-    const bool leaderMap =
-        std::find(kBossLeaderMaps.begin(), kBossLeaderMaps.end(), mapId) != kBossLeaderMaps.end();
+    const bool leaderMap = std::find(kBossLeaderMaps.begin(), kBossLeaderMaps.end(), state.mapId) !=
+                           kBossLeaderMaps.end();
     const bool bossLevel =
-        (index == kLeaderIndex && roundNumber == 3 && leaderMap) || traits().boss();
+        (index == kLeaderIndex && state.roundNumber == 3 && leaderMap) || state.traits().boss();
     enemy->SetAI(bossLevel ? "Boss"
-                           : SetAIEnemy(record.HeroLv, enemy->getIndexAttack(), false,
-                                        enemy->GetHeroStar()));
-    enemy->setMaxCombo(SetMaxComboByLv(enemy->GetHeroLv()));
-    enemy->setDefRate(SetDefRate(enemy->getAIMode()));
+                           : roster.SetAIEnemy(record.HeroLv, enemy->getIndexAttack(), false,
+                                               enemy->GetHeroStar()));
+    enemy->setMaxCombo(BattleRoster::SetMaxComboByLv(enemy->GetHeroLv()));
+    enemy->setDefRate(BattleRoster::SetDefRate(enemy->getAIMode()));
     enemy->setheroActionState(StateStunned);
-    enemies.push_back(enemy);
-    if (traits().story() && roundNumber >= 2) enemy->SetVisiableHero(false);
+    state.enemies.push_back(enemy);
+    if (state.traits().story() && state.roundNumber >= 2) enemy->SetVisiableHero(false);
 }
 
 void KieuChoi::attachToWorld(NhanVat* fighter) {
     worldLayer->addChild(fighter);
     const eng::Vec2 at = fighter->getPosition();
     const float f = static_cast<float>(fighter->getHuongHero());
-    const float drop = wideMode ? kWideShadowDrop : kNarrowShadowDrop;
+    const float drop = state.wideMode ? kWideShadowDrop : kNarrowShadowDrop;
     for (const Attached& a : kAttached) {
         eng::Node* node = a.node(*fighter);
         worldLayer->addChild(node);
@@ -222,7 +210,7 @@ void KieuChoi::placeHeroHud(NhanVat* hero, int slot) {
     for (const HudPiece& piece : kHudPieces) {
         eng::Node* node = piece.node(*hero);
         addChild(node);
-        node->setPosition((this->*piece.start)(slot, false));
+        node->setPosition((hud.*piece.start)(slot, false));
         const eng::Vec2 k = scaled(slot == 0 ? piece.firstHero : piece.laterHero);
         node->setScale(k.x, k.y);
     }
@@ -234,9 +222,9 @@ void KieuChoi::placeEnemyHud(NhanVat* enemy) {
     const float f = static_cast<float>(enemy->getHuongHero());
     for (const HudPiece& piece : kHudPieces) {
         eng::Node* node = piece.node(*enemy);
-        if (wideMode) {
+        if (state.wideMode) {
             addChild(node);
-            node->setPosition((this->*piece.start)(0, true));
+            node->setPosition((hud.*piece.start)(0, true));
             const eng::Vec2 k = scaled(piece.enemy);
             node->setScale(k.x, k.y);
         } else if (piece.overHead == OverHead::Floating) {
@@ -251,13 +239,13 @@ void KieuChoi::placeEnemyHud(NhanVat* enemy) {
             if (piece.overHead == OverHead::Hidden) node->setVisible(false);
         }
     }
-    enemy->setIsMoveBar(!wideMode);
+    enemy->setIsMoveBar(!state.wideMode);
 }
 
 void KieuChoi::scaleModel(NhanVat* fighter) {
-    fighter->setScales(wideMode ? kWideModelScale : kNarrowModelScale);
+    fighter->setScales(state.wideMode ? kWideModelScale : kNarrowModelScale);
     const eng::Vec2 at = fighter->getPosition();
-    const float drop = wideMode ? kWideShadowDrop : kNarrowShadowDrop;
+    const float drop = state.wideMode ? kWideShadowDrop : kNarrowShadowDrop;
     fighter->effects.shadowSprite->setPosition(at.x, at.y - eng::designY(drop));
     fighter->SetALLScale();
 }
@@ -265,20 +253,21 @@ void KieuChoi::scaleModel(NhanVat* fighter) {
 void KieuChoi::BeforGameStart() {
     runHeroesIn();
     runEnemiesIn();
-    runAction(eng::sequence(eng::call([this] { startFight(); }), eng::delay(kControlsDelay),
-                            eng::call([this] { openControls(); })));
+    runAction(eng::sequence(eng::call([this] { tutorial.startLessons(); }),
+                            eng::delay(kControlsDelay), eng::call([this] { openControls(); })));
 }
 
 // Boss fights send only the first hero in; the second waits below until switched in.
 void KieuChoi::runHeroesIn() {
-    const size_t running = traits().boss() ? std::min<size_t>(1, heroes.size()) : heroes.size();
+    const size_t running =
+        state.traits().boss() ? std::min<size_t>(1, state.heroes.size()) : state.heroes.size();
     for (size_t i = 0; i < running; ++i) {
         const int slot = static_cast<int>(i);
-        const eng::Vec2 to = GetRunPointHero(slot, false);
-        heroes[i]->runWithDirection(to, kRunStagger * static_cast<float>(i));
-        heroes[i]->setheroActionState(StateStunned);
-        slideHudOn(heroes[i], slot, false);
-        if (traits().ordersByDepth) orderAtHeight(heroes[i], to.y);
+        const eng::Vec2 to = hud.GetRunPointHero(slot, false);
+        state.heroes[i]->runWithDirection(to, kRunStagger * static_cast<float>(i));
+        state.heroes[i]->setheroActionState(StateStunned);
+        slideHudOn(state.heroes[i], slot, false);
+        if (state.traits().ordersByDepth) orderAtHeight(state.heroes[i], to.y);
     }
 }
 
@@ -286,12 +275,12 @@ void KieuChoi::runHeroesIn() {
 // them; the others run to their run point while their fixed HUD slides on.
 void KieuChoi::runEnemiesIn() {
     const float cx = eng::designPoint(0, 0).x;
-    for (size_t i = 0; i < enemies.size(); ++i) {
-        NhanVat* enemy = enemies[i];
+    for (size_t i = 0; i < state.enemies.size(); ++i) {
+        NhanVat* enemy = state.enemies[i];
         const float wait = kRunStagger * static_cast<float>(i);
         enemy->setheroActionState(StateStunned);
-        if (!traits().ordersByDepth) {
-            enemy->runWithDirection(GetRunPointHero(static_cast<int>(i), true), wait);
+        if (!state.traits().ordersByDepth) {
+            enemy->runWithDirection(hud.GetRunPointHero(static_cast<int>(i), true), wait);
             slideHudOn(enemy, static_cast<int>(i), true);
             continue;
         }
@@ -316,49 +305,21 @@ void KieuChoi::runEnemiesIn() {
 void KieuChoi::slideHudOn(NhanVat* fighter, int slot, bool isEnemy) {
     for (const HudPiece& piece : kHudPieces)
         piece.node(*fighter)->runAction(
-            eng::moveTo(kRunSeconds, (this->*piece.onScreen)(slot, isEnemy)));
+            eng::moveTo(kRunSeconds, (hud.*piece.onScreen)(slot, isEnemy)));
 }
 
 // The tutorial's lessons, when one is due, open the controls themselves later.
-void KieuChoi::startFight() {
-    const bool firstLessons = tutorialStep >= 1 && tutorialStep <= 3;
-    const bool skillLesson = skillTutorialStep >= 1 && traits().free();
-    if (firstLessons || skillLesson) {
-        tutorialOn = true;
-        tutorialTimer = 0;
-        StartTutorial(firstLessons ? 0 : 3);
-    }
-}
-
 void KieuChoi::openControls() {
-    if (traits().twoHeroes() && changeButton) {
-        changeButton->setVisible(true);
-        changeButton->setEnabled(true);
+    switching.bringIn(state.controlledHero());
+    if (!state.tutorialOn) {
+        hud.showPauseButton(true);
+        state.sceneLocked = false;
+        controls.bringInPad();
     }
-    NhanVat* hero = controlledHero();
-    if (traits().duo() && playerOneLabel && hero) {
-        playerOneLabel->setVisible(true);
-        playerOneLabel->setPosition(hero->getPositionX(),
-                                    hero->getPositionY() + eng::designY(kMarkerRise));
-    }
-    if (traits().boss() && changeButton)
-        changeButton->setPosition(eng::designPoint(kBossChangeButton.x, kBossChangeButton.y));
-    if (!tutorialOn) {
-        pauseButton->setEnabled(true);
-        pauseButton->setVisible(true);
-        sceneLocked = false;
-        const eng::Vec2 pad = scaled({0.7f, 0.7f});
-        const eng::Vec2 full = scaled({1, 1});
-        padBase->runAction(eng::scaleTo(kControlsSeconds, pad.x, pad.y));
-        padKnob->runAction(eng::scaleTo(kControlsSeconds, full.x, full.y));
-        attackButton->runAction(eng::scaleTo(kControlsSeconds, full.x, full.y));
-    }
-    if (skillTutorialStep == 0 && tutorialStep == 0) {
-        const eng::Vec2 full = scaled({1, 1});
-        for (eng::Node* control :
-             {static_cast<eng::Node*>(powerSprite), static_cast<eng::Node*>(defendSprite)}) {
-            control->setVisible(true);
-            control->runAction(eng::scaleTo(kControlsSeconds, full.x, full.y));
-        }
-    }
+    if (state.skillTutorialStep == 0 && state.tutorialStep == 0) controls.bringInPowerAndDefend();
+}
+// Off-screen start: the wide maps put the sides at either hand, the narrow maps go by slot.
+eng::Vec2 KieuChoi::GetStartPointHero(int slot, bool isEnemy) const {
+    if (state.wideMode) return eng::designPoint(isEnemy ? 1030 : -1030, -220);
+    return eng::designPoint(-1030, slot == 0 ? -100 : -200);
 }

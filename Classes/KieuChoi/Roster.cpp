@@ -1,8 +1,12 @@
-// The background picture and the enemy names of a battle, chosen by its mode when it is built.
+// The tables a battle reads, the player's team, and the background picture and enemy names of a
+// battle, chosen by its mode when it is built.
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "DuLieu/DatabaseSession.h"
 #include "KieuChoi/KieuChoi.h"
+#include "common/GameSettings.h"
 #include "engine/services/Random.h"
 
 namespace {
@@ -76,7 +80,36 @@ bool inside(const std::vector<DataMap>& rows, int index) {
 
 }  // namespace
 
-std::string KieuChoi::chooseBackgroundAndRoster() {
+void BattleRoster::readTables() {
+    DatabaseSession db;
+    if (!db) return;
+    heroRecords = db->GetDataHero();
+    mapRecords = db->GetDataMap();
+    for (size_t i = 0; i < mapRecords.size(); ++i)
+        if (mapRecords[i].ID == state.mapId) mapIndex = static_cast<int>(i);
+    if (traits().twoHeroes()) {
+        pairNames = db->GetData2Player();
+    } else if (traits().mapSetting == MapSetting::Arena) {
+        const int arenaId = GameSettings().get(kUserLastArenaMap);
+        for (const DataArena& row : db->GetDataArena())
+            if (row.ID == arenaId) arenaRecord = row;
+    }
+}
+
+// A pair list that lacks a name (an unreadable database) contributes the names it has.
+void BattleRoster::chooseTeam() {
+    std::vector<std::string> wanted{state.lastHeroName};
+    if (traits().twoHeroes())
+        wanted.assign(pairNames.begin(), pairNames.begin() + std::min<size_t>(2, pairNames.size()));
+    for (const std::string& name : wanted)
+        for (const DataHero& row : heroRecords)
+            if (row.HeroName == name) {
+                teamRecords.push_back(row);
+                topHeroLevel = std::max(topHeroLevel, row.HeroLv);
+            }
+}
+
+std::string BattleRoster::chooseBackgroundAndRoster() {
     if (traits().story()) {
         storyRoster();
         return storyBackground();
@@ -91,15 +124,15 @@ std::string KieuChoi::chooseBackgroundAndRoster() {
     return kDefaultBackground;
 }
 
-std::string KieuChoi::storyBackground() const {
+std::string BattleRoster::storyBackground() const {
     for (const MapBand& band : kMapBands)
-        if (mapId >= band.firstId && mapId <= band.lastId) return band.picture;
+        if (state.mapId >= band.firstId && state.mapId <= band.lastId) return band.picture;
     return kDefaultBackground;
 }
 
 // Five enemies: those of four earlier maps, every second row back, then the current map's. A
 // roster that would name a row outside the table is not taken.
-void KieuChoi::storyRoster() {
+void BattleRoster::storyRoster() {
     const int i = mapIndex;
     const bool sliding = i >= kFirstSlidingIndex;
     if (!sliding && i % 2 != 0) return;
@@ -119,21 +152,21 @@ void KieuChoi::storyRoster() {
 }
 
 // One enemy, that of the map's row; an extra map fights the enemy of the row before it.
-void KieuChoi::freeRoster() {
-    roundNumber = 3;
-    int row = mapId - 1;
+void BattleRoster::freeRoster() {
+    state.roundNumber = 3;
+    int row = state.mapId - 1;
     if (!inside(mapRecords, row)) return;
     if (mapRecords[row].MapName == kExtraMap) --row;
     if (!inside(mapRecords, row)) return;
     enemyNames.push_back(mapRecords[row].MapName);
 }
 
-std::string KieuChoi::survivalBackground() {
+std::string BattleRoster::survivalBackground() {
     mapIndex = 0;
     return kSurvivalPictures[eng::randomInt(0, static_cast<int>(kSurvivalPictures.size()) - 1)];
 }
 
-std::string KieuChoi::arenaBackgroundAndRoster() {
+std::string BattleRoster::arenaBackgroundAndRoster() {
     const int stars = arenaRecord.MapsStar;
     const size_t column = stars <= 1 ? 0 : stars <= 4 ? 1 : 2;
     for (const ArenaRow& row : kArenaRows) {
@@ -146,7 +179,7 @@ std::string KieuChoi::arenaBackgroundAndRoster() {
     return kDefaultBackground;
 }
 
-std::string KieuChoi::bossBackgroundAndRoster() {
+std::string BattleRoster::bossBackgroundAndRoster() {
     const BossFight& fight = kBossFights[traits().bossIndex];
     enemyNames.push_back(fight.boss);
     return fight.picture;

@@ -58,8 +58,8 @@ class BattleTest : public game::test::GameTest {
     // test can drive the loop with fighters of its own.
     static void clearLineup(KieuChoi* battle) {
         battle->stopAllActions();
-        battle->heroes.clear();
-        battle->enemies.clear();
+        battle->state.heroes.clear();
+        battle->state.enemies.clear();
     }
 
     // A fighter created for the battle's mode and parented in its world layer, with its nodes.
@@ -71,7 +71,7 @@ class BattleTest : public game::test::GameTest {
                  f->hud.hpTrackSprite, f->hud.hpBar, f->hud.hpTrailBar, f->effects.defEffectSprite,
                  f->hud.hpLabel, f->effects.hitLabel, f->effects.energyBallSprite})
             battle->worldLayer->addChild(node);
-        (enemy ? battle->enemies : battle->heroes).push_back(f);
+        (enemy ? battle->state.enemies : battle->state.heroes).push_back(f);
         return f;
     }
 

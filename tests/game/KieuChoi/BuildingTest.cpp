@@ -124,47 +124,47 @@ TEST_F(BattleTest, EachModeReadsItsSettingsAndTablesAndChoosesItsBackgroundAndRo
         settings().set(kUserLastArenaMap, c.arenaMap);
         KieuChoi* b = openBattle(c.mode);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->modeGame, c.mode);
-        EXPECT_EQ(b->mapId, c.mapId);
-        EXPECT_EQ(b->mapIndex, c.mapIndex);
-        EXPECT_EQ(b->wideMode, c.wide);
-        EXPECT_EQ(b->bgFirst->pictureName(), c.background);
-        EXPECT_EQ(b->bgSecond->pictureName(), c.background);
+        EXPECT_EQ(b->state.modeGame, c.mode);
+        EXPECT_EQ(b->state.mapId, c.mapId);
+        EXPECT_EQ(b->roster.mapIndex, c.mapIndex);
+        EXPECT_EQ(b->state.wideMode, c.wide);
+        EXPECT_EQ(b->camera.bgFirst->pictureName(), c.background);
+        EXPECT_EQ(b->camera.bgSecond->pictureName(), c.background);
         // The arena's names are drawn with their forms; their rules are tested with the set-up.
         if (c.mode == 7)
-            EXPECT_EQ(b->enemyNames.size(), 8u);
+            EXPECT_EQ(b->roster.enemyNames.size(), 8u);
         else
-            EXPECT_EQ(b->enemyNames, c.enemyNames);
-        EXPECT_EQ(b->roundNumber, c.roundNumber);
-        EXPECT_EQ(b->pairNames.size(), c.pairNames);
-        EXPECT_EQ(b->heroRecords.size(), 17u);
-        EXPECT_EQ(b->mapRecords.size(), 165u);
-        EXPECT_EQ(b->lastHeroName, "Zivir");
-        EXPECT_EQ(b->tutorialStep, 4);
+            EXPECT_EQ(b->roster.enemyNames, c.enemyNames);
+        EXPECT_EQ(b->state.roundNumber, c.roundNumber);
+        EXPECT_EQ(b->roster.pairNames.size(), c.pairNames);
+        EXPECT_EQ(b->roster.heroRecords.size(), 17u);
+        EXPECT_EQ(b->roster.mapRecords.size(), 165u);
+        EXPECT_EQ(b->state.lastHeroName, "Zivir");
+        EXPECT_EQ(b->state.tutorialStep, 4);
     }
 }
 
 TEST_F(BattleTest, TheArenaCopiesItsRowAndAnUnknownDifficultyKeepsTheFirstPicture) {
     settings().set(kUserLastArenaMap, 2);
     KieuChoi* b = openBattle(7);
-    EXPECT_EQ(b->arenaRecord.ID, 2);
-    EXPECT_EQ(b->arenaRecord.MapLv, "Extreme");
+    EXPECT_EQ(b->roster.arenaRecord.ID, 2);
+    EXPECT_EQ(b->roster.arenaRecord.MapLv, "Extreme");
 
     DuLieu* db = DuLieu::sharedDB();
     ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
     db->Execute("UPDATE DataArena SET MapLv='Hard', MapsStar=6 WHERE ID=2");
     db->CloseDB();
     b = openBattle(7);
-    EXPECT_EQ(b->arenaRecord.MapLv, "Hard");
-    EXPECT_EQ(b->bgFirst->pictureName(), "img_nen1.jpg");
-    EXPECT_EQ(b->mapIndex, 0);
-    EXPECT_TRUE(b->enemyNames.empty());
+    EXPECT_EQ(b->roster.arenaRecord.MapLv, "Hard");
+    EXPECT_EQ(b->camera.bgFirst->pictureName(), "img_nen1.jpg");
+    EXPECT_EQ(b->roster.mapIndex, 0);
+    EXPECT_TRUE(b->roster.enemyNames.empty());
 
     settings().set(kUserLastArenaMap, 99);  // no such row: the default record
     b = openBattle(7);
-    EXPECT_EQ(b->arenaRecord.MapLv, "Normal");
-    EXPECT_EQ(b->arenaRecord.MapsLv, 150);
-    EXPECT_EQ(b->arenaRecord.MoneysDrop, 50);
+    EXPECT_EQ(b->roster.arenaRecord.MapLv, "Normal");
+    EXPECT_EQ(b->roster.arenaRecord.MapsLv, 150);
+    EXPECT_EQ(b->roster.arenaRecord.MoneysDrop, 50);
 }
 
 TEST_F(BattleTest, SurvivalDrawsItsPictureWhereDrawFiveRepeatsDrawOne) {
@@ -175,10 +175,10 @@ TEST_F(BattleTest, SurvivalDrawsItsPictureWhereDrawFiveRepeatsDrawOne) {
         settings().set(kUserLastStoryMap, 40);
         eng::Random::script({static_cast<double>(draw)});
         KieuChoi* b = openBattle(6);
-        EXPECT_EQ(b->bgFirst->pictureName(), picture);
-        EXPECT_EQ(b->mapIndex, 0);
-        EXPECT_FALSE(b->wideMode);
-        EXPECT_TRUE(b->enemyNames.empty());
+        EXPECT_EQ(b->camera.bgFirst->pictureName(), picture);
+        EXPECT_EQ(b->roster.mapIndex, 0);
+        EXPECT_FALSE(b->state.wideMode);
+        EXPECT_TRUE(b->roster.enemyNames.empty());
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(BattleTest, MusicStartsOnlyWithSoundOnAndIsOneOfTheFiveTracks) {
     settings().set(kUserMusic, true);
     eng::Random::script({4});
     KieuChoi* b = openBattle(1);
-    EXPECT_TRUE(b->soundOn);
+    EXPECT_TRUE(b->state.soundOn);
     ASSERT_FALSE(eng::Audio::shared().log().empty());
     const eng::Audio::Entry& music = eng::Audio::shared().log().front();
     EXPECT_EQ(music.call, "playMusic");
@@ -208,38 +208,39 @@ TEST_F(BattleTest, ABuiltBattleIsFrozenWithItsDefaultsItsWorldAndItsTouchListene
     settings().set(kUserLastStoryMap, 1);
     KieuChoi* b = openBattle(1);
     EXPECT_EQ(eng::testing::runningSceneClass(), "KieuChoi");
-    EXPECT_TRUE(b->sceneLocked);
-    EXPECT_FALSE(b->battlePaused);
-    EXPECT_FALSE(b->roundTransition);
-    EXPECT_TRUE(b->roundEntryDone);
-    EXPECT_FLOAT_EQ(b->comboTime, 1.5f);
-    EXPECT_FLOAT_EQ(b->buttonOpacity, 255);
-    EXPECT_EQ(b->heroIndex, 0);
+    EXPECT_TRUE(b->state.sceneLocked);
+    EXPECT_FALSE(b->state.battlePaused);
+    EXPECT_FALSE(b->state.roundTransition);
+    EXPECT_TRUE(b->state.roundEntryDone);
+    EXPECT_FLOAT_EQ(b->state.comboTime, 1.5f);
+    EXPECT_FLOAT_EQ(b->controls.buttonOpacity, 255);
+    EXPECT_EQ(b->state.heroIndex, 0);
     EXPECT_TRUE(b->isUpdateScheduled());
 
-    EXPECT_EQ(b->darkOverlay->getParent(), b);
-    EXPECT_FALSE(b->darkOverlay->isVisible());
-    EXPECT_EQ(b->darkOverlay->getOpacity(), 100);
-    EXPECT_EQ(b->darkOverlay->getPosition(), eng::designPoint(0, 0));
-    EXPECT_FLOAT_EQ(b->darkOverlay->getScaleX(), eng::designScale(1.2f, 1).x);
+    EXPECT_EQ(b->skills.darkOverlay->getParent(), b);
+    EXPECT_FALSE(b->skills.darkOverlay->isVisible());
+    EXPECT_EQ(b->skills.darkOverlay->getOpacity(), 100);
+    EXPECT_EQ(b->skills.darkOverlay->getPosition(), eng::designPoint(0, 0));
+    EXPECT_FLOAT_EQ(b->skills.darkOverlay->getScaleX(), eng::designScale(1.2f, 1).x);
 
     EXPECT_EQ(b->worldLayer->getParent(), b);
     EXPECT_EQ(b->worldLayer->getPosition(), eng::Vec2(0, 0));
     const eng::Vec2 centre = eng::designPoint(0, 0);
     const float width = director()->visibleSize().width;
-    EXPECT_FLOAT_EQ(b->bgFirst->getPositionX(), width * 1136 / 1334);
-    EXPECT_FLOAT_EQ(b->bgFirst->getPositionY(), centre.y + eng::designY(35));
-    EXPECT_FLOAT_EQ(b->bgSecond->getPositionX(), b->bgFirst->getPositionX() + u(2271));
-    EXPECT_FLOAT_EQ(b->bgFirst->getScaleY(), eng::designScale(1, 1.34f).y);
-    EXPECT_EQ(b->bgFirst->getParent(), b->worldLayer);
-    EXPECT_EQ(eng::testing::findNode("//worldLayer/bgSecond").node, b->bgSecond);
+    EXPECT_FLOAT_EQ(b->camera.bgFirst->getPositionX(), width * 1136 / 1334);
+    EXPECT_FLOAT_EQ(b->camera.bgFirst->getPositionY(), centre.y + eng::designY(35));
+    EXPECT_FLOAT_EQ(b->camera.bgSecond->getPositionX(),
+                    b->camera.bgFirst->getPositionX() + u(2271));
+    EXPECT_FLOAT_EQ(b->camera.bgFirst->getScaleY(), eng::designScale(1, 1.34f).y);
+    EXPECT_EQ(b->camera.bgFirst->getParent(), b->worldLayer);
+    EXPECT_EQ(eng::testing::findNode("//worldLayer/bgSecond").node, b->camera.bgSecond);
 
     ASSERT_EQ(b->touchListeners().size(), 1u);
     EXPECT_TRUE(b->touchListeners()[0]->onBegan(eng::Touch{}));
 
     b = openBattle(9);  // the wide maps centre the first copy
-    EXPECT_EQ(b->bgFirst->getPosition(), centre);
-    EXPECT_FLOAT_EQ(b->bgSecond->getPositionX(), centre.x + u(2271));
+    EXPECT_EQ(b->camera.bgFirst->getPosition(), centre);
+    EXPECT_FLOAT_EQ(b->camera.bgSecond->getPositionX(), centre.x + u(2271));
 }
 
 TEST_F(BattleTest, LeavingClearsTheLayerAndReplayStartsTheSameBattleOver) {
@@ -257,8 +258,8 @@ TEST_F(BattleTest, LeavingClearsTheLayerAndReplayStartsTheSameBattleOver) {
     KieuChoi* again = battleOf(director()->runningScene());
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, first);
-    EXPECT_EQ(again->mapId, 1);  // the settings are read again
-    EXPECT_EQ(again->enemyNames.front(), "GuuB");
+    EXPECT_EQ(again->state.mapId, 1);  // the settings are read again
+    EXPECT_EQ(again->roster.enemyNames.front(), "GuuB");
     EXPECT_TRUE(eng::Audio::shared().played("BtClick.mp3"));
 }
 
@@ -277,14 +278,14 @@ TEST_F(BattleWithoutDatabase, AnUnopenableDatabaseLeavesTheListsEmptyAndTheBattl
         settings().set(kUserLastArenaMap, 2);
         KieuChoi* b = openBattle(mode);
         ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(b->heroRecords.empty());
-        EXPECT_TRUE(b->mapRecords.empty());
-        EXPECT_TRUE(b->pairNames.empty());
-        EXPECT_EQ(b->arenaRecord.ID, 1);
-        EXPECT_EQ(b->mapIndex, 0);
-        EXPECT_EQ(b->enemyNames.empty(), mode != 9 && mode != 7);
-        EXPECT_TRUE(b->heroes.empty());
-        EXPECT_TRUE(b->sceneLocked);
+        EXPECT_TRUE(b->roster.heroRecords.empty());
+        EXPECT_TRUE(b->roster.mapRecords.empty());
+        EXPECT_TRUE(b->roster.pairNames.empty());
+        EXPECT_EQ(b->roster.arenaRecord.ID, 1);
+        EXPECT_EQ(b->roster.mapIndex, 0);
+        EXPECT_EQ(b->roster.enemyNames.empty(), mode != 9 && mode != 7);
+        EXPECT_TRUE(b->state.heroes.empty());
+        EXPECT_TRUE(b->state.sceneLocked);
         director()->stepFrames(3);  // the loop runs with no fighter at all
     }
 }

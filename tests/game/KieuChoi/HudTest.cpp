@@ -153,7 +153,7 @@ TEST_F(HudTest, EveryNodeHasItsPictureTextPlaceScaleParentDepthAndStart) {
         EXPECT_EQ(n->getPosition(), eng::designPoint(c.dx, c.dy));
         EXPECT_FLOAT_EQ(n->getScaleX(), eng::designScale(c.kx, c.ky).x);
         EXPECT_FLOAT_EQ(n->getScaleY(), eng::designScale(c.kx, c.ky).y);
-        eng::Node* const parents[] = {b, b->worldLayer, b->buttonMenu};
+        eng::Node* const parents[] = {b, b->worldLayer, b->hud.buttonMenu};
         EXPECT_EQ(n->getParent(), parents[static_cast<int>(c.parent)]);
         EXPECT_EQ(n->getLocalZOrder(), c.z);
         EXPECT_EQ(n->isVisible(), c.visible);
@@ -167,19 +167,20 @@ TEST_F(HudTest, EveryNodeHasItsPictureTextPlaceScaleParentDepthAndStart) {
 
 TEST_F(HudTest, TheMembersHoldTheirNodesAndTheListsAndBarsAreSetUp) {
     KieuChoi* b = openBattle(1);
-    EXPECT_EQ(node("attackButton"), b->attackButton);
-    EXPECT_EQ(node("hitsLabel"), b->hitsLabel);
-    EXPECT_EQ(node("pauseShade"), b->pauseShade);
-    EXPECT_EQ(b->buttonMenu->getParent(), b);
-    EXPECT_EQ(b->buttonMenu->getPosition(), eng::Vec2(0, 0));
-    EXPECT_EQ(b->buttonMenu->getLocalZOrder(), 9999);
-    EXPECT_TRUE(b->buttonMenu->isVisible());
+    EXPECT_EQ(node("attackButton"), b->controls.attackButton);
+    EXPECT_EQ(node("hitsLabel"), b->switching.hitsLabel);
+    EXPECT_EQ(node("pauseShade"), b->hud.pauseShade);
+    EXPECT_EQ(b->hud.buttonMenu->getParent(), b);
+    EXPECT_EQ(b->hud.buttonMenu->getPosition(), eng::Vec2(0, 0));
+    EXPECT_EQ(b->hud.buttonMenu->getLocalZOrder(), 9999);
+    EXPECT_TRUE(b->hud.buttonMenu->isVisible());
 
-    ASSERT_EQ(b->comboStepMarks.size(), 6u);
+    ASSERT_EQ(b->controls.comboStepMarks.size(), 6u);
     const float markX[] = {-450, -380, -310, -240, -170, -100};
     for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(b->comboStepMarks[i], node("comboStepMarks[" + std::to_string(i) + "]"));
-        EXPECT_FLOAT_EQ(b->comboStepMarks[i]->getPositionX(), eng::designPoint(markX[i], 0).x);
+        EXPECT_EQ(b->controls.comboStepMarks[i], node("comboStepMarks[" + std::to_string(i) + "]"));
+        EXPECT_FLOAT_EQ(b->controls.comboStepMarks[i]->getPositionX(),
+                        eng::designPoint(markX[i], 0).x);
     }
 
     struct BarCase {
@@ -188,38 +189,39 @@ TEST_F(HudTest, TheMembersHoldTheirNodesAndTheListsAndBarsAreSetUp) {
         float percent;
     };
     for (const BarCase& c :
-         {BarCase{b->skillBCoolBar, {0, 1}, 100}, BarCase{b->skillCCoolBar, {0, 1}, 100},
-          BarCase{b->skillNameBar, {0, 0}, 0}, BarCase{b->hitComboBar, {0, 0}, 0}}) {
+         {BarCase{b->skills.skillBCoolBar, {0, 1}, 100},
+          BarCase{b->skills.skillCCoolBar, {0, 1}, 100}, BarCase{b->skills.skillNameBar, {0, 0}, 0},
+          BarCase{b->switching.hitComboBar, {0, 0}, 0}}) {
         SCOPED_TRACE(c.bar->getName());
         EXPECT_EQ(c.bar->getMidpoint(), c.midpoint);
         EXPECT_FLOAT_EQ(c.bar->getPercentage(), c.percent);
         EXPECT_EQ(c.bar->getType(), eng::ProgressBar::Type::Bar);
     }
 
-    EXPECT_EQ(b->hitCountLabel->getAnchorPoint(), eng::Vec2(1, 0.5f));
-    EXPECT_EQ(b->hitsLabel->getAnchorPoint(), eng::Vec2(0, 0.5f));
-    EXPECT_EQ(b->morePowerLabel->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(b->switching.hitCountLabel->getAnchorPoint(), eng::Vec2(1, 0.5f));
+    EXPECT_EQ(b->switching.hitsLabel->getAnchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_EQ(b->controls.morePowerLabel->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
 
-    EXPECT_EQ(b->pauseShade->getColor(), (eng::Color3B{0, 0, 0}));
-    EXPECT_EQ(b->pauseShade->getContentSize(), director()->visibleSize());
-    EXPECT_EQ(b->pauseShade->getOpacity(), 70);
-    EXPECT_FLOAT_EQ(b->pauseShade->getScaleX(), eng::designScale(1.2f, 1.1f).x);
-    EXPECT_FALSE(b->pauseShade->isVisible());
+    EXPECT_EQ(b->hud.pauseShade->getColor(), (eng::Color3B{0, 0, 0}));
+    EXPECT_EQ(b->hud.pauseShade->getContentSize(), director()->visibleSize());
+    EXPECT_EQ(b->hud.pauseShade->getOpacity(), 70);
+    EXPECT_FLOAT_EQ(b->hud.pauseShade->getScaleX(), eng::designScale(1.2f, 1.1f).x);
+    EXPECT_FALSE(b->hud.pauseShade->isVisible());
 
     // The pause menu lies under the buttons at the same depth, the banners under both.
     const auto& children = b->getChildren();
     auto rank = [&](eng::Node* n) { return std::find(children.begin(), children.end(), n); };
-    EXPECT_LT(rank(b->goArrow), rank(b->pauseShade));
-    EXPECT_LT(rank(b->pauseTitle), rank(b->buttonMenu));
-    EXPECT_LT(rank(b->buttonMenu), rank(b->padBase));
+    EXPECT_LT(rank(b->rounds.goArrow), rank(b->hud.pauseShade));
+    EXPECT_LT(rank(b->hud.pauseTitle), rank(b->hud.buttonMenu));
+    EXPECT_LT(rank(b->hud.buttonMenu), rank(b->controls.padBase));
 
     const eng::Vec2 arrow{director()->visibleSize().width - u(90), eng::designPoint(0, 110).y};
-    EXPECT_EQ(b->goArrow->getPosition(), arrow);
-    EXPECT_FALSE(b->goArrow->isVisible());
-    EXPECT_EQ(b->goArrow->getOpacity(), 0);
-    EXPECT_EQ(b->specialBand->getPosition(), eng::Vec2(u(667), eng::designPoint(0, -230).y));
-    EXPECT_TRUE(b->specialBand->isVisible());
-    EXPECT_FLOAT_EQ(b->specialBand->getScaleY(), 0);
+    EXPECT_EQ(b->rounds.goArrow->getPosition(), arrow);
+    EXPECT_FALSE(b->rounds.goArrow->isVisible());
+    EXPECT_EQ(b->rounds.goArrow->getOpacity(), 0);
+    EXPECT_EQ(b->skills.specialBand->getPosition(), eng::Vec2(u(667), eng::designPoint(0, -230).y));
+    EXPECT_TRUE(b->skills.specialBand->isVisible());
+    EXPECT_FLOAT_EQ(b->skills.specialBand->getScaleY(), 0);
 }
 
 TEST_F(HudTest, EachModeBuildsItsOwnCountersButtonsAndBackdrop) {
@@ -243,41 +245,44 @@ TEST_F(HudTest, EachModeBuildsItsOwnCountersButtonsAndBackdrop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         KieuChoi* b = openBattle(c.mode);
-        EXPECT_EQ(b->timerLabel != nullptr, c.timer);
+        EXPECT_EQ(b->rounds.timerLabel != nullptr, c.timer);
         EXPECT_EQ(count("timerLabel"), c.timer ? 1 : 0);
         if (c.timer) {
-            EXPECT_EQ(b->timerLabel->getString(), c.timeShown);
-            EXPECT_EQ(std::to_string(b->timeLeft), c.timeShown);
-            EXPECT_FLOAT_EQ(b->secondTimer, 0);
+            EXPECT_EQ(b->rounds.timerLabel->getString(), c.timeShown);
+            EXPECT_EQ(std::to_string(b->state.timeLeft), c.timeShown);
+            EXPECT_FLOAT_EQ(b->state.secondTimer, 0);
         }
         for (const char* name : {"roundBanner", "roundLabel", "expTitleLabel", "expScoreLabel",
                                  "enemyTitleLabel", "enemyCountLabel"})
             EXPECT_EQ(count(name), c.survival ? 1 : 0) << name;
-        EXPECT_EQ(b->roundLabel != nullptr, c.survival);
-        EXPECT_EQ(b->enemyCountLabel != nullptr, c.survival);
+        EXPECT_EQ(b->rounds.roundLabel != nullptr, c.survival);
+        EXPECT_EQ(b->rounds.enemyCountLabel != nullptr, c.survival);
         for (const char* name : {"arenaHonorLabel", "arenaHonorIcon"})
             EXPECT_EQ(count(name), c.arena ? 1 : 0) << name;
-        EXPECT_EQ(b->arenaHonorLabel != nullptr, c.arena);
-        EXPECT_EQ(b->changeButton != nullptr, c.change);
+        EXPECT_EQ(b->rounds.arenaHonorLabel != nullptr, c.arena);
+        EXPECT_EQ(b->switching.changeButton != nullptr, c.change);
         EXPECT_EQ(count("changeButton"), c.change ? 1 : 0);
-        EXPECT_EQ(b->playerOneLabel != nullptr, c.playerOne);
+        EXPECT_EQ(b->switching.playerOneLabel != nullptr, c.playerOne);
         EXPECT_EQ(count("playerOneLabel"), c.playerOne ? 1 : 0);
         for (const char* name : {"specialBand2", "specialGlow3", "specialGlow4"})
             EXPECT_EQ(count(name), c.wide ? 1 : 0) << name;
-        EXPECT_EQ(b->specialGlow4 != nullptr, c.wide);
+        EXPECT_EQ(b->skills.specialGlow4 != nullptr, c.wide);
         EXPECT_EQ(count("specialGlow2"), 1);
     }
 }
 
 TEST_F(HudTest, TheWideBackdropChainsItsBandAndGlowsOneVisibleWidthApart) {
     KieuChoi* b = openBattle(9);
-    EXPECT_FLOAT_EQ(b->specialBand2->getPositionX(), b->specialBand->getPositionX() + u(1333.5f));
-    EXPECT_FLOAT_EQ(b->specialBand2->getPositionY(), b->specialBand->getPositionY());
-    EXPECT_FLOAT_EQ(b->specialBand2->getScaleX(), eng::designScale(-1, 0).x);
-    EXPECT_FALSE(b->specialBand2->isVisible());
-    EXPECT_FLOAT_EQ(b->specialGlow3->getPositionX(), b->specialGlow2->getPositionX() + u(1334));
-    EXPECT_FLOAT_EQ(b->specialGlow4->getPositionX(), b->specialGlow3->getPositionX() + u(1334));
-    for (eng::Sprite* glow : {b->specialGlow3, b->specialGlow4}) {
+    EXPECT_FLOAT_EQ(b->skills.specialBand2->getPositionX(),
+                    b->skills.specialBand->getPositionX() + u(1333.5f));
+    EXPECT_FLOAT_EQ(b->skills.specialBand2->getPositionY(), b->skills.specialBand->getPositionY());
+    EXPECT_FLOAT_EQ(b->skills.specialBand2->getScaleX(), eng::designScale(-1, 0).x);
+    EXPECT_FALSE(b->skills.specialBand2->isVisible());
+    EXPECT_FLOAT_EQ(b->skills.specialGlow3->getPositionX(),
+                    b->skills.specialGlow2->getPositionX() + u(1334));
+    EXPECT_FLOAT_EQ(b->skills.specialGlow4->getPositionX(),
+                    b->skills.specialGlow3->getPositionX() + u(1334));
+    for (eng::Sprite* glow : {b->skills.specialGlow3, b->skills.specialGlow4}) {
         EXPECT_EQ(glow->getParent(), b->worldLayer);
         EXPECT_FALSE(glow->isVisible());
         EXPECT_FLOAT_EQ(glow->getPositionY(), eng::designPoint(0, -200).y);
@@ -288,10 +293,10 @@ TEST_F(HudTest, TheWideBackdropChainsItsBandAndGlowsOneVisibleWidthApart) {
 TEST_F(HudTest, ThePlayerOneTagBlinksWhileStillHidden) {
     KieuChoi* b = openBattle(2);
     // Fade in over 0.25 s, out over 0.15 s, again and again: two full swings in 0.8 s.
-    int lowest = 255, highest = 0, rises = 0, previous = b->playerOneLabel->getOpacity();
+    int lowest = 255, highest = 0, rises = 0, previous = b->switching.playerOneLabel->getOpacity();
     for (int frame = 0; frame < 48; ++frame) {
         director()->stepFrame();
-        const int now = b->playerOneLabel->getOpacity();
+        const int now = b->switching.playerOneLabel->getOpacity();
         lowest = std::min(lowest, now);
         highest = std::max(highest, now);
         if (now > previous && previous == 0) ++rises;
@@ -300,19 +305,19 @@ TEST_F(HudTest, ThePlayerOneTagBlinksWhileStillHidden) {
     EXPECT_EQ(lowest, 0);
     EXPECT_EQ(highest, 255);
     EXPECT_EQ(rises, 2);
-    EXPECT_FALSE(b->playerOneLabel->isVisible());
+    EXPECT_FALSE(b->switching.playerOneLabel->isVisible());
 }
 
 TEST_F(HudTest, AnOffButtonTakesNoTouchUntilItIsShownAndEnabled) {
     KieuChoi* b = openBattle(1);
     const eng::Vec2 at = eng::designPoint(0, 300);
-    EXPECT_EQ(b->buttonMenu->itemForTouch(at), nullptr);
-    b->pauseButton->setVisible(true);
-    b->pauseButton->setEnabled(true);
-    EXPECT_EQ(b->buttonMenu->itemForTouch(at), b->pauseButton);
-    b->reviveButton->setVisible(true);
-    b->reviveButton->setEnabled(true);
-    EXPECT_EQ(b->buttonMenu->itemForTouch(eng::designPoint(0, -200)), b->reviveButton);
+    EXPECT_EQ(b->hud.buttonMenu->itemForTouch(at), nullptr);
+    b->hud.pauseButton->setVisible(true);
+    b->hud.pauseButton->setEnabled(true);
+    EXPECT_EQ(b->hud.buttonMenu->itemForTouch(at), b->hud.pauseButton);
+    b->revive.reviveButton->setVisible(true);
+    b->revive.reviveButton->setEnabled(true);
+    EXPECT_EQ(b->hud.buttonMenu->itemForTouch(eng::designPoint(0, -200)), b->revive.reviveButton);
 }
 
 TEST_F(HudTest, ThePauseMenuHoldsTheFightOnceOpenAndReleasesItAsItStartsToClose) {
@@ -321,26 +326,26 @@ TEST_F(HudTest, ThePauseMenuHoldsTheFightOnceOpenAndReleasesItAsItStartsToClose)
     NhanVat* enemy = addFighter(b, true, eng::designPoint(300, -150));
     NhanVat* dead = addFighter(b, true, eng::designPoint(200, -150));
     dead->setheroActionState(StateDead);
-    b->sceneLocked = false;
-    b->pauseButton->setVisible(true);
-    b->pauseButton->setEnabled(true);
+    b->state.sceneLocked = false;
+    b->hud.pauseButton->setVisible(true);
+    b->hud.pauseButton->setEnabled(true);
 
-    b->ShowPauseMenu(true);
-    EXPECT_TRUE(b->pauseShade->isVisible());
-    EXPECT_TRUE(b->pausePanel->isVisible());
+    b->hud.ShowPauseMenu(true);
+    EXPECT_TRUE(b->hud.pauseShade->isVisible());
+    EXPECT_TRUE(b->hud.pausePanel->isVisible());
     director()->advanceSeconds(0.15);
-    EXPECT_FALSE(b->battlePaused);
-    EXPECT_FALSE(b->pauseTitle->isVisible());
+    EXPECT_FALSE(b->state.battlePaused);
+    EXPECT_FALSE(b->hud.pauseTitle->isVisible());
     EXPECT_FALSE(hero->isPaused());
 
     director()->advanceSeconds(0.1);
-    EXPECT_FLOAT_EQ(b->pausePanel->getScaleX(), eng::designScale(0.55f, 0.65f).x);
-    EXPECT_FLOAT_EQ(b->pausePanel->getScaleY(), eng::designScale(0.55f, 0.65f).y);
-    EXPECT_TRUE(b->battlePaused);
-    EXPECT_TRUE(b->pauseTitle->isVisible());
-    EXPECT_FALSE(b->pauseButton->isVisible());
-    EXPECT_FALSE(b->pauseButton->isEnabled());
-    for (eng::MenuItemImage* button : {b->homeButton, b->resumeButton}) {
+    EXPECT_FLOAT_EQ(b->hud.pausePanel->getScaleX(), eng::designScale(0.55f, 0.65f).x);
+    EXPECT_FLOAT_EQ(b->hud.pausePanel->getScaleY(), eng::designScale(0.55f, 0.65f).y);
+    EXPECT_TRUE(b->state.battlePaused);
+    EXPECT_TRUE(b->hud.pauseTitle->isVisible());
+    EXPECT_FALSE(b->hud.pauseButton->isVisible());
+    EXPECT_FALSE(b->hud.pauseButton->isEnabled());
+    for (eng::MenuItemImage* button : {b->hud.homeButton, b->hud.resumeButton}) {
         EXPECT_TRUE(button->isVisible());
         EXPECT_TRUE(button->isEnabled());
     }
@@ -353,12 +358,12 @@ TEST_F(HudTest, ThePauseMenuHoldsTheFightOnceOpenAndReleasesItAsItStartsToClose)
     EXPECT_EQ(hero->getheroActionState(), StateReset);
 
     dead->pause();  // a dead fighter is not resumed either
-    b->ShowPauseMenu(false);
-    EXPECT_FALSE(b->battlePaused);
-    EXPECT_FALSE(b->pauseTitle->isVisible());
-    EXPECT_TRUE(b->pauseButton->isVisible());
-    EXPECT_TRUE(b->pauseButton->isEnabled());
-    for (eng::MenuItemImage* button : {b->homeButton, b->resumeButton}) {
+    b->hud.ShowPauseMenu(false);
+    EXPECT_FALSE(b->state.battlePaused);
+    EXPECT_FALSE(b->hud.pauseTitle->isVisible());
+    EXPECT_TRUE(b->hud.pauseButton->isVisible());
+    EXPECT_TRUE(b->hud.pauseButton->isEnabled());
+    for (eng::MenuItemImage* button : {b->hud.homeButton, b->hud.resumeButton}) {
         EXPECT_FALSE(button->isVisible());
         EXPECT_FALSE(button->isEnabled());
     }
@@ -369,14 +374,14 @@ TEST_F(HudTest, ThePauseMenuHoldsTheFightOnceOpenAndReleasesItAsItStartsToClose)
 
     director()->advanceSeconds(0.1);  // the fight runs while the panel still shrinks
     EXPECT_EQ(hero->getheroActionState(), StateIdle);
-    EXPECT_TRUE(b->pausePanel->isVisible());
+    EXPECT_TRUE(b->hud.pausePanel->isVisible());
     director()->advanceSeconds(0.1);
-    EXPECT_FLOAT_EQ(b->pausePanel->getScaleX(), 0);
-    EXPECT_FALSE(b->pausePanel->isVisible());
-    EXPECT_FALSE(b->pauseShade->isVisible());
+    EXPECT_FLOAT_EQ(b->hud.pausePanel->getScaleX(), 0);
+    EXPECT_FALSE(b->hud.pausePanel->isVisible());
+    EXPECT_FALSE(b->hud.pauseShade->isVisible());
 }
 
-using Anchor = eng::Vec2 (KieuChoi::*)(int, bool) const;
+using Anchor = eng::Vec2 (BattleHud::*)(int, bool) const;
 
 TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
     struct Case {
@@ -386,8 +391,8 @@ TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
     };
     const Case cases[] = {
         {"bar",
-         &KieuChoi::GetLocalBar,
-         &KieuChoi::GetLocalBarMove,
+         &BattleHud::GetLocalBar,
+         &BattleHud::GetLocalBarMove,
          {1115, 300},
          {-1115, 300},
          {-955, 290},
@@ -395,8 +400,8 @@ TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
          {-315, 300},
          {345, 290}},
         {"icon",
-         &KieuChoi::GetLocalIcon,
-         &KieuChoi::GetLocalIconMove,
+         &BattleHud::GetLocalIcon,
+         &BattleHud::GetLocalIconMove,
          {1330, 290},
          {-1330, 290},
          {-1115, 280},
@@ -404,8 +409,8 @@ TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
          {-530, 290},
          {185, 280}},
         {"progress",
-         &KieuChoi::GetLocalProgress,
-         &KieuChoi::GetLocalProgressMove,
+         &BattleHud::GetLocalProgress,
+         &BattleHud::GetLocalProgressMove,
          {1100, 320},
          {-1100, 320},
          {-945, 300},
@@ -413,8 +418,8 @@ TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
          {-300, 320},
          {355, 305}},
         {"ki",
-         &KieuChoi::GetLocalKiProgress,
-         &KieuChoi::GetLocalKiProgressMove,
+         &BattleHud::GetLocalKiProgress,
+         &BattleHud::GetLocalKiProgressMove,
          {1110, 270},
          {-1110, 270},
          {-960, 267},
@@ -422,8 +427,8 @@ TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
          {-310, 270},
          {340, 267}},
         {"label",
-         &KieuChoi::GetLocalLabel,
-         &KieuChoi::GetLocalLabelMove,
+         &BattleHud::GetLocalLabel,
+         &BattleHud::GetLocalLabelMove,
          {1105, 320},
          {-1105, 320},
          {-945, 305},
@@ -431,8 +436,8 @@ TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
          {-305, 320},
          {355, 305}},
         {"combo",
-         &KieuChoi::GetLocalComboProg,
-         &KieuChoi::GetLocalComboProgMove,
+         &BattleHud::GetLocalComboProg,
+         &BattleHud::GetLocalComboProgMove,
          {1400, 288},
          {-1400, 288},
          {-1165, 280},
@@ -445,14 +450,14 @@ TEST_F(HudTest, FighterAnchorsPickTheEnemyColumnFirstThenTheFirstOrALaterHero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int slot : {0, 1, 3}) {
-            EXPECT_EQ((b->*c.start)(slot, true), at(c.startEnemy)) << slot;
-            EXPECT_EQ((b->*c.onScreen)(slot, true), at(c.endEnemy)) << slot;
+            EXPECT_EQ((b->hud.*c.start)(slot, true), at(c.startEnemy)) << slot;
+            EXPECT_EQ((b->hud.*c.onScreen)(slot, true), at(c.endEnemy)) << slot;
         }
-        EXPECT_EQ((b->*c.start)(0, false), at(c.startFirst));
-        EXPECT_EQ((b->*c.onScreen)(0, false), at(c.endFirst));
+        EXPECT_EQ((b->hud.*c.start)(0, false), at(c.startFirst));
+        EXPECT_EQ((b->hud.*c.onScreen)(0, false), at(c.endFirst));
         for (int slot : {1, 2}) {
-            EXPECT_EQ((b->*c.start)(slot, false), at(c.startLater)) << slot;
-            EXPECT_EQ((b->*c.onScreen)(slot, false), at(c.endLater)) << slot;
+            EXPECT_EQ((b->hud.*c.start)(slot, false), at(c.startLater)) << slot;
+            EXPECT_EQ((b->hud.*c.onScreen)(slot, false), at(c.endLater)) << slot;
         }
     }
 }
@@ -471,29 +476,29 @@ TEST_F(HudTest, RunPointsSplitBySideOnTheWideMapsAndBySlotOnTheNarrowOnes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.slot << " " << c.enemy);
         KieuChoi* b = openBattle(c.mode);
-        EXPECT_EQ(b->GetRunPointHero(c.slot, c.enemy), eng::designPoint(c.dx, c.dy));
+        EXPECT_EQ(b->hud.GetRunPointHero(c.slot, c.enemy), eng::designPoint(c.dx, c.dy));
     }
 }
 
 TEST_F(HudTest, TheLoopActsOnTheBuiltNodes) {
     KieuChoi* b = openBattle(2);
-    NhanVat* hero = addFighter(b, false, b->attackButton->getPosition());
+    NhanVat* hero = addFighter(b, false, b->controls.attackButton->getPosition());
     addFighter(b, false, eng::designPoint(-100, -150));
-    b->sceneLocked = false;
+    b->state.sceneLocked = false;
     director()->stepFrame();
-    EXPECT_EQ(b->attackButton->getOpacity(), 100);
-    EXPECT_EQ(b->powerSprite->getOpacity(), 255);  // hidden: keeps its own
-    EXPECT_EQ(b->playerOneLabel->getPosition(),
+    EXPECT_EQ(b->controls.attackButton->getOpacity(), 100);
+    EXPECT_EQ(b->controls.powerSprite->getOpacity(), 255);  // hidden: keeps its own
+    EXPECT_EQ(b->switching.playerOneLabel->getPosition(),
               hero->getPosition() + eng::Vec2(0, director()->visibleSize().height * 120 / 768));
 
-    b->changeCooldown = 0.01f;
+    b->state.changeCooldown = 0.01f;
     director()->advanceSeconds(7.1);
-    EXPECT_TRUE(b->changeButton->isVisible());
-    EXPECT_TRUE(b->changeButton->isEnabled());
+    EXPECT_TRUE(b->switching.changeButton->isVisible());
+    EXPECT_TRUE(b->switching.changeButton->isEnabled());
     // The combo window ran out on the way: the built counter is folded and its bar emptied.
-    EXPECT_FLOAT_EQ(b->hitCountLabel->getScaleY(), 0);
-    EXPECT_EQ(b->hitCountLabel->getString(), "0");
-    EXPECT_FLOAT_EQ(b->hitComboBar->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(b->switching.hitCountLabel->getScaleY(), 0);
+    EXPECT_EQ(b->switching.hitCountLabel->getString(), "0");
+    EXPECT_FLOAT_EQ(b->switching.hitComboBar->getPercentage(), 0);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class LoopTest : public BattleTest {
         hero = addFighter(b, false, eng::designPoint(0, -150));
         enemy = addFighter(b, true, eng::designPoint(300, -150));
     }
-    void unlock() { b->sceneLocked = false; }
+    void unlock() { b->state.sceneLocked = false; }
     static bool stepped(NhanVat* f) { return f->getheroActionState() == StateIdle; }
     static int depthOf(NhanVat* f) {
         const float h = director()->visibleSize().height;
@@ -64,22 +64,22 @@ TEST_F(LoopTest, ExactlyOneStepRunsAndTheButtonFadeRunsBeforeEveryOne) {
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.step);
         openWithFighters(1);
-        b->attackButton = addButton("F.png", hero->getPosition() + eng::Vec2(u(100), 0));
-        b->combo1Button = addButton("Combo1Bt.png", {0, 0});
-        b->combo2Button = addButton("Combo2Bt.png", {0, 0});
-        b->combo2Button->setVisible(false);
-        b->sceneLocked = c.locked;
-        b->battlePaused = c.paused;
-        b->roundTransition = c.transition;
-        b->defendWindow = 1;
+        b->controls.attackButton = addButton("F.png", hero->getPosition() + eng::Vec2(u(100), 0));
+        b->skills.combo1Button = addButton("Combo1Bt.png", {0, 0});
+        b->skills.combo2Button = addButton("Combo2Bt.png", {0, 0});
+        b->skills.combo2Button->setVisible(false);
+        b->state.sceneLocked = c.locked;
+        b->state.battlePaused = c.paused;
+        b->state.roundTransition = c.transition;
+        b->state.defendWindow = 1;
         director()->stepFrame();
         EXPECT_EQ(stepped(hero), c.heroStepped);
         EXPECT_EQ(stepped(enemy), c.enemyStepped);
-        EXPECT_EQ(b->defendWindow < 1, c.defendWindowRuns);
-        EXPECT_FLOAT_EQ(b->buttonOpacity, 100);
-        EXPECT_EQ(b->attackButton->getOpacity(), 100);
-        EXPECT_EQ(b->combo1Button->getOpacity(), 100);
-        EXPECT_EQ(b->combo2Button->getOpacity(), 255);  // hidden buttons keep theirs
+        EXPECT_EQ(b->state.defendWindow < 1, c.defendWindowRuns);
+        EXPECT_FLOAT_EQ(b->controls.buttonOpacity, 100);
+        EXPECT_EQ(b->controls.attackButton->getOpacity(), 100);
+        EXPECT_EQ(b->skills.combo1Button->getOpacity(), 100);
+        EXPECT_EQ(b->skills.combo2Button->getOpacity(), 255);  // hidden buttons keep theirs
     }
 }
 
@@ -98,10 +98,11 @@ TEST_F(LoopTest, ButtonsDimFromExactlyTwoHundredFiftyUnitsOnTheNarrowMapsOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.away << " " << c.hp);
         openWithFighters(c.mode);
-        b->attackButton = addButton("F.png", hero->getPosition() + eng::Vec2(u(c.away), 0));
+        b->controls.attackButton =
+            addButton("F.png", hero->getPosition() + eng::Vec2(u(c.away), 0));
         hero->SetHeroHp(c.hp);
         director()->stepFrame();
-        EXPECT_FLOAT_EQ(b->buttonOpacity, c.opacity);
+        EXPECT_FLOAT_EQ(b->controls.buttonOpacity, c.opacity);
     }
 }
 
@@ -121,7 +122,7 @@ TEST_F(LoopTest, FightersTakeTheirDepthEveryFrameWhereTheModeAsksForIt) {
         SCOPED_TRACE(c.what);
         openWithFighters(c.mode);
         unlock();
-        b->roundTransition = c.transition;
+        b->state.roundTransition = c.transition;
         for (float y : {-150.0f, -260.0f, -60.0f}) {
             hero->setPositionY(eng::designPoint(0, y).y);
             enemy->setPositionY(eng::designPoint(0, y + 30).y);
@@ -136,74 +137,74 @@ TEST_F(LoopTest, TheFrozenStepMovesOnlyTheSkillBackdropAndTheBlockWindow) {
     openWithFighters(1);
     const float centre = eng::designPoint(0, 0).x;
     const float width = director()->visibleSize().width;
-    b->specialGlow1 = addSprite(centre);
-    b->specialGlow2 = addSprite(centre - width - 1);
-    b->defendWindow = 0.01f;
-    b->comboTime = 0.5f;
+    b->skills.specialGlow1 = addSprite(centre);
+    b->skills.specialGlow2 = addSprite(centre - width - 1);
+    b->state.defendWindow = 0.01f;
+    b->state.comboTime = 0.5f;
     const eng::Vec2 heroAt = hero->getPosition();
     director()->stepFrame();
-    EXPECT_FLOAT_EQ(b->specialGlow1->getPositionX(), centre - u(24));
-    EXPECT_FLOAT_EQ(b->specialGlow2->getPositionX(), centre + width);
-    EXPECT_FLOAT_EQ(b->defendWindow, 0);
-    EXPECT_FLOAT_EQ(b->comboTime, 0.5f);
+    EXPECT_FLOAT_EQ(b->skills.specialGlow1->getPositionX(), centre - u(24));
+    EXPECT_FLOAT_EQ(b->skills.specialGlow2->getPositionX(), centre + width);
+    EXPECT_FLOAT_EQ(b->state.defendWindow, 0);
+    EXPECT_FLOAT_EQ(b->state.comboTime, 0.5f);
     EXPECT_EQ(hero->getheroActionState(), StateReset);
     EXPECT_EQ(hero->getPosition(), heroAt);
 
     openWithFighters(9);  // wide map: the band follows the hero, the glows wrap around it
-    b->specialBand = addSprite(0);
-    b->specialBand2 = addSprite(0);
-    b->specialGlow1 = addSprite(0);
-    b->specialGlow2 = addSprite(-1e5f);
+    b->skills.specialBand = addSprite(0);
+    b->skills.specialBand2 = addSprite(0);
+    b->skills.specialGlow1 = addSprite(0);
+    b->skills.specialGlow2 = addSprite(-1e5f);
     const float x = hero->getPositionX();
     const float d = b->Distance(hero->getPosition(), enemy->getPosition());
     const float base = x + d * static_cast<float>(hero->getHuongHero());
     director()->stepFrame();
-    EXPECT_FLOAT_EQ(b->specialBand->getPositionX(), x - u(150));
-    EXPECT_FLOAT_EQ(b->specialBand2->getPositionX(), x - u(150) + u(1333.5f));
-    EXPECT_FLOAT_EQ(b->specialGlow1->getPositionX(), -u(24));
-    EXPECT_FLOAT_EQ(b->specialGlow2->getPositionX(), base + u(2667));
+    EXPECT_FLOAT_EQ(b->skills.specialBand->getPositionX(), x - u(150));
+    EXPECT_FLOAT_EQ(b->skills.specialBand2->getPositionX(), x - u(150) + u(1333.5f));
+    EXPECT_FLOAT_EQ(b->skills.specialGlow1->getPositionX(), -u(24));
+    EXPECT_FLOAT_EQ(b->skills.specialGlow2->getPositionX(), base + u(2667));
 
     enemy->setPositionX(x - u(300));
     director()->stepFrame();
-    EXPECT_FLOAT_EQ(b->specialBand->getPositionX(), x + u(150));
-    EXPECT_FLOAT_EQ(b->specialBand2->getPositionX(), x + u(150) - u(1333.5f));
+    EXPECT_FLOAT_EQ(b->skills.specialBand->getPositionX(), x + u(150));
+    EXPECT_FLOAT_EQ(b->skills.specialBand2->getPositionX(), x + u(150) - u(1333.5f));
 
-    b->enemies.clear();  // no enemy: the wide backdrop stays put
-    b->specialBand->setPositionX(7);
+    b->state.enemies.clear();  // no enemy: the wide backdrop stays put
+    b->skills.specialBand->setPositionX(7);
     director()->stepFrame();
-    EXPECT_FLOAT_EQ(b->specialBand->getPositionX(), 7);
+    EXPECT_FLOAT_EQ(b->skills.specialBand->getPositionX(), 7);
 }
 
 TEST_F(LoopTest, TheComboWindowEndsTheComboAndFoldsTheCounter) {
     openWithFighters(1);
     unlock();
-    b->hitCountLabel = eng::Label::createWithBMFont("fonts/UComboFont.fnt", "7");
-    b->hitsLabel = eng::Label::createWithBMFont("fonts/UComboFont.fnt", "Hits");
-    b->hitComboBar = eng::ProgressBar::create(eng::Sprite::create("BgHitCombo.png"));
-    b->hitComboBar->setPercentage(60);
-    for (eng::Node* n :
-         {static_cast<eng::Node*>(b->hitCountLabel), static_cast<eng::Node*>(b->hitsLabel),
-          static_cast<eng::Node*>(b->hitComboBar)})
+    b->switching.hitCountLabel = eng::Label::createWithBMFont("fonts/UComboFont.fnt", "7");
+    b->switching.hitsLabel = eng::Label::createWithBMFont("fonts/UComboFont.fnt", "Hits");
+    b->switching.hitComboBar = eng::ProgressBar::create(eng::Sprite::create("BgHitCombo.png"));
+    b->switching.hitComboBar->setPercentage(60);
+    for (eng::Node* n : {static_cast<eng::Node*>(b->switching.hitCountLabel),
+                         static_cast<eng::Node*>(b->switching.hitsLabel),
+                         static_cast<eng::Node*>(b->switching.hitComboBar)})
         b->addChild(n);
-    b->comboCount = 7;
+    b->state.comboCount = 7;
     hero->setcomboState(ComboStep3);
     director()->advanceSeconds(1.4);
     EXPECT_EQ(hero->getcomboState(), ComboStep3);
-    EXPECT_EQ(b->comboCount, 7);
+    EXPECT_EQ(b->state.comboCount, 7);
 
     director()->advanceSeconds(0.12);
     EXPECT_EQ(hero->getcomboState(), ComboStateNone);
-    EXPECT_LE(b->comboTime, 0);
-    EXPECT_EQ(b->hitCountLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
-    EXPECT_EQ(b->hitsLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
-    EXPECT_EQ(b->hitCountLabel->getPosition(), eng::designPoint(-420, 100));
+    EXPECT_LE(b->state.comboTime, 0);
+    EXPECT_EQ(b->switching.hitCountLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
+    EXPECT_EQ(b->switching.hitsLabel->getBMFontFilePath(), "fonts/URedFont.fnt");
+    EXPECT_EQ(b->switching.hitCountLabel->getPosition(), eng::designPoint(-420, 100));
     director()->advanceSeconds(0.1);
-    EXPECT_FLOAT_EQ(b->hitCountLabel->getScaleY(), 0);
-    EXPECT_FLOAT_EQ(b->hitsLabel->getScaleY(), 0);
-    EXPECT_EQ(b->comboCount, 0);
-    EXPECT_EQ(b->hitCountLabel->getString(), "0");
-    EXPECT_EQ(b->hitComboBar->getOpacity(), 0);
-    EXPECT_FLOAT_EQ(b->hitComboBar->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(b->switching.hitCountLabel->getScaleY(), 0);
+    EXPECT_FLOAT_EQ(b->switching.hitsLabel->getScaleY(), 0);
+    EXPECT_EQ(b->state.comboCount, 0);
+    EXPECT_EQ(b->switching.hitCountLabel->getString(), "0");
+    EXPECT_EQ(b->switching.hitComboBar->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(b->switching.hitComboBar->getPercentage(), 0);
 
     hero->setcomboState(ComboStep1);  // the window is spent: no second end
     director()->advanceSeconds(2);
@@ -213,29 +214,29 @@ TEST_F(LoopTest, TheComboWindowEndsTheComboAndFoldsTheCounter) {
 TEST_F(LoopTest, AnArmedTutorialPromptLocksTheSceneAndOpensTheNextLessonFiveSecondsOn) {
     openWithFighters(5);
     unlock();
-    b->tutorialStep = 1;
-    b->tutorialTimer = 0.1f;
+    b->state.tutorialStep = 1;
+    b->state.tutorialTimer = 0.1f;
     director()->advanceSeconds(4.85);
-    EXPECT_FALSE(b->sceneLocked);
-    EXPECT_EQ(b->tutorialStep, 1);
+    EXPECT_FALSE(b->state.sceneLocked);
+    EXPECT_EQ(b->state.tutorialStep, 1);
     director()->advanceSeconds(0.1);
-    EXPECT_TRUE(b->sceneLocked);
-    EXPECT_EQ(b->tutorialStep, 2);
-    EXPECT_FLOAT_EQ(b->tutorialTimer, 0);
+    EXPECT_TRUE(b->state.sceneLocked);
+    EXPECT_EQ(b->state.tutorialStep, 2);
+    EXPECT_FLOAT_EQ(b->state.tutorialTimer, 0);
 
     unlock();
     director()->advanceSeconds(6);  // disarmed: nothing happens
-    EXPECT_FALSE(b->sceneLocked);
-    b->tutorialTimer = 4.5f;
+    EXPECT_FALSE(b->state.sceneLocked);
+    b->state.tutorialTimer = 4.5f;
     director()->advanceSeconds(0.52);
-    EXPECT_TRUE(b->sceneLocked);
-    EXPECT_EQ(b->tutorialStep, 3);
+    EXPECT_TRUE(b->state.sceneLocked);
+    EXPECT_EQ(b->state.tutorialStep, 3);
 
     unlock();
-    b->tutorialTimer = 4.5f;  // no lesson follows step 3, yet the prompt still locks
+    b->state.tutorialTimer = 4.5f;  // no lesson follows step 3, yet the prompt still locks
     director()->advanceSeconds(0.52);
-    EXPECT_TRUE(b->sceneLocked);
-    EXPECT_EQ(b->tutorialStep, 3);
+    EXPECT_TRUE(b->state.sceneLocked);
+    EXPECT_EQ(b->state.tutorialStep, 3);
 }
 
 TEST_F(LoopTest, TheSwitchButtonReturnsSevenSecondsAfterASwitchWhileBothHeroesStand) {
@@ -253,16 +254,16 @@ TEST_F(LoopTest, TheSwitchButtonReturnsSevenSecondsAfterASwitchWhileBothHeroesSt
         NhanVat* partner = addFighter(b, false, eng::designPoint(-100, -150));
         if (!c.secondHeroUp) partner->SetHeroHp(0);
         unlock();
-        b->changeButton = addButton("ChangeBt.png", {0, 0});
-        b->changeButton->setVisible(false);
-        b->changeButton->setEnabled(false);
-        b->changeCooldown = 0.01f;
+        b->switching.changeButton = addButton("ChangeBt.png", {0, 0});
+        b->switching.changeButton->setVisible(false);
+        b->switching.changeButton->setEnabled(false);
+        b->state.changeCooldown = 0.01f;
         director()->advanceSeconds(6.9);
-        EXPECT_FALSE(b->changeButton->isVisible());
+        EXPECT_FALSE(b->switching.changeButton->isVisible());
         director()->advanceSeconds(0.2);
-        EXPECT_EQ(b->changeButton->isVisible(), c.shown);
-        EXPECT_EQ(b->changeButton->isEnabled(), c.shown);
-        EXPECT_FLOAT_EQ(b->changeCooldown, c.cooldownAfter);
+        EXPECT_EQ(b->switching.changeButton->isVisible(), c.shown);
+        EXPECT_EQ(b->switching.changeButton->isEnabled(), c.shown);
+        EXPECT_FLOAT_EQ(b->state.changeCooldown, c.cooldownAfter);
     }
 }
 
@@ -299,7 +300,7 @@ TEST_F(LoopTest, PausingAndResumingAllSkipTheBeatenAndFlipTurnsTheShieldToo) {
     EXPECT_TRUE(hero->isPaused());
     EXPECT_TRUE(enemy->isPaused());
     EXPECT_FALSE(beaten->isPaused());
-    b->ResumeHeroById(hero->GetHeroId(), b->enemies);
+    b->ResumeHeroById(hero->GetHeroId(), b->state.enemies);
     EXPECT_FALSE(enemy->isPaused());
     EXPECT_TRUE(hero->isPaused());
     b->ResumeAllAction();

@@ -59,13 +59,14 @@ struct StatCase {
 TEST_F(SetupTest, TheLookupRulesGiveTierComboAndDefenceRate) {
     const std::pair<int, int> tiers[] = {{1, 1},  {14, 1}, {15, 2},  {45, 2},  {46, 3},
                                          {76, 3}, {77, 4}, {154, 4}, {155, 5}, {400, 5}};
-    for (auto [level, tier] : tiers) EXPECT_EQ(KieuChoi::SetEnemyStar(level), tier) << level;
+    for (auto [level, tier] : tiers) EXPECT_EQ(BattleRoster::SetEnemyStar(level), tier) << level;
     const std::pair<int, int> combos[] = {{1, 4}, {15, 4}, {16, 5}, {25, 5}, {26, 6}, {250, 6}};
-    for (auto [level, combo] : combos) EXPECT_EQ(KieuChoi::SetMaxComboByLv(level), combo) << level;
+    for (auto [level, combo] : combos)
+        EXPECT_EQ(BattleRoster::SetMaxComboByLv(level), combo) << level;
     const std::pair<int, int> rates[] = {
         {AIModeBoss, 2}, {AIModeExtreme, 2},  {AIModeHard, 3}, {AIModeNormal, 3},
         {AIModeEasy, 4}, {AIModeVeryEasy, 5}, {7, 9}};
-    for (auto [mode, rate] : rates) EXPECT_EQ(KieuChoi::SetDefRate(mode), rate) << mode;
+    for (auto [mode, rate] : rates) EXPECT_EQ(BattleRoster::SetDefRate(mode), rate) << mode;
 }
 
 TEST_F(SetupTest, EnemyStatisticsFollowTheTierFormulaAndCapTheCritical) {
@@ -81,7 +82,7 @@ TEST_F(SetupTest, EnemyStatisticsFollowTheTierFormulaAndCapTheCritical) {
         record.HeroLv = c.level;
         record.HeroName = "Kami";
         record.HeroStar = 3;
-        const DataHero out = KieuChoi::CreateEnemyData(record, c.tier);
+        const DataHero out = BattleRoster::CreateEnemyData(record, c.tier);
         EXPECT_EQ(out.Hp, c.hp);
         EXPECT_EQ(out.Atk, c.atk);
         EXPECT_EQ(out.Def, c.def);
@@ -119,47 +120,47 @@ TEST_F(SetupTest, EnemyAiNamesFollowTheLevelGapTheTierAndTheFinalRoundLead) {
     KieuChoi* b = openBattle(5);
     for (const AiCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.level) + " " + c.name);
-        b->modeGame = c.mode;
-        b->topHeroLevel = c.top;
-        b->roundNumber = c.round;
-        EXPECT_EQ(b->SetAIEnemy(c.level, c.slot, false, c.star), c.name);
+        b->state.modeGame = c.mode;
+        b->roster.topHeroLevel = c.top;
+        b->state.roundNumber = c.round;
+        EXPECT_EQ(b->roster.SetAIEnemy(c.level, c.slot, false, c.star), c.name);
     }
     const std::pair<int, const char*> heroRule[] = {
         {1, "Hard"}, {2, "Extreme"}, {3, "Extreme"}, {4, "Boss"}, {0, "Boss"}};
-    for (auto [level, name] : heroRule) EXPECT_EQ(b->SetAIEnemy(level, 0, true, 1), name);
+    for (auto [level, name] : heroRule) EXPECT_EQ(b->roster.SetAIEnemy(level, 0, true, 1), name);
 }
 
 TEST_F(SetupTest, StoryRoundsFightTheRosterAtTheirFactorsWithBarsOverTheirHeads) {
     settings().set(kUserLastStoryMap, 1);
     KieuChoi* b = buildBattle(1);
-    ASSERT_EQ(b->heroes.size(), 1u);
-    EXPECT_EQ(b->heroes[0]->GetHeroName(), "Zivir");
-    EXPECT_EQ(b->topHeroLevel, 1);
-    ASSERT_EQ(b->enemies.size(), 5u);
+    ASSERT_EQ(b->state.heroes.size(), 1u);
+    EXPECT_EQ(b->state.heroes[0]->GetHeroName(), "Zivir");
+    EXPECT_EQ(b->roster.topHeroLevel, 1);
+    ASSERT_EQ(b->state.enemies.size(), 5u);
 
-    const int mapLv = b->mapRecords[0].MapLv;
+    const int mapLv = b->roster.mapRecords[0].MapLv;
     const DataHero base = [&] {
         DataHero r;
         r.HeroLv = mapLv;
-        return KieuChoi::CreateEnemyData(r, KieuChoi::SetEnemyStar(mapLv));
+        return BattleRoster::CreateEnemyData(r, BattleRoster::SetEnemyStar(mapLv));
     }();
     const std::pair<const char*, float> round1[] = {
         {"GuuB", 0.31f}, {"GuuB", 0.31f}, {"GuuB", 0.35f}, {"GuuB", 0.35f}, {"Yamka", 0.4f}};
     const float columns[] = {280, 320, -320, -280, 400};
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
-        NhanVat* e = b->enemies[k];
+        NhanVat* e = b->state.enemies[k];
         const DataHero r = e->getHero();
         EXPECT_EQ(r.ID, k);
         EXPECT_EQ(r.HeroName, round1[k].first);
         EXPECT_EQ(r.HeroLv, mapLv);
-        EXPECT_EQ(r.HeroStar, KieuChoi::SetEnemyStar(mapLv));
+        EXPECT_EQ(r.HeroStar, BattleRoster::SetEnemyStar(mapLv));
         EXPECT_FLOAT_EQ(r.Hp, base.Hp * round1[k].second);
         EXPECT_FLOAT_EQ(r.Atk, base.Atk * (k == 4 ? 0.85f : 0.8f));
         EXPECT_EQ(e->getheroActionState(), StateStunned);
         EXPECT_EQ(e->getIndexAttack(), AttackSlotWaiting);
         EXPECT_TRUE(e->getIsMoveBar());
-        EXPECT_EQ(e->getDefRate(), KieuChoi::SetDefRate(e->getAIMode()));
+        EXPECT_EQ(e->getDefRate(), BattleRoster::SetDefRate(e->getAIMode()));
         EXPECT_EQ(e->getMaxCombo(), 4);
         // Off screen on its own side, facing in; the floating HP transparent over its head.
         const int f = columns[k] < 0 ? FaceRight : FaceLeft;
@@ -176,36 +177,37 @@ TEST_F(SetupTest, StoryRoundsFightTheRosterAtTheirFactorsWithBarsOverTheirHeads)
     }
 
     // The final round's leader is the map's own enemy one level up, at the map level's tier.
-    b->roundNumber = 3;
-    b->enemyRecords.clear();
-    b->GetDataEnemy();
-    ASSERT_EQ(b->enemyRecords.size(), 5u);
-    EXPECT_EQ(b->enemyRecords[4].HeroName, b->enemyNames[4]);
-    EXPECT_EQ(b->enemyRecords[4].HeroLv, mapLv + 1);
-    EXPECT_EQ(b->enemyRecords[4].HeroStar, KieuChoi::SetEnemyStar(mapLv));
+    b->state.roundNumber = 3;
+    b->roster.enemyRecords.clear();
+    b->roster.GetDataEnemy();
+    ASSERT_EQ(b->roster.enemyRecords.size(), 5u);
+    EXPECT_EQ(b->roster.enemyRecords[4].HeroName, b->roster.enemyNames[4]);
+    EXPECT_EQ(b->roster.enemyRecords[4].HeroLv, mapLv + 1);
+    EXPECT_EQ(b->roster.enemyRecords[4].HeroStar, BattleRoster::SetEnemyStar(mapLv));
     DataHero leader;
     leader.HeroLv = mapLv + 1;
-    EXPECT_FLOAT_EQ(b->enemyRecords[4].Hp,
-                    KieuChoi::CreateEnemyData(leader, KieuChoi::SetEnemyStar(mapLv)).Hp * 0.5f);
+    EXPECT_FLOAT_EQ(
+        b->roster.enemyRecords[4].Hp,
+        BattleRoster::CreateEnemyData(leader, BattleRoster::SetEnemyStar(mapLv)).Hp * 0.5f);
     // A later round's group waits hidden until the round change sends it in.
     b->InitEnemy(4);
-    EXPECT_FALSE(b->enemies.back()->isVisible());
+    EXPECT_FALSE(b->state.enemies.back()->isVisible());
 }
 
 TEST_F(SetupTest, AMissingRosterOrPairGivesNoFighterInsteadOfFailing) {
     settings().set(kUserLastStoryMap, 2);  // an odd early row: building names no roster
     KieuChoi* b = openBattle(1);
-    EXPECT_TRUE(b->enemyNames.empty());
-    EXPECT_TRUE(b->enemyRecords.empty());
-    EXPECT_TRUE(b->enemies.empty());
-    EXPECT_EQ(b->heroes.size(), 1u);
+    EXPECT_TRUE(b->roster.enemyNames.empty());
+    EXPECT_TRUE(b->roster.enemyRecords.empty());
+    EXPECT_TRUE(b->state.enemies.empty());
+    EXPECT_EQ(b->state.heroes.size(), 1u);
 
     setPair("Zivir", "Nobody");  // a name no hero row carries contributes no hero
     b = openBattle(9);
-    ASSERT_EQ(b->heroes.size(), 1u);
-    EXPECT_EQ(b->heroes[0]->GetHeroName(), "Zivir");
+    ASSERT_EQ(b->state.heroes.size(), 1u);
+    EXPECT_EQ(b->state.heroes[0]->GetHeroName(), "Zivir");
     director()->advanceSeconds(3);
-    EXPECT_FALSE(b->sceneLocked);
+    EXPECT_FALSE(b->state.sceneLocked);
 }
 
 TEST_F(SetupTest, TheFinalLeaderOfEveryFifteenthMapUpTo120FightsAtTheBossLevel) {
@@ -214,14 +216,14 @@ TEST_F(SetupTest, TheFinalLeaderOfEveryFifteenthMapUpTo120FightsAtTheBossLevel) 
         SCOPED_TRACE(map);
         settings().set(kUserLastStoryMap, map);
         KieuChoi* b = openBattle(1);
-        ASSERT_EQ(b->enemyNames.size(), 5u);
-        b->roundNumber = 3;
-        b->enemyRecords.clear();
-        b->GetDataEnemy();
+        ASSERT_EQ(b->roster.enemyNames.size(), 5u);
+        b->state.roundNumber = 3;
+        b->roster.enemyRecords.clear();
+        b->roster.GetDataEnemy();
         b->InitEnemy(4);
-        NhanVat* leader = b->enemies.back();
-        const std::string name =
-            b->SetAIEnemy(leader->GetHeroLv(), AttackSlotWaiting, false, leader->GetHeroStar());
+        NhanVat* leader = b->state.enemies.back();
+        const std::string name = b->roster.SetAIEnemy(leader->GetHeroLv(), AttackSlotWaiting, false,
+                                                      leader->GetHeroStar());
         NhanVat* probe = NhanVat::createNhanVat(DataHero{}, {}, true);
         probe->SetAI(name);
         EXPECT_EQ(leader->getAIMode(), mode >= 0 ? mode : probe->getAIMode());
@@ -231,11 +233,11 @@ TEST_F(SetupTest, TheFinalLeaderOfEveryFifteenthMapUpTo120FightsAtTheBossLevel) 
 TEST_F(SetupTest, FreeBattleEnemyFightsAtSeventyPercentWhileTheTutorialRuns) {
     settings().set(kUserLastFreeMap, 2);
     settings().set(kUserTutorial, 0);
-    const DataHero full = openBattle(5)->enemyRecords.at(0);
+    const DataHero full = openBattle(5)->roster.enemyRecords.at(0);
     settings().set(kUserTutorial, 1);
     KieuChoi* b = openBattle(5);
-    ASSERT_EQ(b->enemyRecords.size(), 1u);
-    const DataHero& cut = b->enemyRecords[0];
+    ASSERT_EQ(b->roster.enemyRecords.size(), 1u);
+    const DataHero& cut = b->roster.enemyRecords[0];
     EXPECT_EQ(cut.HeroName, full.HeroName);
     for (auto [a, c] : {std::pair{full.Hp, cut.Hp},
                         {full.Atk, cut.Atk},
@@ -243,29 +245,29 @@ TEST_F(SetupTest, FreeBattleEnemyFightsAtSeventyPercentWhileTheTutorialRuns) {
                         {full.Ki, cut.Ki},
                         {full.Crit, cut.Crit}})
         EXPECT_FLOAT_EQ(c, a * 0.7f);
-    EXPECT_TRUE(b->tutorialOn);
+    EXPECT_TRUE(b->state.tutorialOn);
     // The tutorial, not the entrance, opens the controls.
     director()->advanceSeconds(3);
-    EXPECT_TRUE(b->sceneLocked);
-    EXPECT_FALSE(b->pauseButton->isVisible());
+    EXPECT_TRUE(b->state.sceneLocked);
+    EXPECT_FALSE(b->hud.pauseButton->isVisible());
 }
 
 TEST_F(SetupTest, SurvivalDrawsEveryOtherRowWeakestFirst) {
     KieuChoi* b = openBattle(6);
-    ASSERT_EQ(b->enemyRecords.size(), 8u);
+    ASSERT_EQ(b->roster.enemyRecords.size(), 8u);
     const int offsets[] = {-2, -2, -1, -1, 0, 0, 1, 2};
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE(k);
-        const DataMap& row = b->mapRecords[2 * k];
-        const DataHero& r = b->enemyRecords[k];
+        const DataMap& row = b->roster.mapRecords[2 * k];
+        const DataHero& r = b->roster.enemyRecords[k];
         EXPECT_EQ(r.ID, k);
         EXPECT_EQ(r.HeroName, row.MapName);
         EXPECT_EQ(r.HeroLv, row.MapLv + offsets[k]);
-        EXPECT_EQ(r.HeroStar, KieuChoi::SetEnemyStar(row.MapLv));
+        EXPECT_EQ(r.HeroStar, BattleRoster::SetEnemyStar(row.MapLv));
         DataHero expected = r;
-        EXPECT_EQ(r.Hp, KieuChoi::CreateEnemyData(expected, r.HeroStar).Hp);
+        EXPECT_EQ(r.Hp, BattleRoster::CreateEnemyData(expected, r.HeroStar).Hp);
     }
-    EXPECT_EQ(b->enemies.size(), 8u);
+    EXPECT_EQ(b->state.enemies.size(), 8u);
 }
 
 TEST_F(SetupTest, ArenaNamesFollowTheDrawnOrderEachWithAFormByTheStars) {
@@ -275,19 +277,19 @@ TEST_F(SetupTest, ArenaNamesFollowTheDrawnOrderEachWithAFormByTheStars) {
         {0, {1, 2}}, {2, {1, 2}}, {3, {1, 3}}, {4, {1, 3}}, {5, {2, 3}}};
     for (auto [stars, forms] : starForms) {
         SCOPED_TRACE(stars);
-        b->enemyNames.clear();
-        b->arenaRecord.MapsStar = stars;
+        b->roster.enemyNames.clear();
+        b->roster.arenaRecord.MapsStar = stars;
         eng::Random::clearLog();
         const double lo = forms.first, hi = forms.second;
         eng::Random::script({3, lo, hi, lo, hi, lo, hi, lo, hi});
-        b->NameArena(5);
+        b->roster.NameArena(5);
         const auto named = [](const char* n, double form) {
             return std::string(n) + "_H_S" + std::to_string(int(form));
         };
         const std::vector<std::string> expected{
             named("Cepla", lo),   named("Boku", hi),   named("Brulo", lo),  named("Goevil", hi),
             named("Vegevil", lo), named("ZamiFu", hi), named("Vizeto", lo), named("Zojeta", hi)};
-        EXPECT_EQ(b->enemyNames, expected);
+        EXPECT_EQ(b->roster.enemyNames, expected);
         const auto& log = eng::Random::log();
         ASSERT_EQ(log.size(), 9u);
         EXPECT_EQ(log[0].a, 0);
@@ -295,12 +297,12 @@ TEST_F(SetupTest, ArenaNamesFollowTheDrawnOrderEachWithAFormByTheStars) {
         EXPECT_EQ(log[1].a, forms.first);
         EXPECT_EQ(log[1].b, forms.second);
     }
-    b->enemyNames.clear();
+    b->roster.enemyNames.clear();
     eng::Random::script({0, 1, 1, 1, 1, 1, 1, 1, 1});
-    b->arenaRecord.MapsStar = 0;
-    b->NameArena(8);
-    EXPECT_EQ(b->enemyNames.front(), "Vegevil_H_S1");
-    EXPECT_EQ(b->enemyNames.back(), "Gozeto_H_S1");
+    b->roster.arenaRecord.MapsStar = 0;
+    b->roster.NameArena(8);
+    EXPECT_EQ(b->roster.enemyNames.front(), "Vegevil_H_S1");
+    EXPECT_EQ(b->roster.enemyNames.back(), "Gozeto_H_S1");
 }
 
 struct ArenaCase {
@@ -312,7 +314,7 @@ TEST_F(SetupTest, ArenaOpponentsAreFittedToTheHeroLevelAndTheStars) {
     setLevel("Zivir", 40);
     settings().set(kUserLastArenaMap, 1);
     KieuChoi* b = openBattle(7);
-    ASSERT_EQ(b->enemies.size(), 1u);
+    ASSERT_EQ(b->state.enemies.size(), 1u);
     const ArenaCase cases[] = {
         {"Extreme", 3, 5, 4, 5 + 40 + 7 * 7}, {"Extreme", 0, 1, 2, 1 + 40 + 7 * 2},
         {"Extreme", 0, 7, 5, 7 + 40 + 7 * 5}, {"Normal", 0, 0, 1, 0 + 40 + 2 * 1},
@@ -321,23 +323,23 @@ TEST_F(SetupTest, ArenaOpponentsAreFittedToTheHeroLevelAndTheStars) {
     };
     for (const ArenaCase& c : cases) {
         SCOPED_TRACE(std::string(c.difficulty) + " " + std::to_string(c.opponent));
-        b->arenaRecord.MapLv = c.difficulty;
-        b->arenaRecord.MapsStar = c.stars;
-        b->defeatCount = c.opponent;
-        b->GetDataArenas();
-        ASSERT_EQ(b->enemyRecords.size(), 1u);
-        const DataHero& r = b->enemyRecords[0];
+        b->roster.arenaRecord.MapLv = c.difficulty;
+        b->roster.arenaRecord.MapsStar = c.stars;
+        b->state.defeatCount = c.opponent;
+        b->roster.GetDataArenas();
+        ASSERT_EQ(b->roster.enemyRecords.size(), 1u);
+        const DataHero& r = b->roster.enemyRecords[0];
         EXPECT_EQ(r.ID, c.opponent);
-        EXPECT_EQ(r.HeroName, b->enemyNames[c.opponent]);
+        EXPECT_EQ(r.HeroName, b->roster.enemyNames[c.opponent]);
         EXPECT_EQ(r.HeroStar, c.tier);
         EXPECT_EQ(r.HeroLv, c.level);
     }
 
     // A later opponent stands 1000 units in front of the hero, facing it.
-    NhanVat* hero = b->heroes[0];
+    NhanVat* hero = b->state.heroes[0];
     hero->setPosition(eng::designPoint(-100, -230));
     b->InitEnemy(0);
-    NhanVat* next = b->enemies.back();
+    NhanVat* next = b->state.enemies.back();
     EXPECT_EQ(next->getHuongHero(), FaceLeft);
     expectAt(next, {hero->getPositionX() + u(1000), hero->getPositionY()});
 }
@@ -345,14 +347,14 @@ TEST_F(SetupTest, ArenaOpponentsAreFittedToTheHeroLevelAndTheStars) {
 TEST_F(SetupTest, BossFightKeepsTheSecondHeroHiddenBelowAndRunsInOnlyTheFirst) {
     setPair("Zivir", "Kunks");
     KieuChoi* b = buildBattle(9);
-    ASSERT_EQ(b->heroes.size(), 2u);
-    NhanVat* second = b->heroes[1];
+    ASSERT_EQ(b->state.heroes.size(), 2u);
+    NhanVat* second = b->state.heroes[1];
     EXPECT_FALSE(second->isVisible());
     EXPECT_NEAR(second->getPositionY(), v(-1000), 0.01f);
-    EXPECT_EQ(b->heroes[0]->getLocalZOrder(), 101);
+    EXPECT_EQ(b->state.heroes[0]->getLocalZOrder(), 101);
     EXPECT_EQ(second->getLocalZOrder(), 302);
-    ASSERT_EQ(b->enemies.size(), 1u);
-    NhanVat* boss = b->enemies[0];
+    ASSERT_EQ(b->state.enemies.size(), 1u);
+    NhanVat* boss = b->state.enemies[0];
     const DataHero r = boss->getHero();
     EXPECT_EQ(r.ID, 1);
     EXPECT_EQ(r.HeroName, "PizeaF1");
@@ -362,24 +364,24 @@ TEST_F(SetupTest, BossFightKeepsTheSecondHeroHiddenBelowAndRunsInOnlyTheFirst) {
     EXPECT_EQ(boss->getDefRate(), 2);
     EXPECT_EQ(boss->getMaxCombo(), 6);
     EXPECT_EQ(boss->getIndexAttack(), AttackSlotFirst);
-    EXPECT_EQ(boss->getIdEnemy(), b->heroes[0]->GetHeroId());
+    EXPECT_EQ(boss->getIdEnemy(), b->state.heroes[0]->GetHeroId());
     EXPECT_EQ(boss->getHuongHero(), FaceLeft);
     expectAt(boss, eng::designPoint(1030, -220));
     EXPECT_FALSE(boss->getIsMoveBar());
     // The boss's HUD is fixed on the layer, mirrored, off screen until the entrance.
     EXPECT_EQ(boss->hud.barPanelSprite->getParent(), b);
-    expectAt(boss->hud.barPanelSprite, b->GetLocalBar(0, true));
+    expectAt(boss->hud.barPanelSprite, b->hud.GetLocalBar(0, true));
     expectScale(boss->hud.barPanelSprite, -0.97f, 1);
     expectScale(boss->hud.kiBar, -1, 1);
 
     director()->replaceScene(built.get());
     director()->advanceSeconds(2.5);
-    expectAt(b->heroes[0], b->GetRunPointHero(0, false));
+    expectAt(b->state.heroes[0], b->hud.GetRunPointHero(0, false));
     EXPECT_NEAR(second->getPositionY(), v(-1000), 0.01f);
-    expectAt(boss, b->GetRunPointHero(0, true));
-    expectAt(boss->hud.barPanelSprite, b->GetLocalBarMove(0, true));
-    EXPECT_TRUE(b->changeButton->isVisible());
-    expectAt(b->changeButton, eng::designPoint(-610, 170));
+    expectAt(boss, b->hud.GetRunPointHero(0, true));
+    expectAt(boss->hud.barPanelSprite, b->hud.GetLocalBarMove(0, true));
+    EXPECT_TRUE(b->switching.changeButton->isVisible());
+    expectAt(b->switching.changeButton, eng::designPoint(-610, 170));
 }
 
 TEST_F(SetupTest, DuoHeroesTakeTheirSlotsScalesOrdersAndPartnerAi) {
@@ -390,29 +392,29 @@ TEST_F(SetupTest, DuoHeroesTakeTheirSlotsScalesOrdersAndPartnerAi) {
         setLevel("Zivir", level);
         settings().set(kUserLastStoryMap, 1);
         KieuChoi* b = buildBattle(2);
-        ASSERT_EQ(b->heroes.size(), 2u);
-        EXPECT_EQ(b->heroes[0]->GetHeroName(), "Kunks");
-        NhanVat* partner = b->heroes[1];
+        ASSERT_EQ(b->state.heroes.size(), 2u);
+        EXPECT_EQ(b->state.heroes[0]->GetHeroName(), "Kunks");
+        NhanVat* partner = b->state.heroes[1];
         EXPECT_EQ(partner->GetHeroName(), "Zivir");
-        EXPECT_EQ(b->topHeroLevel, std::max(1, level));
+        EXPECT_EQ(b->roster.topHeroLevel, std::max(1, level));
         EXPECT_EQ(partner->getAIMode(), aiMode);
         EXPECT_EQ(partner->getMaxCombo(), level >= 16 ? 5 : 4);
         EXPECT_EQ(partner->getDefRate(), 4);
         EXPECT_EQ(partner->getIndexAttack(), AttackSlotFirst);
         EXPECT_FALSE(partner->getIsMoveBar());
         expectAt(partner, eng::designPoint(-1030, -200));
-        expectAt(b->heroes[0], eng::designPoint(-1030, -100));
+        expectAt(b->state.heroes[0], eng::designPoint(-1030, -100));
         // The entrance orders both by the height of their run points.
         const float h = director()->visibleSize().height;
-        for (NhanVat* hero : b->heroes) {
-            const float runY = b->GetRunPointHero(hero == partner ? 1 : 0, false).y;
+        for (NhanVat* hero : b->state.heroes) {
+            const float runY = b->hud.GetRunPointHero(hero == partner ? 1 : 0, false).y;
             EXPECT_EQ(hero->getLocalZOrder(),
                       10 * static_cast<int>(std::trunc(h * 368 / 768 - runY + 7)) + 1);
         }
-        expectScale(b->heroes[0]->hud.barPanelSprite, 0.97f, 1);
+        expectScale(b->state.heroes[0]->hud.barPanelSprite, 0.97f, 1);
         expectScale(partner->hud.barPanelSprite, 0.72f, 0.75f);
         expectScale(partner->hud.hpBar, -0.8f, 0.77f);
-        expectAt(partner->hud.barPanelSprite, b->GetLocalBar(1, false));
+        expectAt(partner->hud.barPanelSprite, b->hud.GetLocalBar(1, false));
         EXPECT_EQ(partner->hud.barPanelSprite->getParent(), b);
         EXPECT_EQ(partner->hud.kiWarnSprite->getOpacity(), 0);
         expectScale(partner->effects.defEffectSprite, 1.1f, 1.1f);
@@ -423,19 +425,19 @@ TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSec
     settings().set(kUserLastFreeMap, 2);
     settings().set(kUserTutorial, 0);
     KieuChoi* b = buildBattle(5);
-    ASSERT_EQ(b->heroes.size(), 1u);
-    ASSERT_EQ(b->enemies.size(), 1u);
-    NhanVat* hero = b->heroes[0];
-    NhanVat* enemy = b->enemies[0];
+    ASSERT_EQ(b->state.heroes.size(), 1u);
+    ASSERT_EQ(b->state.enemies.size(), 1u);
+    NhanVat* hero = b->state.heroes[0];
+    NhanVat* enemy = b->state.enemies[0];
     EXPECT_EQ(hero->getheroActionState(), StateStunned);
     EXPECT_EQ(enemy->getheroActionState(), StateStunned);
-    expectAt(hero->hud.barPanelSprite, b->GetLocalBar(0, false));
+    expectAt(hero->hud.barPanelSprite, b->hud.GetLocalBar(0, false));
     expectAt(hero, eng::designPoint(-1030, -220));
 
     director()->replaceScene(built.get());
     const eng::Micros opened = director()->now();
     int stateBeforeUnlock = -1;
-    while (b->sceneLocked && director()->now() - opened < eng::toMicros(5)) {
+    while (b->state.sceneLocked && director()->now() - opened < eng::toMicros(5)) {
         stateBeforeUnlock = hero->getheroActionState();
         director()->stepFrame();
     }
@@ -445,45 +447,45 @@ TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSec
     // Arrived at 1.2 s and back to reset, but the frozen step never stepped it.
     EXPECT_EQ(stateBeforeUnlock, StateReset);
     // Everyone has arrived and the HUD slid on before the controls open.
-    expectAt(hero, b->GetRunPointHero(0, false));
-    expectAt(enemy, b->GetRunPointHero(0, true));
-    expectAt(hero->hud.barPanelSprite, b->GetLocalBarMove(0, false));
-    expectAt(hero->hud.comboBar, b->GetLocalComboProgMove(0, false));
-    expectAt(enemy->hud.iconSprite, b->GetLocalIconMove(0, true));
+    expectAt(hero, b->hud.GetRunPointHero(0, false));
+    expectAt(enemy, b->hud.GetRunPointHero(0, true));
+    expectAt(hero->hud.barPanelSprite, b->hud.GetLocalBarMove(0, false));
+    expectAt(hero->hud.comboBar, b->hud.GetLocalComboProgMove(0, false));
+    expectAt(enemy->hud.iconSprite, b->hud.GetLocalIconMove(0, true));
     // The fight step runs from the frame that opens the controls: the fighters step on their own.
     EXPECT_EQ(hero->getheroActionState(), StateIdle);
     EXPECT_EQ(enemy->getheroActionState(), StateIdle);
-    EXPECT_TRUE(b->pauseButton->isVisible());
-    EXPECT_TRUE(b->pauseButton->isEnabled());
-    EXPECT_TRUE(b->powerSprite->isVisible());
-    EXPECT_TRUE(b->defendSprite->isVisible());
-    EXPECT_EQ(b->changeButton, nullptr);
+    EXPECT_TRUE(b->hud.pauseButton->isVisible());
+    EXPECT_TRUE(b->hud.pauseButton->isEnabled());
+    EXPECT_TRUE(b->controls.powerSprite->isVisible());
+    EXPECT_TRUE(b->controls.defendSprite->isVisible());
+    EXPECT_EQ(b->switching.changeButton, nullptr);
 
     director()->advanceSeconds(0.25);
-    expectScale(b->padBase, 0.7f, 0.7f);
-    expectScale(b->padKnob, 1, 1);
-    expectScale(b->attackButton, 1, 1);
-    expectScale(b->powerSprite, 1, 1);
+    expectScale(b->controls.padBase, 0.7f, 0.7f);
+    expectScale(b->controls.padKnob, 1, 1);
+    expectScale(b->controls.attackButton, 1, 1);
+    expectScale(b->controls.powerSprite, 1, 1);
 }
 
 TEST_F(SetupTest, StoryEnemiesRunInOnTheirOwnSideWithTheirBarsAndTheDuoMarkerShows) {
     setPair("Zivir", "Kunks");
     settings().set(kUserLastStoryMap, 1);
     KieuChoi* b = openBattle(2);
-    ASSERT_EQ(b->enemies.size(), 5u);
+    ASSERT_EQ(b->state.enemies.size(), 5u);
     director()->advanceSeconds(2.5);
     const float cx = eng::designPoint(0, 0).x;
-    for (NhanVat* e : b->enemies) {
+    for (NhanVat* e : b->state.enemies) {
         const int f = e->getHuongHero();
         const float offset = (e->getPositionX() - cx) * -f;  // how far out on its own side
         EXPECT_GE(offset, u(300) - 1);
         EXPECT_LE(offset, u(600) + 1);
         expectAt(e->hud.hpBar, {cx + u(10) * f, e->getPositionY() + v(130)});
     }
-    expectAt(b->heroes[1], b->GetRunPointHero(1, false));
-    EXPECT_FALSE(b->sceneLocked);
-    EXPECT_TRUE(b->changeButton->isVisible());
-    EXPECT_TRUE(b->playerOneLabel->isVisible());
+    expectAt(b->state.heroes[1], b->hud.GetRunPointHero(1, false));
+    EXPECT_FALSE(b->state.sceneLocked);
+    EXPECT_TRUE(b->switching.changeButton->isVisible());
+    EXPECT_TRUE(b->switching.playerOneLabel->isVisible());
 }
 
 }  // namespace

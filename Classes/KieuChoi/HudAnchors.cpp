@@ -35,45 +35,45 @@ eng::Vec2 anchorFor(const AnchorColumn& column, int slot, bool isEnemy) {
 
 }  // namespace
 
-eng::Vec2 KieuChoi::GetLocalBar(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalBar(int slot, bool isEnemy) const {
     return anchorFor(kBar.start, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalIcon(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalIcon(int slot, bool isEnemy) const {
     return anchorFor(kIcon.start, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalProgress(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalProgress(int slot, bool isEnemy) const {
     return anchorFor(kProgress.start, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalKiProgress(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalKiProgress(int slot, bool isEnemy) const {
     return anchorFor(kKiProgress.start, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalLabel(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalLabel(int slot, bool isEnemy) const {
     return anchorFor(kLabel.start, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalComboProg(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalComboProg(int slot, bool isEnemy) const {
     return anchorFor(kComboProg.start, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalBarMove(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalBarMove(int slot, bool isEnemy) const {
     return anchorFor(kBar.onScreen, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalIconMove(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalIconMove(int slot, bool isEnemy) const {
     return anchorFor(kIcon.onScreen, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalProgressMove(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalProgressMove(int slot, bool isEnemy) const {
     return anchorFor(kProgress.onScreen, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalKiProgressMove(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalKiProgressMove(int slot, bool isEnemy) const {
     return anchorFor(kKiProgress.onScreen, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalLabelMove(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalLabelMove(int slot, bool isEnemy) const {
     return anchorFor(kLabel.onScreen, slot, isEnemy);
 }
-eng::Vec2 KieuChoi::GetLocalComboProgMove(int slot, bool isEnemy) const {
+eng::Vec2 BattleHud::GetLocalComboProgMove(int slot, bool isEnemy) const {
     return anchorFor(kComboProg.onScreen, slot, isEnemy);
 }
 
 // On the wide maps the two sides run in from either hand; on the narrow maps only the slot counts.
-eng::Vec2 KieuChoi::GetRunPointHero(int slot, bool isEnemy) const {
-    if (wideMode) return eng::designPoint(isEnemy ? 200 : -200, -230);
+eng::Vec2 BattleHud::GetRunPointHero(int slot, bool isEnemy) const {
+    if (state.wideMode) return eng::designPoint(isEnemy ? 200 : -200, -230);
     return eng::designPoint(-200, slot == 0 ? -150 : -200);
 }

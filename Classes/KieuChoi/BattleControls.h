@@ -1,0 +1,59 @@
+// The battle's touch controls: the single-touch handling of the whole screen (the move pad and
+// the defend sprite on the left, the power sprite on the right), the attack button, the six marks
+// of the attack chain and the not-enough-Ki notice, and the look of the buttons while the hero
+// walks under them. Its nodes are its own; the other parts ask it to show or hide them.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "KieuChoi/BattlePart.h"
+#include "common/NodeRows.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+
+class NhanVat;
+
+class BattleControls : public BattlePart {
+  public:
+    explicit BattleControls(KieuChoi& battle) : BattlePart(battle) {}
+
+    // Layout rows, built in the HUD's order: the attack button (in the button menu), the pad,
+    // the power and defend sprites, the chain marks and the notice.
+    static std::span<const NodeRow<BattleControls>> menuRows();
+    static std::span<const NodeRow<BattleControls>> padRows();
+    static std::span<const NodeRow<BattleControls>> markRows();
+    static std::span<const NodeRow<BattleControls>> noticeRows();
+
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchMoved(const eng::Touch& touch);
+    void onTouchEnded(const eng::Touch& touch);
+    void ShowActionBar(bool show);
+
+    // The fight opens: pad, knob and attack button grow in; and, with no tutorial step left,
+    // the power and defend sprites.
+    void bringInPad();
+    void bringInPowerAndDefend();
+    // On the narrow maps the buttons grow see-through while the hero walks under them.
+    void fadeButtons(NhanVat* hero);
+    // Once the chain is over the chain marks go half a second later.
+    void scheduleActionBarHide(NhanVat* hero);
+    // The power sprite's cover stops blinking and is cleared.
+    void clearCoolDown();
+
+    // Opacity given to the visible battle buttons.
+    float buttonOpacity = 255;
+
+    // Nodes, each named after its member.
+    eng::Sprite* padBase = nullptr;
+    eng::Sprite* padKnob = nullptr;
+    eng::MenuItemImage* attackButton = nullptr;
+    eng::Sprite* powerSprite = nullptr;
+    eng::Sprite* coolDownSprite = nullptr;
+    eng::Sprite* defendSprite = nullptr;
+    // The six marks of the attack chain: five attack steps, then the combo.
+    std::vector<eng::Sprite*> comboStepMarks;
+    eng::Label* morePowerLabel = nullptr;
+};

@@ -1,0 +1,48 @@
+// Hero switching and the combo counter: the switch button of the two-hero modes with its
+// cooldown, the "1P" marker over the controlled hero, and the hit counter that closes when the
+// combo window runs out. Its nodes are its own; the other parts ask it to show or move them.
+#pragma once
+
+#include <span>
+
+#include "KieuChoi/BattlePart.h"
+#include "common/NodeRows.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/ui/Menu.h"
+
+class NhanVat;
+
+class HeroSwitch : public BattlePart {
+  public:
+    explicit HeroSwitch(KieuChoi& battle) : BattlePart(battle) {}
+
+    // Layout rows, built in the HUD's order: the switch button (in the button menu), the
+    // marker, then the counter.
+    static std::span<const NodeRow<HeroSwitch>> menuRows();
+    static std::span<const NodeRow<HeroSwitch>> markerRows();
+    static std::span<const NodeRow<HeroSwitch>> counterRows();
+    // The marker blinks from the start so that it only has to be shown.
+    void startMarkerBlink();
+
+    // The fight opens: the switch button comes on (at its boss place in the boss fights) and
+    // the marker over the controlled hero.
+    void bringIn(NhanVat* hero);
+    // The marker follows the controlled hero.
+    void placePlayerMarker(NhanVat* hero);
+    // The switch button comes back seven seconds after a switch, while both heroes stand.
+    void advanceChangeCooldown(float dt);
+    // The combo window runs down; when it is out the counter closes.
+    void advanceComboWindow(float dt);
+
+    // Nodes, each named after its member; null where the mode builds none.
+    eng::MenuItemImage* changeButton = nullptr;
+    eng::Label* playerOneLabel = nullptr;
+    eng::ProgressBar* hitComboBar = nullptr;
+    eng::Label* hitCountLabel = nullptr;
+    eng::Label* hitsLabel = nullptr;
+
+  private:
+    // The combo counter closes: red font again, counter and "Hits" fold away, the bar empties.
+    void endCombo();
+};

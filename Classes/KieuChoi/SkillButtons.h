@@ -1,0 +1,63 @@
+// The battle's combo, skill and form buttons and the skill scene around them: the combo and
+// special-combo buttons, the two form buttons, the skill button with its three skills and their
+// cover bars, the dark overlay, the backdrop band and glows behind the fighters, and the skill
+// name bar and combo title. Its nodes are its own; the other parts ask it to show or hide them.
+#pragma once
+
+#include <span>
+
+#include "KieuChoi/BattlePart.h"
+#include "common/NodeRows.h"
+#include "engine/scene/ColorSprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+
+class NhanVat;
+
+class SkillButtons : public BattlePart {
+  public:
+    explicit SkillButtons(KieuChoi& battle) : BattlePart(battle) {}
+
+    // Layout rows, built in the HUD's order: the shade behind the skill scenes (before the
+    // world), the buttons (in the button menu), the cover bars, and the name bar and title.
+    static std::span<const NodeRow<SkillButtons>> overlayRows();
+    static std::span<const NodeRow<SkillButtons>> menuRows();
+    static std::span<const NodeRow<SkillButtons>> coolBarRows();
+    static std::span<const NodeRow<SkillButtons>> titleRows();
+    // The band and glows of the skill scenes in the world layer; the wide maps get a mirrored
+    // band and two more glows so that the backdrop keeps up with the camera.
+    void buildSkillBackdrop();
+
+    // While the scene is frozen the glows drift and wrap; on the wide maps the band follows the
+    // controlled hero.
+    void moveSkillBackdrop(NhanVat* hero);
+    // The visible buttons of this part take the given opacity.
+    void fadeButtons(float opacity);
+    // The skill button is hidden and disabled.
+    void hideSkillButton();
+
+    // Nodes, each named after its member.
+    eng::ColorSprite* darkOverlay = nullptr;
+    eng::Sprite* specialBand = nullptr;
+    eng::Sprite* specialBand2 = nullptr;
+    eng::Sprite* specialGlow1 = nullptr;
+    eng::Sprite* specialGlow2 = nullptr;
+    eng::Sprite* specialGlow3 = nullptr;
+    eng::Sprite* specialGlow4 = nullptr;
+    eng::MenuItemImage* specialComboButton = nullptr;
+    eng::MenuItemImage* combo1Button = nullptr;
+    eng::MenuItemImage* combo2Button = nullptr;
+    eng::MenuItemImage* combo3Button = nullptr;
+    eng::MenuItemImage* highTransButton = nullptr;
+    eng::MenuItemImage* lowTransButton = nullptr;
+    eng::MenuItemImage* skillButton = nullptr;
+    eng::MenuItemImage* skillCButton = nullptr;
+    eng::MenuItemImage* skillBButton = nullptr;
+    eng::MenuItemImage* skillAButton = nullptr;
+    eng::ProgressBar* skillBCoolBar = nullptr;
+    eng::ProgressBar* skillCCoolBar = nullptr;
+    eng::ProgressBar* skillNameBar = nullptr;
+    eng::Label* comboTitleLabel = nullptr;
+};
