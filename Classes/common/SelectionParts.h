@@ -1,9 +1,7 @@
-// What the selection screens share: the header (two title ornaments, the top bar with its glow
-// and the title, the gems and honors rows) built above the visible area and sliding down to
-// rest, the pulse of their glows and fight buttons, the map detail panel's opening and closing,
-// the notice's opening and closing, and a button shown and enabled together. The boss and arena
-// selections name the header's members alike; the free-mode and arena selections name the detail
-// panel's members alike.
+// What the mode and map screens share: the header (title ornaments, top bar, title, currencies)
+// sliding down to rest, the pulse of glows and fight buttons, the detail panel's and the notice's
+// opening and closing, and a button shown and enabled together. The screens that use a template
+// here name its members alike.
 #pragma once
 
 #include <array>

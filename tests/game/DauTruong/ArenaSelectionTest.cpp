@@ -109,6 +109,21 @@ TEST_F(ArenaSelection, TheFirstRowWithANewStarIsSavedOnceAndCelebrated) {
     EXPECT_NEAR(eng::testing::designOffsetOf(node("//starEffectSprite")).x, -241, 0.01);
 }
 
+TEST_F(ArenaSelection, AGainThatCannotBeSavedStillPlaysAndComesBackNextVisit) {
+    setArena(1, 2, 3);
+    sql("CREATE TRIGGER keepStars BEFORE UPDATE ON DataArena BEGIN SELECT RAISE(ABORT, 'kept'); "
+        "END");
+    DauTruong* screen = open<DauTruong>();
+    EXPECT_EQ(screen->starGainRow, 0);
+    EXPECT_EQ(storedStars(), "200");
+    runTo(2.3);
+    EXPECT_EQ(screen->arenaRows[0].MapsStar, 3);
+    EXPECT_GT(node("//starEffectSprite")->getOpacity(), 0);
+    runTo(3.15);
+    EXPECT_TRUE(enabled("//normalButton"));
+    EXPECT_EQ(open<DauTruong>()->starGainRow, 0);
+}
+
 TEST_F(ArenaSelection, AStarReachedPastFiveStampsTheFirstStar) {
     setArena(1, 5, 6);
     DauTruong* screen = open<DauTruong>();
