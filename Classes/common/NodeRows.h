@@ -26,13 +26,14 @@
 // font), a bar over a picture, a menu button or a widget button (file is its picture, unless the
 // row names its pressed or disabled one), a
 // black shade over the visible area, a menu at the scene origin (its items' design points then
-// need no other conversion), or the next picture, label or menu button of a list member.
+// need no other conversion), or the next picture, label, bar or menu button of a list member.
 template <class Owner>
 using NodeSlot =
     std::variant<eng::Sprite * Owner::*, eng::Label * Owner::*, eng::ProgressBar * Owner::*,
                  eng::MenuItemImage * Owner::*, eng::Button * Owner::*, eng::ColorSprite * Owner::*,
                  eng::Menu * Owner::*, std::vector<eng::Sprite*> Owner::*,
-                 std::vector<eng::Label*> Owner::*, std::vector<eng::MenuItemImage*> Owner::*>;
+                 std::vector<eng::Label*> Owner::*, std::vector<eng::MenuItemImage*> Owner::*,
+                 std::vector<eng::ProgressBar*> Owner::*>;
 
 // Where a row's node goes: the screen (the owner itself, or the screen a part that is no node
 // itself builds on), or one of the owner's menus, layers, pictures or plain nodes, built by an
