@@ -7,9 +7,10 @@ namespace {
 void store(const SettingKey<int>& key, int n) {
     GameSettings().set(key, n);
 }
-// Saturates instead of overflowing: the store clamps the 64-bit sum to int.
+// Saturates instead of overflowing: the store clamps the 64-bit sum to int. An amount of 0 or
+// less is no reward and is ignored, so a credit never goes down.
 void addTo(const SettingKey<int>& key, int n) {
-    GameSettings().add(key, n);
+    if (n > 0) GameSettings().add(key, n);
 }
 
 struct Callback {

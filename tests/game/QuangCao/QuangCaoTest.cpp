@@ -70,10 +70,18 @@ TEST_F(Bridge, CallbacksWithoutEffectChangeNoSetting) {
         EXPECT_FALSE(settings().has(key)) << key.name;
 }
 
-TEST_F(Bridge, AccumulatingCallbacksSaturate) {
+TEST_F(Bridge, AccumulatingCallbacksSaturateAndIgnoreAmountsOfZeroOrLess) {
     settings().set(kUserDoubleReward, 2147483600);
     DoubleReward(1000);
     EXPECT_EQ(settings().get(kUserDoubleReward), 2147483647);
+    for (const char* name : {"DoubleReward", "MissionReward"}) {
+        settings().set(kUserDoubleReward, 5);
+        settings().set(kMissionVideo, 5);
+        eng::NativeCallbacks::fire(name, -3);
+        eng::NativeCallbacks::fire(name, 0);
+        EXPECT_EQ(settings().get(kUserDoubleReward), 5) << name;
+        EXPECT_EQ(settings().get(kMissionVideo), 5) << name;
+    }
 }
 
 TEST_F(Bridge, CallbacksFromOtherThreadsLoseNothingAgainstTakeAndReset) {
