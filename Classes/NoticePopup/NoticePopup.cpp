@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/DesignActions.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -186,17 +187,6 @@ const HomeLayoutRow& homeLayoutRow(HomeNoticeLayout layout) {
     return kHomeLayouts[std::size(kHomeLayouts) - 1];
 }
 
-void placeAt(eng::Node* node, eng::Vec2 at) {
-    node->setPosition(eng::designPoint(at.x, at.y));
-}
-void scaleTo(eng::Node* node, eng::Vec2 scale) {
-    const eng::Vec2 s = eng::designScale(scale.x, scale.y);
-    node->setScale(s.x, s.y);
-}
-eng::Action* panelScale(double seconds, eng::Vec2 scale) {
-    const eng::Vec2 s = eng::designScale(scale.x, scale.y);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
 void showButton(eng::MenuItemImage* button, bool on) {
     button->setVisible(on);
     button->setEnabled(on);
@@ -248,7 +238,7 @@ void NoticePopup::open(const FlagsNow& homeFlags) {
     notifyPanel->setVisible(true);
     if (copy == NoticeCopy::Results) {
         notifyPanel->runAction(
-            eng::sequence(panelScale(kResultsMotion.openTime, kResultsMotion.openScale),
+            eng::sequence(scaleToDesign(kResultsMotion.openTime, kResultsMotion.openScale),
                           eng::call([this] { showResultsContents(); })));
         return;
     }
@@ -258,7 +248,7 @@ void NoticePopup::open(const FlagsNow& homeFlags) {
     const HomeNoticeFlags flags = homeFlags ? homeFlags() : HomeNoticeFlags{};
     const eng::Vec2 grown = flags.reward() ? kHomeMotion.rewardOpenScale : kHomeMotion.openScale;
     notifyPanel->runAction(
-        eng::sequence(panelScale(kHomeMotion.openTime, grown), eng::call([this, homeFlags] {
+        eng::sequence(scaleToDesign(kHomeMotion.openTime, grown), eng::call([this, homeFlags] {
                           const HomeNoticeFlags now = homeFlags ? homeFlags() : HomeNoticeFlags{};
                           layOutHome(now.layout());
                       })));
@@ -275,7 +265,7 @@ void NoticePopup::close(Handler whenClosed) {
     }
     const PanelMotion& motion = home ? kHomeMotion : kResultsMotion;
     notifyPanel->runAction(
-        eng::sequence(panelScale(motion.closeTime, motion.closeScale),
+        eng::sequence(scaleToDesign(motion.closeTime, motion.closeScale),
                       eng::call([this, home, whenClosed = std::move(whenClosed)] {
                           if (home) notifyTitle->setVisible(false);
                           notifyDimmer->setVisible(false);
@@ -309,11 +299,11 @@ void NoticePopup::layOutHome(HomeNoticeLayout layout) {
     if (row.text2) notifyText2->setString(row.text2);
     if (row.text2Shown) placeAt(notifyText2, row.text2At);
     showButton(notifyOk, true);
-    scaleTo(notifyOk, row.okScale);
+    scaleAt(notifyOk, row.okScale);
     placeAt(notifyOk, row.okAt);
     showButton(notifyCancel, row.cancelShown);
     if (row.cancelShown) {
-        scaleTo(notifyCancel, kWideButtons);
+        scaleAt(notifyCancel, kWideButtons);
         placeAt(notifyCancel, kRightButtonAt);
     }
 }
