@@ -1,18 +1,227 @@
-// The results scene that follows every battle, opened by the loading scene. For now it only
-// reads the settings that say which battle ended and how; the rewards come with the results
-// subsystem.
+// The results screen after every battle, opened by the loading scene: it pays the mode's rewards
+// into the database and the settings while it is built, reveals them in a timed sequence whose
+// last step applies the heroes' experience and form skills, offers the doubled reward and the
+// random-item draw, and its close button leads back to the mode's selection screen or home.
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include <functional>
+#include <string>
+#include <vector>
 
-class KetThuc : public eng::Scene {
+#include "KetThuc/ResultsModes.h"
+#include "NoticePopup/NoticePopup.h"
+#include "common/DataRecords.h"
+#include "engine/host/RateKit.h"
+#include "engine/scene/ColorSprite.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+
+class DuLieu;
+
+class KetThuc : public eng::Scene, public eng::RateListener {
   public:
-    static KetThuc* createScene() { return eng::create<KetThuc>(); }
+    static constexpr int kHeroSlots = 4;
+    static constexpr int kStars = 3;
+
+    // Null when building fails.
+    static KetThuc* createScene();
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    // The doubling video's credit, polled while the video is pending.
+    void update(float dt) override;
     const char* typeName() const override { return "KetThuc"; }
 
-    bool soundOn = false;
+    // The scene's spine: the battle's records, and the way out by mode.
+    void loadDataHero();
+    void closeClick();
+
+    // Builders, called once by the set-up in this order.
+    void createResources();
+    void createRandomItem();
+    void createNotify();
+
+    // The reward rule of each kind of battle; each pays at once and starts the reveal.
+    void changeDataStory();
+    void checkUnlockMap();
+    void changeDataSurvival();
+    void changeDataArena();
+    void upLvArenaMap();
+    void changeDataTeam();
+    void changeDataBoss();
+    // Writes a new item of that type, star and rarity to the inventory.
+    void createItem(const std::string& type, int star, const std::string& rarity);
+
+    // The reveal.
+    void Effect();
+    void EffectPlayer(int count);
+    void EffectDropItem(bool twoDrops);
+    void EffectReward(bool both, bool gemsOnly);
+    void EffectxReward(bool videoReady);
+    void EffectExpHero(eng::ProgressBar* bar, eng::Label* level, float gain, float exp, float span,
+                       float total, int heroLevel);
+    void EffectLabel(eng::Label* label, float gain, float exp, float span, float total,
+                     int heroLevel);
+
+    // Experience, level-ups and form skills of the battle's heroes.
+    void EffectExpLv();
+    static float getHeroLv(float span, int level);
+    void checkUnlockSkill(float delay);
+    bool unlockSkillByHero(const std::string& name, int level);
+
+    // The doubled reward, the notice and the rate prompt.
+    void WatchClick();
+    void okMessClick();
+    void doubleReward();
+    void showNotify(bool open);
+    void onRated() override;
+
+    // The random-item draw.
+    void showRandomItem(bool open);
+    void randomItemClick();
+    void randomItem();
+
+    // Settings copied when the scene is built.
+    int tutorialStep = 0;
+    int gemCount = 0;
+    int honorCount = 0;
     int modeGame = 0;
     int winStar = 0;
-    int doubleReward = 0;
+    std::string lastHero;
+    int lastTeamMap = 0;
+    int doubleRewardValue = 0;
+    bool soundOn = false;
+
+    // Reward state, written by the reward rule and read by the reveal.
+    int lastMapId = 0;
+    int mapIndex = 0;
+    int dropBound = 0;
+    int honorsWon = 0;
+    int gemsWon = 0;
+    float expGain[kHeroSlots] = {};
+    bool battleWon = false;
+    bool secondDropShown = false;
+    bool gemsWithHonors = false;
+    bool gemsAlone = false;
+    bool randomItemToken = false;
+    int tokenStar = 1;
+    bool ratePromptArmed = false;
+    bool newSkillUnlocked = false;
+    bool doubleRewardGranted = false;
+    bool videoPending = false;
+
+    // The battle's records; a hero slot or a played record that matched no row keeps its default
+    // and is marked not found, so that nothing is written over the row of the default's ID.
+    DataHero heroes[kHeroSlots];
+    bool heroFound[kHeroSlots] = {};
+    DataMap playedMap;
+    DataArena playedArena;
+    DataMapTeam playedTeamMap;
+    bool playedFound = false;
+
+    std::vector<DataHero> heroRows;
+    std::vector<DataSkill> skillRows;
+    std::vector<DataMap> mapRows;
+    std::vector<DataArena> arenaRows;
+    std::vector<DataMapTeam> teamMapRows;
+    std::vector<std::string> teamNames;
+    std::vector<std::string> duoNames;
+
+    // The backdrop, and the tutorial's way home (tutorial step 4 only).
+    eng::Sprite* background = nullptr;
+    eng::ColorSprite* tutorialShade = nullptr;
+    eng::ColorSprite* tutorialBand = nullptr;
+    eng::Sprite* tutorialHand = nullptr;
+    eng::Label* tutorialLabel = nullptr;
+
+    // The result panel.
+    eng::Menu* resultMenu = nullptr;
+    // The random-item button's container; the notice has its own (notice.notifyMenu).
+    eng::Menu* popupMenu = nullptr;
+    eng::MenuItemImage* closeButton = nullptr;
+    eng::MenuItemImage* watchButton = nullptr;
+    eng::Sprite* videoIcon = nullptr;
+    eng::Label* watchLabel = nullptr;
+    std::vector<eng::Sprite*> heroRowBg;
+    std::vector<eng::Sprite*> heroIconFrame;
+    std::vector<eng::Sprite*> heroIcon;
+    std::vector<eng::ProgressBar*> expBarBack;
+    std::vector<eng::ProgressBar*> expBar;
+    std::vector<eng::Label*> levelLabel;
+    std::vector<eng::ProgressBar*> levelUpMark;
+    std::vector<eng::Label*> expPercentLabel;
+    std::vector<eng::Label*> expGainLabel;
+    std::vector<eng::Label*> newSkillLabel;
+    eng::Sprite* rewardBar = nullptr;
+    eng::Label* rewardTitle = nullptr;
+    eng::Sprite* honorIcon = nullptr;
+    eng::Label* honorLabel = nullptr;
+    eng::Label* honorBonusLabel = nullptr;
+    eng::Sprite* gemIcon = nullptr;
+    eng::Label* gemLabel = nullptr;
+    eng::Label* gemBonusLabel = nullptr;
+    eng::Label* itemDropTitle = nullptr;
+    eng::Label* messageLabel = nullptr;
+    eng::Sprite* dropItem1 = nullptr;
+    eng::Sprite* dropItem2 = nullptr;
+    eng::Sprite* resultTitle = nullptr;
+    std::vector<eng::Sprite*> starSlot;
+    std::vector<eng::Sprite*> goldStar;
+
+    // The random-item draw's panel.
+    eng::ColorSprite* randomDimmer = nullptr;
+    eng::Sprite* randomPanel = nullptr;
+    eng::Sprite* randomItemSprite = nullptr;
+    eng::Label* randomTitle = nullptr;
+    eng::Label* randomHint = nullptr;
+    eng::MenuItemImage* randomButton = nullptr;
+
+    NoticePopup notice;
+
+  private:
+    const ResultsMode& results() const;
+    // Runs work with the database open as db_ (null when the file cannot be opened) inside one
+    // transaction, committed at the end.
+    void withDatabase(const std::function<void()>& work);
+    void fillHero(int slot, const std::string& name);
+    void readPlayedRecord();
+    void runRewardRule();
+    void createTutorial();
+
+    // Reward rules' shared steps.
+    void payGemBonus();
+    void payHonors();
+    void setExpLabel(int slot);
+    void showDrop(eng::Sprite* drop, const std::string& picture);
+    void loseStoryBattle();
+    void winStoryBattle(const std::string& colour);
+    void dropStoryItems(const std::string& colour);
+    void recordFreeStars();
+    void winTeamBattle();
+    void recordTeamMap();
+    void dropTeamItems(const std::string& colour);
+    void winArenaRun();
+
+    // Reveal steps.
+    void starStep();
+    void showStars();
+    void landStar(int star);
+    void showMessage();
+    void rowsStep();
+    void endStep();
+    void leadTutorialHome();
+    void showRatePrompt();
+    // Applies the battle's experience, level-ups and skills once, animated or not.
+    void applyExperience();
+    void raiseHero(int slot);
+
+    void pollDoubleVideo();
+    void showRandomContents(bool shown);
+
+    DuLieu* db_ = nullptr;
+    bool experienceApplied_ = false;
+    bool doublePaid_ = false;
 };

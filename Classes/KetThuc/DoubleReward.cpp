@@ -1,0 +1,104 @@
+// The doubled reward of a map battle, paid at most once per screen: at once for a player whose
+// setting holds the permanent doubling, or after a watched video from the x2 offer and the
+// notice's OK. Also the notice's text and the rate prompt's answer.
+#include "KetThuc/Draws.h"
+#include "KetThuc/KetThuc.h"
+#include "QuangCao/QuangCao.h"
+#include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
+#include "common/GameSettings.h"
+#include "engine/actions/NodeActions.h"
+
+namespace {
+
+// A credit of this much or more doubles every map battle for good and is never spent.
+constexpr int kPermanentDoubling = 100;
+
+bool videoCredit(int value) {
+    return value >= 1 && value < kPermanentDoubling;
+}
+
+// The bonus label fades in, grown, and then pulses for ever.
+eng::Action* bonusPulse(float grown) {
+    return eng::sequence(
+        eng::spawn(eng::fadeIn(0.2), scaleToDesign(0.2, grown)),
+        eng::repeatForever(eng::sequence(scaleToDesign(0.3, 1), scaleToDesign(0.15, 1.1f))));
+}
+
+}  // namespace
+
+void KetThuc::WatchClick() {
+    QuangCao::TapTic();
+    if (!QuangCao::IsVideoRequest()) return;
+    QuangCao::ShowDoubleVideo();
+    videoPending = true;
+}
+
+// The credit is taken in one step of the store, so a credit the host adds meanwhile is not
+// lost; a value outside the credit's range goes back untouched.
+void KetThuc::pollDoubleVideo() {
+    if (!videoPending) return;
+    const GameSettings settings;
+    if (!videoCredit(settings.get(kUserDoubleReward))) return;
+    const int taken = settings.take(kUserDoubleReward);
+    if (!videoCredit(taken)) {
+        settings.add(kUserDoubleReward, taken);
+        return;
+    }
+    videoPending = false;
+    doubleRewardValue = 0;
+    watchButton->setVisible(false);
+    watchButton->setEnabled(false);
+    videoIcon->setVisible(false);
+    watchLabel->setVisible(false);
+    doubleRewardGranted = true;
+    showNotify(true);
+}
+
+// The close button comes back only when the random-item draw is neither open nor running.
+void KetThuc::okMessClick() {
+    buttonFeedback(soundOn, kClickSound);
+    showNotify(false);
+    if (!randomItemSprite->isVisible()) closeButton->setEnabled(true);
+    if (doubleRewardGranted) doubleReward();
+}
+
+void KetThuc::doubleReward() {
+    if (doublePaid_) return;
+    doublePaid_ = true;
+    const GameSettings settings;
+    if (honorBonusLabel->isVisible()) {
+        honorBonusLabel->runAction(bonusPulse(1.3f));
+        honorCount = addAmount(honorCount, honorsWon);
+        settings.set(kUserHonors, honorCount);
+    }
+    if (gemBonusLabel->isVisible()) {
+        gemBonusLabel->runAction(bonusPulse(1.4f));
+        gemCount = addAmount(gemCount, gemsWon);
+        settings.set(kUserGems, gemCount);
+    }
+    // A video's credit is spent; the permanent doubling stays.
+    if (doubleRewardValue < kPermanentDoubling) {
+        settings.take(kUserDoubleReward);
+        doubleRewardValue = 0;
+    }
+}
+
+// The text is chosen on opening and closing alike: the doubling wins over a new skill.
+void KetThuc::showNotify(bool open) {
+    if (doubleRewardGranted)
+        notice.notifyText1->setString("Get x2 Reward Success.");
+    else if (newSkillUnlocked)
+        notice.notifyText1->setString("Your Hero Have New Skill.");
+    if (open) {
+        if (randomItemSprite->isVisible()) randomButton->setEnabled(false);
+        notice.open();
+        return;
+    }
+    notice.close();
+    if (randomButton->isVisible()) randomButton->setEnabled(true);
+}
+
+void KetThuc::onRated() {
+    GameSettings().set(kUserVote, 0);
+}
