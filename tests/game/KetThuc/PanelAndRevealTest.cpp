@@ -124,12 +124,15 @@ TEST_F(ResultsTest, EachModeRevealsItsHeroRowsAndItsTitleArea) {
         runTo(1.6);
         for (int i = 0; i < KetThuc::kHeroSlots; ++i) {
             EXPECT_EQ(scene->heroRowBg[i]->getOpacity(), i < c.rows ? 255 : 0) << i;
-            if (i < c.rows)
+            if (i < c.rows) {
                 EXPECT_EQ(scene->heroRowBg[i]->getPosition(),
                           eng::designPoint(-460, 240 - 150 * i));
+            }
         }
         EXPECT_EQ(scene->messageLabel->isVisible(), c.message != nullptr);
-        if (c.message) EXPECT_EQ(scene->messageLabel->getString(), c.message);
+        if (c.message) {
+            EXPECT_EQ(scene->messageLabel->getString(), c.message);
+        }
         EXPECT_EQ(scene->starSlot[1]->getOpacity(), c.mode <= 5 || c.mode == 8 ? 255 : 0);
         EXPECT_EQ(scene->rewardTitle->getOpacity(), c.rewardRows ? 255 : 0);
         EXPECT_EQ(scene->rewardBar->getOpacity(), c.rewardRows ? 200 : 0);
