@@ -237,15 +237,8 @@ void KetThuc::winTeamBattle() {
     }
     battleWon = true;
     dropTeamItems(teamColour(modeMap));
-    if (drawHit(dropBound + 2, kTeamGemHit)) {
-        gemsAlone = true;
-        gemCount = addAmount(gemCount, 2);
-        gemBonusLabel->setVisible(true);
-        GameSettings().set(kUserGems, gemCount);
-        gemsWon = 2;
-        gemLabel->setString("+2");
-        gemBonusLabel->setString("+2");
-    }
+    // The team battle shows no honors row beside its gems.
+    if (drawHit(dropBound + 2, kTeamGemHit)) payGemBonus(false);
 }
 
 // The map's stars never go down; a win opens the next team map.

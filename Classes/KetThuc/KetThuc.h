@@ -192,7 +192,8 @@ class KetThuc : public eng::Scene, public eng::RateListener {
     void createTutorial();
 
     // Reward rules' shared steps.
-    void payGemBonus();
+    // The +2 gems of the map battles; beside the honors row or alone.
+    void payGemBonus(bool besideHonors);
     void payHonors();
     void setExpLabel(int slot);
     void showDrop(eng::Sprite* drop, const std::string& picture);

@@ -97,7 +97,7 @@ void KetThuc::loseStoryBattle() {
             static_cast<float>(consolationExp(heroes[1].HeroLv, playedMap.MapLv, playedMap.MapExp));
         setExpLabel(1);
     }
-    if (drawHit(dropBound + 3, kGemHit)) payGemBonus();
+    if (drawHit(dropBound + 3, kGemHit)) payGemBonus(true);
 }
 
 void KetThuc::winStoryBattle(const std::string& colour) {
@@ -123,7 +123,7 @@ void KetThuc::winStoryBattle(const std::string& colour) {
     gemsAlone = false;
     honorBonusLabel->setVisible(true);
     dropStoryItems(colour);
-    if (drawHit(dropBound + 5, kGemHit)) payGemBonus();
+    if (drawHit(dropBound + 5, kGemHit)) payGemBonus(true);
     if (mode.free()) recordFreeStars();
 }
 
@@ -187,8 +187,8 @@ void KetThuc::createItem(const std::string& type, int star, const std::string& r
     if (db_) db_->InsertRow(newItem(type, star, rarity));
 }
 
-void KetThuc::payGemBonus() {
-    gemsWithHonors = true;
+void KetThuc::payGemBonus(bool besideHonors) {
+    gemsWithHonors = besideHonors;
     gemsAlone = true;
     gemCount = addAmount(gemCount, 2);
     gemBonusLabel->setVisible(true);
