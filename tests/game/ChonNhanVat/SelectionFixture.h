@@ -1,0 +1,107 @@
+// Test base for the hero-selection screen: a seeded database in a fresh data directory, the
+// settings a selection screen reads, the screen opened and run from the frame it enters, and
+// taps and swipes delivered through the normal input phase.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ChonNhanVat/ChonNhanVat.h"
+#include "DuLieu/DuLieu.h"
+#include "common/GameSettings.h"
+#include "common/TutorialSteps.h"
+#include "engine/core/Format.h"
+#include "engine/runtime/Director.h"
+#include "engine/services/Audio.h"
+#include "engine/testing/NodePath.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TouchInput.h"
+
+namespace selection_test {
+
+class SelectionTest : public game::test::GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        eng::Audio::shared().reset();
+        DuLieu* db = DuLieu::sharedDB();
+        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+        ASSERT_TRUE(db->CreateAndSeedAll());
+        db->CloseDB();
+        settings().set(kUserMusic, false);
+        settings().set(kUserTutorial, 0);
+        settings().set(kUserLastHero, "Zivir");
+        settings().set(kUserHonors, 600);
+        settings().set(kUserGems, 10);
+    }
+    void TearDown() override {
+        DuLieu::sharedDB()->CloseDB();
+        GameTest::TearDown();
+    }
+
+    // A statement on the file, outside the screen.
+    void sql(const std::string& statement) {
+        DuLieu* db = DuLieu::sharedDB();
+        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+        ASSERT_TRUE(db->Execute(statement)) << statement;
+        db->CloseDB();
+    }
+    // The first column of the first row, as text ("<none>" without a row).
+    std::string value(const std::string& query) const {
+        sqlite3* raw = nullptr;
+        std::string text = "<none>";
+        const std::string path = (dataDir() / "db.db").string();
+        if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(raw, query.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+                text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(raw);
+        return text;
+    }
+    // Every hero open, so that the carousel runs through all seventeen in table order.
+    void openAllHeroes() { sql("UPDATE DataHero SET Unlock = 'No'"); }
+
+    // Builds the screen in the mode and runs it from the frame it enters.
+    ChonNhanVat* open(int mode) {
+        settings().set(kUserModeGame, mode);
+        ChonNhanVat* screen = ChonNhanVat::createScene();
+        start_ = director()->now();
+        director()->replaceScene(screen);
+        director()->stepFrame();
+        return screen;
+    }
+    // Runs frames until `seconds` have passed since the screen entered.
+    void runTo(double seconds) {
+        const eng::Micros target = start_ + eng::toMicros(seconds);
+        while (director()->now() < target) director()->stepFrame();
+    }
+    // The entry is over and the carousel and details are filled.
+    ChonNhanVat* openReady(int mode) {
+        ChonNhanVat* screen = open(mode);
+        runTo(0.35);
+        return screen;
+    }
+    // Lets a move run to its end.
+    void settle() {
+        for (int i = 0; i < 40; ++i) director()->stepFrame();
+    }
+
+    static void tap(const eng::Node* node) { eng::test::tap(eng::test::centreOf(node)); }
+    // A touch from the centre moved by (dx, dy) design units.
+    static void swipe(float dx, float dy = 0) {
+        eng::test::press(eng::designPoint(0, 0));
+        eng::test::release(eng::designPoint(dx, dy));
+    }
+    static std::string sceneClass() { return eng::testing::runningSceneClass(); }
+    static bool played(const std::string& sound) { return eng::Audio::shared().played(sound); }
+
+  private:
+    eng::Micros start_ = 0;
+};
+
+}  // namespace selection_test
