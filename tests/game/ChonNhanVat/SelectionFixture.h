@@ -91,17 +91,29 @@ class SelectionTest : public game::test::GameTest {
         for (int i = 0; i < 40; ++i) director()->stepFrame();
     }
 
-    static void tap(const eng::Node* node) { eng::test::tap(eng::test::centreOf(node)); }
-    // A touch from the centre moved by (dx, dy) design units.
-    static void swipe(float dx, float dy = 0) {
-        eng::test::press(eng::designPoint(0, 0));
-        eng::test::release(eng::designPoint(dx, dy));
+    // A tap or a swipe is delivered in the next frame; what it starts runs from that frame.
+    void tap(const eng::Node* node) {
+        touched_ = director()->now();
+        eng::test::tap(eng::test::centreOf(node));
+    }
+    // A touch from above the carousel, where no button lies, moved by (dx, dy) design units.
+    void swipe(float dx, float dy = 0) {
+        eng::test::press(eng::designPoint(0, kSwipeFromY));
+        touched_ = director()->now();
+        eng::test::release(eng::designPoint(dx, kSwipeFromY + dy));
+    }
+    // Runs frames until `seconds` have passed since the last tap or swipe took effect.
+    void runAfterTouch(double seconds) {
+        const eng::Micros target = touched_ + eng::toMicros(seconds);
+        while (director()->now() < target) director()->stepFrame();
     }
     static std::string sceneClass() { return eng::testing::runningSceneClass(); }
     static bool played(const std::string& sound) { return eng::Audio::shared().played(sound); }
 
   private:
+    static constexpr float kSwipeFromY = 200;
     eng::Micros start_ = 0;
+    eng::Micros touched_ = 0;
 };
 
 }  // namespace selection_test
