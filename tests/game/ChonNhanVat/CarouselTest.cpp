@@ -154,32 +154,36 @@ TEST_F(SelectionTest, AnOpenHeroEnteringFromTheSideEndsAtFullLight) {
 }
 
 struct PreviewCase {
-    const char* what;
+    const char* hero;
     int maxLevel;
     const char* level;
     const char* atk;
+    const char* atkGrow;
     const char* crit;
+    const char* critGrow;
 };
 
-// Kunks with Atk 100.9, AtkGrow 10.5, Crit 1.15 and CritGrow 0.3, locked, previewed at the
-// highest hero level; its growth column stays its own.
+// A locked hero is previewed at the highest hero level, its growth column its own. Kunks has Atk
+// 100.9, AtkGrow 10.5, Crit 1.15 and CritGrow 0.3 here; Gozeto keeps its seeded 600, 116, 2.1
+// and 1.
 TEST_F(SelectionTest, ALockedHeroIsPreviewedAtTheHighestHeroLevel) {
     const PreviewCase cases[] = {
-        {"level 30", 30, "Level 30", "404", "9.85"},
-        {"level 1", 1, "Level 1", "100", "1.15"},
-        {"level 0 reads as 1", 0, "Level 1", "100", "1.15"},
+        {"Kunks", 30, "Level 30", "404", "10", "9.85", "0.30"},
+        {"Kunks", 1, "Level 1", "100", "10", "1.15", "0.30"},
+        {"Kunks", 0, "Level 1", "100", "10", "1.15", "0.30"},
+        {"Gozeto", 35, "Level 35", "4544", "116", "36.10", "1.00"},
     };
-    settings().set(kUserLastHero, "Kunks");
     sql("UPDATE DataHero SET Atk = 100.9, AtkGrow = 10.5 WHERE HeroName = 'Kunks'");
     for (const PreviewCase& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.hero) + " " + std::to_string(c.maxLevel));
+        settings().set(kUserLastHero, c.hero);
         sql(eng::format("UPDATE DataHero SET HeroLv = %d", c.maxLevel));
         ChonNhanVat* screen = openReady(ModeStorySolo);
         EXPECT_EQ(screen->levelLabel->getString(), c.level);
         EXPECT_EQ(screen->statValueLabel[0]->getString(), c.atk);
-        EXPECT_EQ(screen->statGrowLabel[0]->getString(), "10");
+        EXPECT_EQ(screen->statGrowLabel[0]->getString(), c.atkGrow);
         EXPECT_EQ(screen->statValueLabel[4]->getString(), c.crit);
-        EXPECT_EQ(screen->statGrowLabel[4]->getString(), "0.30");
+        EXPECT_EQ(screen->statGrowLabel[4]->getString(), c.critGrow);
     }
 }
 
