@@ -71,7 +71,9 @@ TEST_F(SelectionTest, TheEndOfTheEntryShowsTheNameTheCarouselAndTheArrowsOfTheSt
         for (int k = 0; k < HeroCarousel::kPositions; ++k) {
             const eng::Sprite* avatar = screen->carousel->carouselAvatars[k];
             EXPECT_EQ(avatar->isVisible(), *c.positions[k] != '\0') << k;
-            if (avatar->isVisible()) EXPECT_EQ(avatar->pictureName(), c.positions[k]) << k;
+            if (avatar->isVisible()) {
+                EXPECT_EQ(avatar->pictureName(), c.positions[k]) << k;
+            }
         }
         EXPECT_EQ(screen->backButton->isVisible(), c.backArrow);
         EXPECT_EQ(screen->nextButton->isVisible(), c.nextArrow);

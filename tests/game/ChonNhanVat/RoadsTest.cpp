@@ -45,7 +45,9 @@ TEST_F(SelectionTest, TheSelectButtonOfAOneHeroModeStoresTheHeroAndOpensTheNextS
         EXPECT_EQ(settings().get(kUserTutorial), c.tutorialAfter);
         EXPECT_EQ(settings().get(kUserIsCharacter), c.isCharacter);
         EXPECT_EQ(settings().get(kUserModeGame), c.mode);
-        if (std::string(c.opens) == "ChuyenTrang") EXPECT_FALSE(ENDGAME);
+        if (std::string(c.opens) == "ChuyenTrang") {
+            EXPECT_FALSE(ENDGAME);
+        }
     }
 }
 
