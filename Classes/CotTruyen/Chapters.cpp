@@ -4,6 +4,7 @@
 
 #include "CotTruyen/CotTruyen.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/MapChapters.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
@@ -71,7 +72,7 @@ void CotTruyen::changeDetailMap(int slot) {
 }
 
 void CotTruyen::setSelectMap() {
-    selectFrameSprite->setPosition(eng::designPoint(slotX(selectedSlot), kSelectY));
+    placeAt(selectFrameSprite, {slotX(selectedSlot), kSelectY});
     selectFrameSprite->setVisible(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/MapChapters.h"
 #include "common/SelectionParts.h"
@@ -24,8 +25,8 @@ eng::Action* fadeInWhile(eng::Action* action) {
     return eng::spawn(eng::fadeIn(kEntry), action);
 }
 
-eng::Action* moveToDesign(float dx, float dy) {
-    return eng::moveTo(kEntry, eng::designPoint(dx, dy));
+eng::Action* slideTo(float dx, float dy) {
+    return moveToDesign(kEntry, {dx, dy});
 }
 
 }  // namespace
@@ -62,22 +63,22 @@ void CotTruyen::onExit() {
 
 // The panels open, the bars slide in and the slots rise; the map buttons answer at once.
 void CotTruyen::startEntryAnimation() {
-    topBarSprite->runAction(fadeInWhile(moveToDesign(0, 265)));
-    chapterTitleLabel->runAction(fadeInWhile(moveToDesign(0, 330)));
-    storyBarSprite->runAction(fadeInWhile(moveToDesign(0, -170)));
+    topBarSprite->runAction(fadeInWhile(slideTo(0, 265)));
+    chapterTitleLabel->runAction(fadeInWhile(slideTo(0, 330)));
+    storyBarSprite->runAction(fadeInWhile(slideTo(0, -170)));
     for (eng::Node* node : Nodes{rewardPanelSprite, rewardPanelTopSprite, rewardInfoSprite,
                                  missionPanelTopSprite, missionInfoSprite})
-        node->runAction(fadeInWhile(selection::scaleToDesign(kEntry, 1, 1)));
-    missionTitleLabel->runAction(fadeInWhile(selection::scaleToDesign(kEntry, 0.7f, 0.7f)));
-    rewardTitleLabel->runAction(fadeInWhile(selection::scaleToDesign(kEntry, 0.65f, 0.7f)));
-    missionPanelSprite->runAction(eng::sequence(fadeInWhile(selection::scaleToDesign(kEntry, 1, 1)),
-                                                eng::call([this] { reveal(); })));
+        node->runAction(fadeInWhile(scaleToDesign(kEntry, {1, 1})));
+    missionTitleLabel->runAction(fadeInWhile(scaleToDesign(kEntry, {0.7f, 0.7f})));
+    rewardTitleLabel->runAction(fadeInWhile(scaleToDesign(kEntry, {0.65f, 0.7f})));
+    missionPanelSprite->runAction(
+        eng::sequence(fadeInWhile(scaleToDesign(kEntry, {1, 1})), eng::call([this] { reveal(); })));
     for (int slot = 0; slot < kSlots; ++slot) {
         const float x = slotX(slot);
         for (eng::Node* node :
              Nodes{mapButtons[slot], mapLockSprites[slot], mapAvatarSprites[slot]})
-            node->runAction(fadeInWhile(moveToDesign(x, kSlotRestY)));
-        mapCaptionLabels[slot]->runAction(fadeInWhile(moveToDesign(x, kCaptionRestY)));
+            node->runAction(fadeInWhile(slideTo(x, kSlotRestY)));
+        mapCaptionLabels[slot]->runAction(fadeInWhile(slideTo(x, kCaptionRestY)));
         mapButtons[slot]->setEnabled(true);
     }
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "DauThuong/DauThuong.h"
+#include "common/DesignActions.h"
 #include "common/MapChapters.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -68,8 +69,9 @@ constexpr float kStarDrop = 40;
 constexpr float kAddStarDrop = 34;
 constexpr double kArrowsAfter = 1.0;
 
-void placeAt(eng::Node* node, eng::Vec2 dot, float dy) {
-    node->setPosition(eng::designPoint(dot.x, dot.y + dy));
+// Above (or below) a dot by dy design units.
+void placeBy(eng::Node* node, eng::Vec2 dot, float dy) {
+    placeAt(node, {dot.x, dot.y + dy});
 }
 
 }  // namespace
@@ -82,15 +84,15 @@ void DauThuong::layOutChapter(int chapter) {
     chapterBgBar->setSprite(eng::Sprite::create(layout.background));
     for (int k = 0; k < kMainMaps; ++k) {
         const float rise = k == points.raisedPlate ? kRaisedPlateRise : kPlateRise;
-        placeAt(mapPlateSprites[k], points.mains[k], rise);
-        placeAt(mapPictureSprites[k], points.mains[k], rise);
-        placeAt(mapDotButtons[k], points.mains[k], 0);
-        placeAt(mapStarSprites[k], points.mains[k], -kStarDrop);
+        placeBy(mapPlateSprites[k], points.mains[k], rise);
+        placeBy(mapPictureSprites[k], points.mains[k], rise);
+        placeBy(mapDotButtons[k], points.mains[k], 0);
+        placeBy(mapStarSprites[k], points.mains[k], -kStarDrop);
     }
     for (int k = 0; k < kAddMaps; ++k) {
         const float drop = k == kAddMaps - 1 ? layout.lastAddStarDrop : kAddStarDrop;
-        placeAt(addDotButtons[k], points.adds[k], 0);
-        placeAt(addStarSprites[k], points.adds[k], -drop);
+        placeBy(addDotButtons[k], points.adds[k], 0);
+        placeBy(addStarSprites[k], points.adds[k], -drop);
     }
 }
 

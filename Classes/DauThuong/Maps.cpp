@@ -5,6 +5,7 @@
 
 #include "DauThuong/DauThuong.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/MapChapters.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
@@ -28,10 +29,10 @@ constexpr float kMarkerBounce = 12;
 // The k-th map of its kind comes in (or goes) after the ones before it.
 void stagger(eng::Node* node, int k, bool show, float shownScale) {
     const double after = kMapStagger * k;
-    node->runAction(eng::sequence(
-        eng::delay(after),
-        show ? eng::spawn(selection::scaleToDesign(kMapIn, shownScale), eng::fadeTo(kMapIn, 255))
-             : eng::spawn(selection::scaleToDesign(kMapOut, 0), eng::fadeTo(kMapOut, 0))));
+    node->runAction(
+        eng::sequence(eng::delay(after),
+                      show ? eng::spawn(scaleToDesign(kMapIn, shownScale), eng::fadeTo(kMapIn, 255))
+                           : eng::spawn(scaleToDesign(kMapOut, 0), eng::fadeTo(kMapOut, 0))));
 }
 
 }  // namespace
@@ -70,12 +71,12 @@ void DauThuong::loadMaps() {
 }
 
 void DauThuong::showMaps(bool show) {
-    const eng::Vec2 barAt = eng::designPoint(0, show ? 265 : 565);
-    const eng::Vec2 titleAt = eng::designPoint(0, show ? 330 : 630);
+    const eng::Vec2 barAt = {0, show ? 265.0f : 565.0f};
+    const eng::Vec2 titleAt = {0, show ? 330.0f : 630.0f};
     eng::Action* fade = show ? eng::fadeIn(kBarSlide) : eng::fadeOut(kBarSlide);
-    topBarSprite->runAction(eng::spawn(fade, eng::moveTo(kBarSlide, barAt)));
+    topBarSprite->runAction(eng::spawn(fade, moveToDesign(kBarSlide, barAt)));
     chapterTitleLabel->runAction(eng::spawn(show ? eng::fadeIn(kBarSlide) : eng::fadeOut(kBarSlide),
-                                            eng::moveTo(kBarSlide, titleAt)));
+                                            moveToDesign(kBarSlide, titleAt)));
     chapterTitleLabel->runAction(show ? eng::fadeTo(0.4, 255) : eng::fadeTo(0.2, 0));
     if (!show) {
         selection::showAndEnable(nextChapterButton, false);

@@ -6,6 +6,7 @@
 
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
@@ -54,9 +55,8 @@ bool DauTrum::init() {
 void DauTrum::startOpening() {
     selection::slideIn(*this);
     lightSprite->runAction(eng::sequence(eng::delay(kOpening), eng::fadeIn(kOpening)));
-    const eng::Vec2 open = eng::designScale(0.75f, 0.95f);
     storyBarSprite->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kOpening), eng::scaleTo(kOpening, open.x, open.y)),
+        eng::spawn(eng::fadeIn(kOpening), scaleToDesign(kOpening, {0.75f, 0.95f})),
         eng::call([this] { showDetail(true); }), eng::delay(kLoopsAfter), eng::call([this] {
             lightSprite->runAction(eng::repeatForever(
                 eng::sequence(eng::fadeOut(0.5), eng::delay(0.1), eng::fadeIn(0.3))));

@@ -10,6 +10,7 @@
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
 #include "TrangChu/TrangChu.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
@@ -103,7 +104,7 @@ void DauTruong::applyStarRule() {
     if (starGainRow == kNoRow) return;
     const int reached = arenaRows[starGainRow].Uplv;
     starGainY = kStarRowY[starGainRow];
-    starBandSprite->setPosition(eng::designPoint(0, starGainY));
+    placeAt(starBandSprite, {0, starGainY});
     for (eng::Node* node : Nodes{dimSprite, starBandSprite}) {
         node->setVisible(true);
         node->setOpacity(0);
@@ -123,9 +124,8 @@ void DauTruong::saveStars(int row, int stars) const {
 // the icons from 0.5 s, the star gain, and the end step at 1.7 s or 3.1 s.
 void DauTruong::startOpening() {
     selection::slideIn(*this);
-    const eng::Vec2 open = eng::designScale(1.05f, 1.06f);
     menuPanelSprite->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kOpening), eng::scaleTo(kOpening, open.x, open.y)),
+        eng::spawn(eng::fadeIn(kOpening), scaleToDesign(kOpening, {1.05f, 1.06f})),
         eng::call([this] { revealRows(); }), eng::delay(kIconsAfter),
         eng::call([this] { revealIcons(); }), eng::delay(starGainDelay), eng::call([this] {
             if (starGainDelay > 0) playStarGain();
@@ -146,27 +146,23 @@ void DauTruong::revealIcons() {
             eng::Sprite* icon = enemyIconSprites[row * kIcons + i];
             const float size = i < kIcons / 2 ? 0.7f : 0.84f;
             if (i == 0)
-                icon->runAction(
-                    eng::spawn(eng::fadeIn(kIconIn), selection::scaleToDesign(kIconIn, size)));
+                icon->runAction(eng::spawn(eng::fadeIn(kIconIn), scaleToDesign(kIconIn, size)));
             else
                 icon->runAction(eng::sequence(eng::delay(kIconStagger * i), eng::fadeIn(kIconIn),
-                                              selection::scaleToDesign(kIconIn, size)));
+                                              scaleToDesign(kIconIn, size)));
         }
     topBarGlowSprite->runAction(selection::glowPulse());
 }
 
 // The band and the shade darken the row while the stamp lands on the star just won.
 void DauTruong::playStarGain() {
-    const eng::Vec2 band = eng::designScale(1, 1);
-    starBandSprite->runAction(eng::spawn(eng::fadeTo(0.2, 80), eng::scaleTo(0.2, band.x, band.y)));
+    starBandSprite->runAction(eng::spawn(eng::fadeTo(0.2, 80), scaleToDesign(0.2, 1)));
     dimSprite->runAction(eng::fadeTo(0.2, 120));
     starEffectSprite->runAction(eng::sequence(
-        eng::delay(0.05), eng::spawn(eng::fadeIn(0.5), selection::scaleToDesign(0.4, 1.1f)),
-        eng::delay(0.05), selection::scaleToDesign(0.2, 1.75f),
-        selection::scaleToDesign(0.03, 1.4f), selection::scaleToDesign(0.2, 1.65f),
-        selection::scaleToDesign(0.03, 1.3f), selection::scaleToDesign(0.2, 1.55f),
-        selection::scaleToDesign(0.03, 1.2f), selection::scaleToDesign(0.2, 1.5f),
-        selection::scaleToDesign(0.03, 1.1f)));
+        eng::delay(0.05), eng::spawn(eng::fadeIn(0.5), scaleToDesign(0.4, 1.1f)), eng::delay(0.05),
+        scaleToDesign(0.2, 1.75f), scaleToDesign(0.03, 1.4f), scaleToDesign(0.2, 1.65f),
+        scaleToDesign(0.03, 1.3f), scaleToDesign(0.2, 1.55f), scaleToDesign(0.03, 1.2f),
+        scaleToDesign(0.2, 1.5f), scaleToDesign(0.03, 1.1f)));
     raiseFirstGain();
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DesignActions.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/scene/Label.h"
@@ -26,22 +27,12 @@ inline void showAndEnable(eng::MenuItemImage* button, bool on) {
     button->setEnabled(on);
 }
 
-inline eng::Action* scaleToDesign(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
-inline eng::Action* scaleToDesign(double seconds, float k) {
-    return scaleToDesign(seconds, k, k);
-}
-
 // Back at full strength in a blink at design scale `from`, then swelling to `to` out of sight
 // over 1.2 s; for ever. The selection screens' glows and fight buttons pulse so.
 inline eng::Action* pulseForever(eng::Vec2 from, eng::Vec2 to) {
-    const eng::Vec2 start = eng::designScale(from.x, from.y);
-    const eng::Vec2 end = eng::designScale(to.x, to.y);
     return eng::repeatForever(
-        eng::sequence(eng::spawn(eng::scaleTo(0.001, start.x, start.y), eng::fadeIn(0.001)),
-                      eng::spawn(eng::scaleTo(1.2, end.x, end.y), eng::fadeOut(1.2))));
+        eng::sequence(eng::spawn(scaleToDesign(0.001, from), eng::fadeIn(0.001)),
+                      eng::spawn(scaleToDesign(1.2, to), eng::fadeOut(1.2))));
 }
 
 // The top bar's glow.
@@ -160,8 +151,7 @@ void slideIn(Owner& owner) {
         {owner.titleLabel, {0, 330}},
     }};
     for (const Rest& rest : rests)
-        rest.node->runAction(eng::spawn(
-            eng::fadeIn(kSlide), eng::moveTo(kSlide, eng::designPoint(rest.at.x, rest.at.y))));
+        rest.node->runAction(eng::spawn(eng::fadeIn(kSlide), moveToDesign(kSlide, rest.at)));
 }
 
 // How a screen's detail panel opens: the bar's open scale and its fight button's pulse.
@@ -179,11 +169,11 @@ void openDetailPanel(Owner& owner, eng::Node* shade, std::vector<eng::Node*> con
     owner.enableBt(false);
     shade->setVisible(true);
     owner.detailBarSprite->runAction(eng::spawn(
-        scaleToDesign(kPanelOpens, look.barOpen.x, look.barOpen.y), eng::fadeIn(kPanelOpens)));
+        scaleToDesign(kPanelOpens, {look.barOpen.x, look.barOpen.y}), eng::fadeIn(kPanelOpens)));
     owner.detailBarSprite->setVisible(true);
     owner.detailPanelSprite->setVisible(true);
     owner.detailPanelSprite->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kPanelOpens), scaleToDesign(kPanelOpens, 1, 1)),
+        eng::spawn(eng::fadeIn(kPanelOpens), scaleToDesign(kPanelOpens, {1, 1})),
         eng::call([&owner, contents = std::move(contents), look] {
             for (eng::Node* node : contents) node->setVisible(true);
             showAndEnable(owner.closeDetailButton, true);
@@ -201,14 +191,14 @@ void closeDetailPanel(Owner& owner, eng::Node* shade, std::vector<eng::Node*> co
     owner.fightPulseSprite->stopAllActions();
     owner.fightPulseSprite->setVisible(false);
     owner.detailBarSprite->runAction(
-        eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, 0, 1.3f)));
+        eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, {0, 1.3f})));
     owner.detailPanelSprite->runAction(eng::sequence(
         eng::call([&owner, contents = std::move(contents)] {
             for (eng::Node* node : contents) node->setVisible(false);
             showAndEnable(owner.closeDetailButton, false);
             showAndEnable(owner.fightButton, false);
         }),
-        eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, 0, 1)),
+        eng::spawn(eng::fadeOut(kPanelCloses), scaleToDesign(kPanelCloses, {0, 1})),
         eng::call([&owner, shade] {
             owner.closeButton->setVisible(true);
             for (eng::Sprite* panel : {owner.detailPanelSprite, owner.detailBarSprite}) {
@@ -239,7 +229,7 @@ inline void openNotice(const Notice& notice, eng::Vec2 open) {
     notice.shade->setVisible(true);
     notice.panel->setVisible(true);
     notice.panel->runAction(
-        eng::sequence(scaleToDesign(kNoticeOpens, open.x, open.y), eng::call([notice] {
+        eng::sequence(scaleToDesign(kNoticeOpens, {open.x, open.y}), eng::call([notice] {
                           notice.title->setVisible(true);
                           notice.text->setVisible(true);
                           for (eng::MenuItemImage* button : notice.buttons)
@@ -255,7 +245,7 @@ inline void closeNotice(const Notice& notice, eng::Vec2 closed, std::function<vo
     notice.text->setVisible(false);
     for (eng::MenuItemImage* button : notice.buttons) showAndEnable(button, false);
     notice.panel->runAction(
-        eng::sequence(scaleToDesign(kNoticeCloses, closed.x, closed.y), eng::call([notice, done] {
+        eng::sequence(scaleToDesign(kNoticeCloses, {closed.x, closed.y}), eng::call([notice, done] {
                           notice.shade->setVisible(false);
                           notice.panel->setVisible(false);
                           if (done) done();
