@@ -30,6 +30,10 @@ class BattleControls : public BattlePart {
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
+    // The pad's two looks: active, or dimmed at the pad's centre.
+    void ShowPadMove(bool active);
+    // The attack, power and skill buttons come (true) or go (false).
+    void ShowActionButton(bool show);
     void ShowActionBar(bool show);
 
     // The fight opens: pad, knob and attack button grow in; and, with no tutorial step left,

@@ -11,6 +11,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
+class NhanVat;
+
 class BattleRounds : public BattlePart {
   public:
     explicit BattleRounds(KieuChoi& battle) : BattlePart(battle) {}
@@ -24,12 +26,22 @@ class BattleRounds : public BattlePart {
     // The clock label shows the time left.
     void showClock();
 
+    // The start banner, after delay seconds.
+    void RunStartGame(float delay);
     void CheckWinGame(float dt);
+    // The end of the battle: the result banner, then the loading scene.
+    void MoveSceneVictory();
     // True when some hero is defeated (above StateKnockedDown).
     bool CheckHeroDie() const;
     // The transition step's own work: the walk on, the partner's follow, the next group's entry,
     // the clock of the timed story modes and the survival round banner.
     void RoundTransitionStep(float dt);
+
+    // --- survival and arena scoring ------------------------------------------------------------
+    // Counts a survival enemy whose HP is gone, once.
+    void SurVivalCountExp(NhanVat* enemy);
+    // Every arena opponent is down: the next one, or the end.
+    void CheckPointArena();
 
     // Nodes, each named after its member; null where the mode builds none.
     eng::Sprite* battleBanner = nullptr;

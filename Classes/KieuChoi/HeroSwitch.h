@@ -25,6 +25,15 @@ class HeroSwitch : public BattlePart {
     // The marker blinks from the start so that it only has to be shown.
     void startMarkerBlink();
 
+    // The switch button's handler.
+    void ChangeClick();
+    // The hero at index handingOver hands over to the one heroIndex already names.
+    void ChangeHeroes(int handingOver);
+    // The form-up procedure of the battle: fighter takes form 1 to 3.
+    void UpFormHeroes(NhanVat* fighter, int form);
+    // The counter shows comboCount, which the caller has just raised.
+    void CountComboEffect();
+
     // The fight opens: the switch button comes on (at its boss place in the boss fights) and
     // the marker over the controlled hero.
     void bringIn(NhanVat* hero);

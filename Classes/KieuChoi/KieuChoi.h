@@ -2,8 +2,8 @@
 // fought. The loading scene and the first launch open it through createScene; it reads its mode,
 // heroes and map from the settings and the database and drives every fighter from its per-frame
 // loop. It keeps the loop, the world and the fighters, and composes its owned parts: the HUD,
-// the roster, the touch controls, the skill buttons, the rules (rounds, revive, tutorial), hero
-// switching, the AI and the camera, which share the battle's state.
+// the roster, the touch controls, the skill buttons, melee, the energy skills, the rules (rounds,
+// revive, tutorial), hero switching, the AI and the camera, which share the battle's state.
 #pragma once
 
 #include <string>
@@ -13,10 +13,12 @@
 #include "KieuChoi/BattleCamera.h"
 #include "KieuChoi/BattleControls.h"
 #include "KieuChoi/BattleHud.h"
+#include "KieuChoi/BattleMelee.h"
 #include "KieuChoi/BattleRoster.h"
 #include "KieuChoi/BattleRounds.h"
 #include "KieuChoi/BattleState.h"
 #include "KieuChoi/BattleTutorial.h"
+#include "KieuChoi/EnergySkills.h"
 #include "KieuChoi/HeroSwitch.h"
 #include "KieuChoi/ReviveOffer.h"
 #include "KieuChoi/SkillButtons.h"
@@ -69,6 +71,8 @@ class KieuChoi : public eng::Layer {
     BattleHud hud;
     BattleControls controls;
     SkillButtons skills;
+    BattleMelee melee;
+    EnergySkills energy;
     BattleRounds rounds;
     ReviveOffer revive;
     BattleTutorial tutorial;

@@ -1,5 +1,6 @@
-// The offer to continue after a reward video: its button and texts. For now no offer opens, so
-// its per-frame work has nothing to count; the offer comes with the revive work.
+// The offer to continue after a reward video: its button and texts, laid out once for the HUD.
+// For now no offer opens, so its per-frame work has nothing to count; the offer comes with the
+// revive work.
 #include "KieuChoi/KieuChoi.h"
 
 namespace {
@@ -14,7 +15,7 @@ using R = ReviveOffer;
 // clang-format off
 const NodeRow<ReviveOffer> kMenuRows[] = {
     {.slot = &R::reviveButton, .name = "reviveButton", .file = "bt_blank.png", .at = {0, -200},
-     .scale = {1.7f, 1.5f}, .z = 0, .visible = false},
+     .scale = {1.7f, 1.5f}, .z = 0, .visible = false, .onClick = &R::RecoverClick},
 };
 const NodeRow<ReviveOffer> kPanelRows[] = {
     {.slot = &R::continueLabel, .name = "continueLabel", .file = kYellowFont,
@@ -37,5 +38,9 @@ std::span<const NodeRow<ReviveOffer>> ReviveOffer::menuRows() {
 std::span<const NodeRow<ReviveOffer>> ReviveOffer::panelRows() {
     return kPanelRows;
 }
+
+void ReviveOffer::RecoverDie() {}
+
+void ReviveOffer::RecoverClick() {}
 
 void ReviveOffer::RecoverStep(float) {}

@@ -17,6 +17,10 @@ class ReviveOffer : public BattlePart {
     static std::span<const NodeRow<ReviveOffer>> menuRows();
     static std::span<const NodeRow<ReviveOffer>> panelRows();
 
+    // Opens the offer.
+    void RecoverDie();
+    // The revive button's handler.
+    void RecoverClick();
     // The offer's per-frame work while it is open.
     void RecoverStep(float dt);
 

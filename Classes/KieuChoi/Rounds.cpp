@@ -85,7 +85,11 @@ void BattleRounds::showClock() {
     if (timerLabel) timerLabel->setString(eng::format("%d", state.timeLeft));
 }
 
+void BattleRounds::RunStartGame(float) {}
+
 void BattleRounds::CheckWinGame(float) {}
+
+void BattleRounds::MoveSceneVictory() {}
 
 bool BattleRounds::CheckHeroDie() const {
     for (NhanVat* hero : state.heroes)

@@ -25,6 +25,8 @@ KieuChoi::KieuChoi()
       hud(*this),
       controls(*this),
       skills(*this),
+      melee(*this),
+      energy(*this),
       rounds(*this),
       revive(*this),
       tutorial(*this),

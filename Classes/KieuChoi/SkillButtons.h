@@ -30,6 +30,20 @@ class SkillButtons : public BattlePart {
     // band and two more glows so that the backdrop keeps up with the camera.
     void buildSkillBackdrop();
 
+    // --- combo, skill and form buttons ---------------------------------------------------------
+    void ShowComboBt(bool show, float opacity);
+    // The form menu, from a power press at full Ki.
+    void TransClick();
+    // The shown buttons of this part are enabled (true) or disabled (false); hidden ones stay.
+    void ShowAllButton(bool enable);
+
+    // --- skill menu and the skill scene --------------------------------------------------------
+    void ShowMenuSkill(bool show);
+    // Opens the scene with its band at position.y, or closes it (the position is then unread).
+    void ShowEffectSkill(bool show, eng::Vec2 position);
+    void ShowNameSkill(bool show);
+    // The skill and power buttons come back.
+    void CheckMenuSkillAndTrans();
     // While the scene is frozen the glows drift and wrap; on the wide maps the band follows the
     // controlled hero.
     void moveSkillBackdrop(NhanVat* hero);

@@ -1,6 +1,7 @@
 // Hero switching and the combo counter: the switch button and the "1P" marker of the two-hero
 // modes and the hit counter, built once with the HUD; the switch's cooldown, the marker that
-// follows the controlled hero and the counter that closes when the combo window runs out.
+// follows the controlled hero and the counter that closes when the combo window runs out. For
+// now no switch, form-up or count is played; they come with switching, forms and the counter.
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/actions/NodeActions.h"
@@ -27,7 +28,7 @@ using H = HeroSwitch;
 // clang-format off
 const NodeRow<HeroSwitch> kMenuRows[] = {
     {.slot = &H::changeButton, .name = "changeButton", .file = "ChangeBt.png", .at = {570, 300},
-     .z = 0, .visible = false, .when = switchModes},
+     .z = 0, .visible = false, .onClick = &H::ChangeClick, .when = switchModes},
 };
 const NodeRow<HeroSwitch> kMarkerRows[] = {
     {.slot = &H::playerOneLabel, .name = "playerOneLabel", .file = kComboFont, .text = "1P",
@@ -106,6 +107,14 @@ void HeroSwitch::advanceComboWindow(float dt) {
     state.comboTime -= dt;
     if (state.comboTime <= 0) endCombo();
 }
+
+void HeroSwitch::ChangeClick() {}
+
+void HeroSwitch::ChangeHeroes(int) {}
+
+void HeroSwitch::UpFormHeroes(NhanVat*, int) {}
+
+void HeroSwitch::CountComboEffect() {}
 
 void HeroSwitch::endCombo() {
     if (NhanVat* hero = state.controlledHero()) hero->setcomboState(ComboStateNone);
