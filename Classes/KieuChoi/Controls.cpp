@@ -3,17 +3,13 @@
 // and how they dim while the hero walks under them.
 #include <cmath>
 
+#include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 
 namespace {
-
-constexpr int kHudZ = 9999;
-// The pad's knob sits just under the rest of the HUD.
-constexpr int kUnderHudZ = 9998;
-constexpr const char* kRedFont = "fonts/URedFont.fnt";
 
 using C = BattleControls;
 

@@ -2,12 +2,11 @@
 // backdrop behind the fighters, the banners, the pause menu, the menu of battle buttons with
 // every button in it, then every control, counter and label on the layer. Each part lays out
 // its own nodes; this is where they are built, so that the draw and touch order stays one.
+#include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "common/NodeRows.h"
 
 namespace {
-
-constexpr int kHudZ = 9999;
 
 using B = BattleHud;
 

@@ -1,6 +1,7 @@
 // The battle's pause menu: a shade, a panel that grows open and shrinks shut, and its title. While
 // it is open every fighter still in the fight and the layer's own loop stand still; the resume and
 // home buttons take the place of the pause button.
+#include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "common/NodeRows.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kPauseZ = 9999;
 constexpr int kShadeOpacity = 70;
 constexpr double kOpenTime = 0.2;
 constexpr double kCloseTime = 0.15;
@@ -24,7 +24,7 @@ const NodeRow<BattleHud> kPauseRows[] = {
      .file = "",
      .at = {0, 0},
      .scale = {1.2f, 1.1f},
-     .z = kPauseZ,
+     .z = kHudZ,
      .visible = false,
      .opacity = kShadeOpacity},
     {.slot = &B::pausePanel,
@@ -32,14 +32,14 @@ const NodeRow<BattleHud> kPauseRows[] = {
      .file = "bg_notify.png",
      .at = {0, 0},
      .scale = {0, 0},
-     .z = kPauseZ,
+     .z = kHudZ,
      .visible = false},
     {.slot = &B::pauseTitle,
      .name = "pauseTitle",
-     .file = "fonts/UYellowFont.fnt",
+     .file = kYellowFont,
      .text = "Pause Game",
      .at = {0, 102},
-     .z = kPauseZ,
+     .z = kHudZ,
      .visible = false},
 };
 

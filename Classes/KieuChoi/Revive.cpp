@@ -1,14 +1,10 @@
 // The offer to continue after a reward video: its button and texts, laid out once for the HUD.
 // For now no offer opens, so its per-frame work has nothing to count; the offer comes with the
 // revive work.
+#include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 
 namespace {
-
-constexpr int kHudZ = 9999;
-constexpr const char* kRedFont = "fonts/URedFont.fnt";
-constexpr const char* kYellowFont = "fonts/UYellowFont.fnt";
-constexpr const char* kComboFont = "fonts/UComboFont.fnt";
 
 using R = ReviveOffer;
 

@@ -1,6 +1,7 @@
 // Rounds and the end of a battle: the clock, the banners and the counters of survival and the
 // arena, built once with the HUD. For now the clock does not run, no win or loss rule applies
 // and the transition between rounds sends no one in; they come with the rounds.
+#include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/core/Format.h"
@@ -8,14 +9,8 @@
 
 namespace {
 
-constexpr int kHudZ = 9999;
 constexpr int kFullTimer = 99;
 constexpr float kArrowFromRight = 90;
-
-constexpr const char* kRedFont = "fonts/URedFont.fnt";
-constexpr const char* kYellowFont = "fonts/UYellowFont.fnt";
-constexpr const char* kComboFont = "fonts/UComboFont.fnt";
-constexpr const char* kPinkFont = "fonts/UPinkFont.fnt";
 
 // Which modes build a row.
 bool timedModes(const BattleRounds& r) {

@@ -1,12 +1,10 @@
 // The combo, skill and form buttons with the skill scene's shade, cover bars, name bar and title,
 // all laid out once for the HUD, and what the buttons do. For now no combo or form button is
 // offered and nothing is enabled from here; they come with the combo, skill and form buttons.
+#include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 
 namespace {
-
-constexpr int kHudZ = 9999;
-constexpr const char* kComboFont = "fonts/UComboFont.fnt";
 
 using S = SkillButtons;
 

@@ -2,18 +2,13 @@
 // modes and the hit counter, built once with the HUD; the switch's cooldown, the marker that
 // follows the controlled hero and the counter that closes when the combo window runs out. For
 // now no switch, form-up or count is played; they come with switching, forms and the counter.
+#include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 
 namespace {
-
-constexpr int kHudZ = 9999;
-// The "1P" tag sits just under the rest of the HUD.
-constexpr int kUnderHudZ = 9998;
-constexpr const char* kRedFont = "fonts/URedFont.fnt";
-constexpr const char* kComboFont = "fonts/UComboFont.fnt";
 
 // Which modes build a row.
 bool duoModes(const HeroSwitch& s) {
