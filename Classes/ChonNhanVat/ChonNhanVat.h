@@ -179,7 +179,6 @@ class ChonNhanVat : public eng::Scene {
     void endEntry();
     void startTutorial();
     void runTutorialSteps();
-    void pulse(eng::Node* node, eng::Vec2 from, eng::Vec2 to);
     void startFightGlow();
 
     void startMove(bool previous);

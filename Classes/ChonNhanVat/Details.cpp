@@ -3,13 +3,11 @@
 // mode allows for it.
 #include "ChonNhanVat/ChonNhanVat.h"
 #include "ChonNhanVat/HeroLocks.h"
-#include "ChonNhanVat/NodeSwitches.h"
+#include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 
 namespace {
-
-using selection_nodes::showButton;
 
 constexpr const char* kFullStar = "img_starArena.png";
 constexpr const char* kEmptyStar = "img_starArena2.png";
@@ -44,7 +42,7 @@ void ChonNhanVat::changeDetailHero() {
     // Nothing is offered for a hero a story map holds back or that has no price.
     const bool offered = !checkLockHeroByMap(hero.HeroName) &&
                          hero_locks::unlockPrices(hero.HeroName, 1).has_value();
-    if (offered) showButton(unlockButton, true);
+    if (offered) selection::showAndEnable(unlockButton, true);
     levelLabel->setString(eng::format("Level %d", hero_locks::unlockLevel(roster.maxHeroLevel)));
     showPreviewStats(hero);
 }
@@ -79,13 +77,13 @@ void ChonNhanVat::showActionButtons(const DataHero& hero) {
     else if (team.slots() == HeroTeam::kMaxSlots)
         showTeamButtons(hero);
     else
-        showButton(selectButton, true);
+        selection::showAndEnable(selectButton, true);
 }
 
 // The slot a selection will fill is marked: the hero's own, else the first empty one.
 void ChonNhanVat::showPairButtons(const DataHero& hero) {
     team.clearMarks();
-    showButton(slotRemoveButton, false);
+    selection::showAndEnable(slotRemoveButton, false);
     slotSelectSprite->setVisible(false);
     const int own = team.slotOf(hero.HeroName);
     if (own)
@@ -93,44 +91,44 @@ void ChonNhanVat::showPairButtons(const DataHero& hero) {
     else if (const int empty = team.firstEmpty())
         team.mark(empty);
     if (!team.full()) {
-        showButton(own ? removeButton : selectButton, true);
+        selection::showAndEnable(own ? removeButton : selectButton, true);
         return;
     }
     if (own) {
-        showButton(fightButton, true);
+        selection::showAndEnable(fightButton, true);
         startFightGlow();
         return;
     }
     // A full pair and a hero outside it: the selection would replace the second hero.
     team.mark(2);
-    showButton(selectButton, true);
+    selection::showAndEnable(selectButton, true);
     changePostionSelectTeam(2);
-    showButton(slotRemoveButton, true);
+    selection::showAndEnable(slotRemoveButton, true);
     slotSelectSprite->setVisible(true);
 }
 
 void ChonNhanVat::showTeamButtons(const DataHero& hero) {
     team.clearMarks();
-    showButton(slotRemoveButton, false);
+    selection::showAndEnable(slotRemoveButton, false);
     slotSelectSprite->setVisible(false);
     if (const int own = team.slotOf(hero.HeroName)) {
         team.mark(own);
         if (team.full()) {
-            showButton(fightButton, true);
+            selection::showAndEnable(fightButton, true);
             startFightGlow();
         } else {
-            showButton(removeButton, true);
+            selection::showAndEnable(removeButton, true);
         }
-        showButton(slotRemoveButton, true);
+        selection::showAndEnable(slotRemoveButton, true);
         slotSelectSprite->setVisible(true);
         changePostionSelectTeam(own);
         return;
     }
-    showButton(selectButton, true);
+    selection::showAndEnable(selectButton, true);
     if (team.full()) {
         // A full team and a hero outside it: the selection would replace the fourth hero.
         team.mark(HeroTeam::kMaxSlots);
-        showButton(slotRemoveButton, true);
+        selection::showAndEnable(slotRemoveButton, true);
         changePostionSelectTeam(HeroTeam::kMaxSlots);
         slotSelectSprite->setVisible(true);
         return;
@@ -143,7 +141,7 @@ void ChonNhanVat::showTeamButtons(const DataHero& hero) {
 void ChonNhanVat::startFightGlow() {
     fightGlowSprite->stopAllActions();
     fightGlowSprite->setVisible(true);
-    pulse(fightGlowSprite, kFightGlowFrom, kFightGlowTo);
+    fightGlowSprite->runAction(selection::pulseForever(kFightGlowFrom, kFightGlowTo));
 }
 
 // Five empty stars, then the first n full ones for n of 1 to 5.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/DesignActions.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -125,13 +126,12 @@ void HeroCarousel::place(int index, int position, bool animated) {
     const std::array<eng::Node*, kKinds> nodes = nodesAt(index);
     for (int kind = 0; kind < kKinds; ++kind) {
         const Place& at = placeOf(kKindRows[kind], position);
-        const eng::Vec2 point = eng::designPoint(positionX(position), at.y);
-        const eng::Vec2 scale = eng::designScale(at.scale.x, at.scale.y);
+        const eng::Vec2 point{positionX(position), at.y};
         if (animated)
-            nodes[kind]->runAction(eng::spawn(eng::moveTo(kMoveTime, point),
-                                              eng::scaleTo(kMoveTime, scale.x, scale.y)));
+            nodes[kind]->runAction(
+                eng::spawn(moveToDesign(kMoveTime, point), scaleToDesign(kMoveTime, at.scale)));
         else
-            nodes[kind]->setPosition(point);
+            placeAt(nodes[kind], point);
     }
 }
 

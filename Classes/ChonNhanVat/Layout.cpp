@@ -6,6 +6,7 @@
 
 #include "ChonNhanVat/ChonNhanVat.h"
 #include "common/NodeRows.h"
+#include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 
 namespace {
@@ -19,62 +20,16 @@ constexpr eng::Vec2 kMiddleRight{1, 0.5f};
 
 using C = ChonNhanVat;
 
-// The frame; what stands above dy 384 slides down into place at the entry.
-const NodeRow<ChonNhanVat> kFrameRows[] = {
+// The frame around the shared ornaments and currencies; what stands above dy 384 slides down
+// into place at the entry.
+const NodeRow<ChonNhanVat> kBackgroundRows[] = {
     {.slot = &C::backgroundSprite,
      .name = "backgroundSprite",
      .file = "bg_map.jpg",
      .at = {0, 0},
      .scale = {1, 1.06f}},
-    {.slot = &C::titleLeftSprite,
-     .name = "titleLeftSprite",
-     .file = "bg_titletop.png",
-     .at = {-650, 635},
-     .opacity = 0},
-    {.slot = &C::titleRightSprite,
-     .name = "titleRightSprite",
-     .file = "bg_titletop.png",
-     .at = {650, 635},
-     .scale = {-1, 1},
-     .opacity = 0},
-    {.slot = &C::gemsBarSprite,
-     .name = "gemsBarSprite",
-     .file = "img_emptyBar.png",
-     .at = {-400, 650},
-     .scale = {1.22f, 0.85f},
-     .opacity = 0},
-    {.slot = &C::gemsIconSprite,
-     .name = "gemsIconSprite",
-     .file = "icon_gem.png",
-     .at = {-515, 650},
-     .scale = {0.8f, 0.8f},
-     .opacity = 0},
-    {.slot = &C::gemsLabel,
-     .name = "gemsLabel",
-     .file = kGreenFont,
-     .at = {-500, 650},
-     .scale = {0.7f, 0.7f},
-     .opacity = 0,
-     .anchor = kMiddleLeft},
-    {.slot = &C::honorsBarSprite,
-     .name = "honorsBarSprite",
-     .file = "img_emptyBar.png",
-     .at = {390, 650},
-     .scale = {1.22f, 0.85f},
-     .opacity = 0},
-    {.slot = &C::honorsIconSprite,
-     .name = "honorsIconSprite",
-     .file = "icon_honor.png",
-     .at = {270, 650},
-     .scale = {0.85f, 0.85f},
-     .opacity = 0},
-    {.slot = &C::honorsLabel,
-     .name = "honorsLabel",
-     .file = kYellowFont,
-     .at = {290, 650},
-     .scale = {0.7f, 0.7f},
-     .opacity = 0,
-     .anchor = kMiddleLeft},
+};
+const NodeRow<ChonNhanVat> kFrameRows[] = {
     {.slot = &C::nameBarGlowSprite,
      .name = "nameBarGlowSprite",
      .file = "bg_bartop.png",
@@ -394,6 +349,9 @@ void setOn(eng::MenuItemImage* button, bool on) {
 }  // namespace
 
 void ChonNhanVat::createResources() {
+    buildNodeRows<ChonNhanVat>(*this, kBackgroundRows);
+    buildNodeRows<ChonNhanVat>(*this, selection::ornamentRows<ChonNhanVat>());
+    buildNodeRows<ChonNhanVat>(*this, selection::currencyRows<ChonNhanVat>());
     buildNodeRows<ChonNhanVat>(*this, kFrameRows);
     buildNodeRows<ChonNhanVat>(*this, kUnlockRows);
     buildNodeRows<ChonNhanVat>(*this, kCentreRows);

@@ -1,21 +1,16 @@
 // The notice of a purchase the player cannot afford: it grows open over the screen, whose
 // buttons it disables, and its OK leads to the page of the shop that sells what is short.
 #include "ChonNhanVat/ChonNhanVat.h"
-#include "ChonNhanVat/NodeSwitches.h"
 #include "CuaHang/CuaHang.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
-#include "engine/actions/NodeActions.h"
+#include "common/SelectionParts.h"
 #include "engine/runtime/Director.h"
 
 namespace {
 
-using selection_nodes::showButton;
-
 constexpr const char* kWarningSound = "Warning.mp3";
 constexpr int kNoticeZ = 1000;
-constexpr double kOpenTime = 0.3;
-constexpr double kCloseTime = 0.1;
 constexpr float kOpenScale = 0.75f;
 
 // The shop's pages: honors sold for gems, and gems.
@@ -40,31 +35,22 @@ void ChonNhanVat::openShortage(Shortage what) {
     showNotify(true);
 }
 
+// Open, the notice lies over everything, the tutorial's shade included, and the screen's buttons
+// are off until it closes.
 void ChonNhanVat::showNotify(bool open) {
+    const selection::Notice notice{notifyShadeSprite,
+                                   notifyPanelSprite,
+                                   notifyTitleLabel,
+                                   notifyTextLabel,
+                                   {okButton, cancelButton}};
     if (open) {
         notifyShadeSprite->setLocalZOrder(kNoticeZ);
         enableBt(false);
-        notifyShadeSprite->setVisible(true);
-        notifyPanelSprite->setVisible(true);
-        const eng::Vec2 scale = eng::designScale(kOpenScale, kOpenScale);
-        notifyPanelSprite->runAction(
-            eng::sequence(eng::scaleTo(kOpenTime, scale.x, scale.y), eng::call([this] {
-                              notifyTitleLabel->setVisible(true);
-                              notifyTextLabel->setVisible(true);
-                              showButton(okButton, true);
-                              showButton(cancelButton, true);
-                          })));
+        selection::openNotice(notice, {kOpenScale, kOpenScale});
         return;
     }
     enableBt(true);
-    notifyTitleLabel->setVisible(false);
-    notifyTextLabel->setVisible(false);
-    showButton(okButton, false);
-    showButton(cancelButton, false);
-    notifyPanelSprite->runAction(eng::sequence(eng::scaleTo(kCloseTime, 0), eng::call([this] {
-                                                   notifyShadeSprite->setVisible(false);
-                                                   notifyPanelSprite->setVisible(false);
-                                               })));
+    selection::closeNotice(notice, {0, 0});
 }
 
 void ChonNhanVat::okMessClick() {

@@ -6,8 +6,10 @@
 #include "ChonNhanVat/ChonNhanVat.h"
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "common/SelectionParts.h"
 #include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -15,8 +17,6 @@
 namespace {
 
 constexpr double kEntryTime = 0.3;
-constexpr double kPulseIn = 0.001;
-constexpr double kPulseOut = 1.2;
 
 using C = ChonNhanVat;
 using Member = std::variant<eng::Sprite * C::*, eng::Label * C::*>;
@@ -45,8 +45,6 @@ const Member kRevealed[] = {
     &C::levelShadowSprite, &C::statShadowSprite,  &C::levelLabel,
     &C::growTitleLabel,    &C::infoStripSprite,   &C::heroEffectSprite,
 };
-constexpr eng::Vec2 kNameGlowFrom{1, 1.05f};
-constexpr eng::Vec2 kNameGlowTo{1.05f, 1.3f};
 
 // The step-5 tutorial: the select button's copy, the hand, the bar and its text.
 constexpr int kTutorialZ = 1090;
@@ -134,9 +132,8 @@ void ChonNhanVat::getSortHero() {
 
 void ChonNhanVat::startEntry() {
     for (const EntrySlide& slide : kEntrySlides) {
-        const eng::Vec2 to = eng::designPoint(slide.to.x, slide.to.y);
         nodeOf(*this, slide.member)
-            ->runAction(eng::spawn(eng::fadeIn(kEntryTime), eng::moveTo(kEntryTime, to)));
+            ->runAction(eng::spawn(eng::fadeIn(kEntryTime), moveToDesign(kEntryTime, slide.to)));
     }
     bottomBarSprite->runAction(eng::fadeIn(kEntryTime));
     const eng::Vec2 open = eng::designScale(kMenuPanelOpen.x, kMenuPanelOpen.y);
@@ -156,17 +153,7 @@ void ChonNhanVat::endEntry() {
     if (team.slots() > 0) createTeam(team.slots());
     enableBt(true);
     showHeroStar(true);
-    pulse(nameBarGlowSprite, kNameGlowFrom, kNameGlowTo);
-}
-
-// At once the node takes the first scale and fades in, then grows to the second while fading
-// out, for ever.
-void ChonNhanVat::pulse(eng::Node* node, eng::Vec2 from, eng::Vec2 to) {
-    const eng::Vec2 start = eng::designScale(from.x, from.y);
-    const eng::Vec2 end = eng::designScale(to.x, to.y);
-    node->runAction(eng::repeatForever(
-        eng::sequence(eng::spawn(eng::scaleTo(kPulseIn, start.x, start.y), eng::fadeIn(kPulseIn)),
-                      eng::spawn(eng::scaleTo(kPulseOut, end.x, end.y), eng::fadeOut(kPulseOut)))));
+    nameBarGlowSprite->runAction(selection::glowPulse());
 }
 
 // The overlay darkens everything below z 10 and points the hand at the select button, which
@@ -187,25 +174,21 @@ void ChonNhanVat::startTutorial() {
 }
 
 void ChonNhanVat::runTutorialSteps() {
-    const eng::Vec2 open = eng::designScale(kTutorialBarOpen.x, kTutorialBarOpen.y);
-    const eng::Vec2 handScaleA = eng::designScale(1.3f, 1.3f);
-    const eng::Vec2 handScaleB = eng::designScale(1.5f, 1.5f);
-    tutorialBar->runAction(eng::sequence(
-        eng::scaleTo(0.2, open.x, open.y), eng::call([this] {
-            tutorialSelectCopy->runAction(eng::fadeTo(0.2, 0));
-            tutorialHand->runAction(eng::fadeTo(0.2, 0));
-        }),
-        eng::scaleTo(0.2, open.x, open.y), eng::call([this, handScaleA, handScaleB] {
-            tutorialLabel->setVisible(true);
-            tutorialLabel->setPosition(eng::designPoint(kTutorialBarAt.x, kTutorialBarAt.y));
-            tutorialSelectCopy->runAction(eng::fadeTo(0.4, 255));
-            tutorialHand->runAction(eng::fadeTo(1.2, 255));
-            tutorialHand->setPosition(eng::designPoint(kTutorialHandTo.x, kTutorialHandTo.y));
-            selectButton->setEnabled(true);
-            tutorialHand->runAction(
-                eng::repeatForever(eng::sequence(eng::scaleTo(0.5, handScaleA.x, handScaleA.y),
-                                                 eng::scaleTo(0.5, handScaleB.x, handScaleB.y))));
-        })));
+    tutorialBar->runAction(
+        eng::sequence(scaleToDesign(0.2, kTutorialBarOpen), eng::call([this] {
+                          tutorialSelectCopy->runAction(eng::fadeTo(0.2, 0));
+                          tutorialHand->runAction(eng::fadeTo(0.2, 0));
+                      }),
+                      scaleToDesign(0.2, kTutorialBarOpen), eng::call([this] {
+                          tutorialLabel->setVisible(true);
+                          placeAt(tutorialLabel, kTutorialBarAt);
+                          tutorialSelectCopy->runAction(eng::fadeTo(0.4, 255));
+                          tutorialHand->runAction(eng::fadeTo(1.2, 255));
+                          placeAt(tutorialHand, kTutorialHandTo);
+                          selectButton->setEnabled(true);
+                          tutorialHand->runAction(eng::repeatForever(
+                              eng::sequence(scaleToDesign(0.5, 1.3f), scaleToDesign(0.5, 1.5f))));
+                      })));
 }
 
 void ChonNhanVat::onEnter() {

@@ -8,13 +8,13 @@
 #include "ChonNhanVat/NodeSwitches.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/NodeRows.h"
+#include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 
 namespace {
 
 using selection_nodes::setNodesVisible;
-using selection_nodes::showButton;
 
 constexpr float kSlotX[HeroTeam::kMaxSlots] = {-450, -260, 260, 450};
 constexpr float kSlotY = -190;
@@ -84,7 +84,7 @@ void ChonNhanVat::slotClick(int k) {
     team.mark(k);
     changePostionSelectTeam(k);
     slotSelectSprite->setVisible(true);
-    showButton(slotRemoveButton, true);
+    selection::showAndEnable(slotRemoveButton, true);
 }
 
 // A hero already in the team is not put in twice; a change the database does not take
@@ -103,12 +103,12 @@ void ChonNhanVat::selectIntoTeam() {
     }
     resetButton();
     if (team.full()) {
-        showButton(fightButton, true);
+        selection::showAndEnable(fightButton, true);
         startFightGlow();
-        showButton(slotRemoveButton, true);
+        selection::showAndEnable(slotRemoveButton, true);
         slotSelectSprite->setVisible(true);
     } else {
-        showButton(removeButton, true);
+        selection::showAndEnable(removeButton, true);
     }
     if (const int marked = team.firstMarked()) changePostionSelectTeam(marked);
 }
@@ -127,11 +127,11 @@ void ChonNhanVat::removeClick() {
         if (team.slots() == 2) team.unmark(k);
     }
     if (team.allEmpty()) team.mark(1);
-    showButton(slotRemoveButton, false);
+    selection::showAndEnable(slotRemoveButton, false);
     slotSelectSprite->setVisible(false);
     const bool inTeam = team.slotOf(roster.currentHero.HeroName) != 0;
-    showButton(selectButton, !inTeam);
-    showButton(removeButton, inTeam);
+    selection::showAndEnable(selectButton, !inTeam);
+    selection::showAndEnable(removeButton, inTeam);
 }
 
 void ChonNhanVat::setSlotIcon(int k) {
@@ -146,11 +146,11 @@ void ChonNhanVat::enableSlotButtons(bool on) {
 }
 
 void ChonNhanVat::resetButton() {
-    showButton(selectButton, false);
-    showButton(unlockButton, false);
+    selection::showAndEnable(selectButton, false);
+    selection::showAndEnable(unlockButton, false);
     if (team.slots() == 0) return;
-    showButton(removeButton, false);
-    showButton(fightButton, false);
+    selection::showAndEnable(removeButton, false);
+    selection::showAndEnable(fightButton, false);
     fightGlowSprite->setVisible(false);
     fightGlowSprite->stopAllActions();
 }
@@ -159,7 +159,7 @@ void ChonNhanVat::resetButton() {
 void ChonNhanVat::resetActionBt() {
     for (eng::MenuItemImage* button : {selectButton, fightButton, unlockButton, removeButton,
                                        unlockHonorButton, unlockGemButton})
-        if (button->isVisible()) showButton(button, false);
+        if (button->isVisible()) selection::showAndEnable(button, false);
     if (fightGlowSprite->isVisible()) {
         fightGlowSprite->setVisible(false);
         fightGlowSprite->stopAllActions();

@@ -8,14 +8,15 @@
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 
 namespace {
 
 using selection_nodes::setNodesVisible;
-using selection_nodes::showButton;
 
 constexpr const char* kPaidSound = "PaidCoin.mp3";
 
@@ -29,10 +30,6 @@ constexpr eng::Vec2 kHonorLevelAt{0, 25};
 constexpr eng::Vec2 kHonorPriceAt{35, -22};
 constexpr eng::Vec2 kHonorIconAt{60, -22};
 constexpr eng::Vec2 kHonorButtonAt{0, -22};
-
-void placeAt(eng::Node* node, eng::Vec2 at) {
-    node->setPosition(eng::designPoint(at.x, at.y));
-}
 
 }  // namespace
 
@@ -58,9 +55,9 @@ void ChonNhanVat::unlockClick() {
     playButtonSound(soundOn, kClickSound);
     placeUnlockPanel();
     QuangCao::TapTic();
-    showButton(unlockButton, false);
+    selection::showAndEnable(unlockButton, false);
     setPriceHero();
-    showButton(unlockGemButton, true);
+    selection::showAndEnable(unlockGemButton, true);
     gemPriceLabel->setVisible(true);
     gemPriceIconSprite->setVisible(true);
     gemPriceLabel->setString(eng::format("%d", gemPrice));
@@ -69,7 +66,7 @@ void ChonNhanVat::unlockClick() {
     if (hero_locks::soldForHonors(roster.currentHero.HeroName)) {
         honorUnlockLevelLabel->setVisible(true);
         gemUnlockLevelLabel->setVisible(true);
-        showButton(unlockHonorButton, true);
+        selection::showAndEnable(unlockHonorButton, true);
         honorPriceLabel->setVisible(true);
         honorPriceIconSprite->setVisible(true);
         honorPriceLabel->setString(eng::format("%d", honorPrice));
@@ -155,9 +152,9 @@ void ChonNhanVat::showUnlocked() {
 }
 
 void ChonNhanVat::closeUnlockPanel() {
-    showButton(unlockHonorButton, false);
+    selection::showAndEnable(unlockHonorButton, false);
     setNodesVisible({honorPriceLabel, honorPriceIconSprite, honorUnlockLevelLabel, gemPriceLabel,
                      gemPriceIconSprite, gemUnlockLevelLabel},
                     false);
-    showButton(unlockGemButton, false);
+    selection::showAndEnable(unlockGemButton, false);
 }

@@ -35,7 +35,9 @@ TEST_F(UnlockTest, ExactlyEnoughHonorsOpenTheHeroAtItsOwnLevelAndLeaveNothing) {
     EXPECT_EQ(screen->honorPriceLabel->getString(), "1500");
     EXPECT_EQ(screen->gemPriceLabel->getString(), "105");
     EXPECT_TRUE(screen->unlockHonorButton->isEnabled());
+    EXPECT_TRUE(screen->checkLockHero("Kunks"));
     tap(screen->unlockHonorButton);
+    EXPECT_FALSE(screen->checkLockHero("Kunks"));
     EXPECT_EQ(settings().get(kUserHonors), 0);
     EXPECT_EQ(screen->honorsLabel->getString(), "0");
     EXPECT_EQ(heroRow("Kunks"), "1,190.0,28.0,2500.0,310.0,1.15,No");
