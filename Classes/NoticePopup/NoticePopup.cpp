@@ -175,6 +175,9 @@ constexpr HomeLayoutRow kHomeLayouts[] = {
     {HomeNoticeLayout::NoVideo,         nullptr,          {0, 0},    kNotification, {0, 145},
        "Not Have Videos Right Now",  nullptr,     {0, 35},   true, "Try Again At Another Time.", {0, -35},
        kWideButtons,    kRightButtonAt, false},
+    {HomeNoticeLayout::SaleBought,      nullptr,          {0, 0},    nullptr,       {0, 145},
+       nullptr,                      nullptr,     {0, 35},   true, nullptr, {0, -35},
+       kWideButtons,    {85, -125},     true},
     {HomeNoticeLayout::Question,        nullptr,          {0, 0},    kNotification, {0, 145},
        nullptr,                      nullptr,     {0, 35},   true, nullptr, {0, -35},
        kWideButtons,    {85, -125},     true},
@@ -200,6 +203,7 @@ HomeNoticeLayout HomeNoticeFlags::layout() const {
     if (videoPending) return HomeNoticeLayout::WaitingForVideo;
     if (noInternet) return HomeNoticeLayout::NoInternet;
     if (noVideo) return HomeNoticeLayout::NoVideo;
+    if (saleBought) return HomeNoticeLayout::SaleBought;
     return HomeNoticeLayout::Question;
 }
 

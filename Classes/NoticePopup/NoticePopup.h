@@ -21,6 +21,7 @@ enum class HomeNoticeLayout {
     WaitingForVideo,
     NoInternet,
     NoVideo,
+    SaleBought,
     Question
 };
 
@@ -30,6 +31,8 @@ struct HomeNoticeFlags {
     bool videoPending = false;
     bool noInternet = false;
     bool noVideo = false;
+    // The daily sale's thanks: the question's look under the title the notice last showed.
+    bool saleBought = false;
 
     HomeNoticeLayout layout() const;
     // The reward notices open on a smaller panel.
