@@ -172,6 +172,9 @@ TEST_F(Launch, LaterLaunchesWithNothingToUpgradeOpenTheHomeAfterTwoSeconds) {
         settings().set(kUserUpdate, version);
         settings().set(kUserModeGame, 7);
         launch();
+        // The start-up scene itself leaves the database alone; the home, built at 2 s, opens it.
+        runTo(1.9);
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / "db.db"));
         runTo(1.99);
         EXPECT_EQ(sceneClass(), "VaoGame");
         EXPECT_FALSE(statusLabel()->isVisible());
@@ -179,7 +182,7 @@ TEST_F(Launch, LaterLaunchesWithNothingToUpgradeOpenTheHomeAfterTwoSeconds) {
         EXPECT_EQ(sceneClass(), "TrangChu");
         EXPECT_EQ(settings().get(kUserModeGame), 0);
         EXPECT_EQ(settings().get(kUserUpdate), version);
-        EXPECT_FALSE(std::filesystem::exists(dataDir() / "db.db"));
+        std::filesystem::remove(dataDir() / "db.db");
     }
 }
 
