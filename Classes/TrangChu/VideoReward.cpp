@@ -1,6 +1,7 @@
 #include "TrangChu/VideoReward.h"
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 #include "QuangCao/QuangCao.h"
