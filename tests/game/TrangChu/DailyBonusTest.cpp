@@ -74,7 +74,9 @@ TEST_F(DailyBonusTest, TheClaimedDaysAreMarkedAndTheNextOneIsClaimed) {
         expectAt(bonus.collectButton, c.collectX, -105);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(bonus.collectedMark[k]->isVisible(), k < c.marks) << k;
-            if (k < c.marks) EXPECT_EQ(bonus.collectedMark[k]->getOpacity(), 255);
+            if (k < c.marks) {
+                EXPECT_EQ(bonus.collectedMark[k]->getOpacity(), 255);
+            }
         }
         tap("//collectButton");
         EXPECT_EQ(settings().get(kUserDataReward), std::string("07:00:00,27:12:2026;") + c.stored);
