@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "QuangCao/QuangCao.h"
+#include "TrangChu/HomePopupRows.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
@@ -21,23 +22,33 @@ constexpr int kPanelZ = 1999;
 constexpr int kContentZ = 2010;
 
 using B = DailyBonus;
-// A node of the five-day panel, hidden until the panel has opened.
-constexpr NodeRow<DailyBonus> panelPiece(NodeSlot<DailyBonus> slot, const char* name,
-                                         const char* file, const char* text, eng::Vec2 at,
-                                         eng::Vec2 scale) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .text = text,
-            .at = at,
-            .scale = scale,
-            .z = kContentZ,
-            .visible = false};
-}
-
+using home_popup::piece;
 constexpr const char* kPink = "fonts/UPinkFont.fnt";
 constexpr const char* kGreen = "fonts/UGreenFont.fnt";
 constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
+constexpr eng::Vec2 kSmall{0.7f, 0.7f};
+
+// The five slots' pieces, each in its slot's column.
+constexpr NodeRow<DailyBonus> day(const char* text, float x, float ky) {
+    return piece<B>(&B::dayLabel, "dayLabel", kPink, text, {x, 90}, {0.7f, ky}, kContentZ, 255,
+                    kLeftMiddle);
+}
+constexpr NodeRow<DailyBonus> gemPicture(float x) {
+    return piece<B>(&B::dayGemPicture, "dayGemPicture", "img_shopGem3.png", "", {x, -10},
+                    {1.2f, 1.2f}, kContentZ);
+}
+constexpr NodeRow<DailyBonus> amount(float x) {
+    return piece<B>(&B::dayAmountLabel, "dayAmountLabel", kGreen, "100", {x - 20, 35}, kSmall,
+                    kContentZ);
+}
+constexpr NodeRow<DailyBonus> gemIcon(float x) {
+    return piece<B>(&B::dayGemIcon, "dayGemIcon", "icon_gem.png", "", {x + 40, 38}, kSmall,
+                    kContentZ);
+}
+constexpr NodeRow<DailyBonus> mark(float x) {
+    return piece<B>(&B::collectedMark, "collectedMark", "img_collected.png", "", {x, -55},
+                    {0.83f, 0.91f}, kContentZ, 0);
+}
 
 const NodeRow<DailyBonus> kRows[] = {
     {.slot = &B::dailyIcon,
@@ -54,142 +65,43 @@ const NodeRow<DailyBonus> kRows[] = {
      .scale = {0, 0},
      .z = 2014,
      .opacity = 0},
-    {.slot = &B::rewardPanel,
-     .name = "rewardPanel",
-     .file = "bg_notify.png",
-     .at = {0, 10},
-     .scale = {0, 0},
-     .z = kPanelZ,
-     .visible = false},
-    panelPiece(&B::rewardTitle, "rewardTitle", "fonts/UYellowFont.fnt", "Daily Bonus Reward",
-               {0, 175}, {1, 1}),
-    {.slot = &B::dayLabel,
-     .name = "dayLabel",
-     .file = kPink,
-     .text = "Day 1 ",
-     .at = {-370, 90},
-     .scale = {0.7f, 0.67f},
-     .z = kContentZ,
-     .visible = false,
-     .anchor = kLeftMiddle},
-    {.slot = &B::dayLabel,
-     .name = "dayLabel",
-     .file = kPink,
-     .text = "Day 2 ",
-     .at = {-216, 90},
-     .scale = {0.7f, 0.67f},
-     .z = kContentZ,
-     .visible = false,
-     .anchor = kLeftMiddle},
-    {.slot = &B::dayLabel,
-     .name = "dayLabel",
-     .file = kPink,
-     .text = "Day 3 ",
-     .at = {-56, 90},
-     .scale = {0.7f, 0.7f},
-     .z = kContentZ,
-     .visible = false,
-     .anchor = kLeftMiddle},
-    {.slot = &B::dayLabel,
-     .name = "dayLabel",
-     .file = kPink,
-     .text = "Day 4 ",
-     .at = {104, 90},
-     .scale = {0.7f, 0.7f},
-     .z = kContentZ,
-     .visible = false,
-     .anchor = kLeftMiddle},
-    {.slot = &B::dayLabel,
-     .name = "dayLabel",
-     .file = kPink,
-     .text = "Day 5 ",
-     .at = {264, 90},
-     .scale = {0.7f, 0.7f},
-     .z = kContentZ,
-     .visible = false,
-     .anchor = kLeftMiddle},
-    panelPiece(&B::dayGemPicture, "dayGemPicture", "img_shopGem3.png", "", {-320, -10},
-               {1.2f, 1.2f}),
-    panelPiece(&B::dayGemPicture, "dayGemPicture", "img_shopGem3.png", "", {-160, -10},
-               {1.2f, 1.2f}),
-    panelPiece(&B::dayGemPicture, "dayGemPicture", "img_shopGem3.png", "", {0, -10}, {1.2f, 1.2f}),
-    panelPiece(&B::dayGemPicture, "dayGemPicture", "img_shopGem3.png", "", {160, -10},
-               {1.2f, 1.2f}),
-    panelPiece(&B::dayGemPicture, "dayGemPicture", "img_shopGem3.png", "", {320, -10},
-               {1.2f, 1.2f}),
-    panelPiece(&B::dayAmountLabel, "dayAmountLabel", kGreen, "100", {-340, 35}, {0.7f, 0.7f}),
-    panelPiece(&B::dayAmountLabel, "dayAmountLabel", kGreen, "100", {-180, 35}, {0.7f, 0.7f}),
-    panelPiece(&B::dayAmountLabel, "dayAmountLabel", kGreen, "100", {-20, 35}, {0.7f, 0.7f}),
-    panelPiece(&B::dayAmountLabel, "dayAmountLabel", kGreen, "100", {140, 35}, {0.7f, 0.7f}),
-    panelPiece(&B::dayAmountLabel, "dayAmountLabel", kGreen, "100", {300, 35}, {0.7f, 0.7f}),
-    panelPiece(&B::dayGemIcon, "dayGemIcon", "icon_gem.png", "", {-280, 38}, {0.7f, 0.7f}),
-    panelPiece(&B::dayGemIcon, "dayGemIcon", "icon_gem.png", "", {-120, 38}, {0.7f, 0.7f}),
-    panelPiece(&B::dayGemIcon, "dayGemIcon", "icon_gem.png", "", {40, 38}, {0.7f, 0.7f}),
-    panelPiece(&B::dayGemIcon, "dayGemIcon", "icon_gem.png", "", {200, 38}, {0.7f, 0.7f}),
-    panelPiece(&B::dayGemIcon, "dayGemIcon", "icon_gem.png", "", {360, 38}, {0.7f, 0.7f}),
-    {.slot = &B::collectButton,
-     .name = "collectButton",
-     .file = "img_collect.png",
-     .at = {-320, -105},
-     .scale = {0.92f, 0.7f},
-     .parent = &B::popupMenu,
-     .visible = false,
-     .onClick = &B::collecClick},
-    {.slot = &B::collectedMark,
-     .name = "collectedMark",
-     .file = "img_collected.png",
-     .at = {-320, -55},
-     .scale = {0.83f, 0.91f},
-     .z = kContentZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &B::collectedMark,
-     .name = "collectedMark",
-     .file = "img_collected.png",
-     .at = {-160, -55},
-     .scale = {0.83f, 0.91f},
-     .z = kContentZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &B::collectedMark,
-     .name = "collectedMark",
-     .file = "img_collected.png",
-     .at = {0, -55},
-     .scale = {0.83f, 0.91f},
-     .z = kContentZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &B::collectedMark,
-     .name = "collectedMark",
-     .file = "img_collected.png",
-     .at = {160, -55},
-     .scale = {0.83f, 0.91f},
-     .z = kContentZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &B::claimCard,
-     .name = "claimCard",
-     .file = "bg_notify.png",
-     .at = {0, 10},
-     .scale = {0, 0},
-     .z = kPanelZ,
-     .visible = false},
-    panelPiece(&B::claimGemIcon, "claimGemIcon", "icon_gem.png", "", {60, 4}, {1, 1}),
-    panelPiece(&B::claimAmountLabel, "claimAmountLabel", kGreen, "+100", {-30, 0}, {1, 1}),
-    {.slot = &B::claimOkButton,
-     .name = "claimOkButton",
-     .file = "bt_ok.png",
-     .at = {110, -90},
-     .scale = {0.8f, 0.8f},
-     .parent = &B::popupMenu,
-     .visible = false,
-     .onClick = &B::closeCollectClick},
+    piece<B>(&B::rewardPanel, "rewardPanel", "bg_notify.png", "", {0, 10}, {0, 0}, kPanelZ),
+    piece<B>(&B::rewardTitle, "rewardTitle", "fonts/UYellowFont.fnt", "Daily Bonus Reward",
+             {0, 175}, {1, 1}, kContentZ),
+    day("Day 1 ", -370, 0.67f),
+    day("Day 2 ", -216, 0.67f),
+    day("Day 3 ", -56, 0.7f),
+    day("Day 4 ", 104, 0.7f),
+    day("Day 5 ", 264, 0.7f),
+    gemPicture(-320),
+    gemPicture(-160),
+    gemPicture(0),
+    gemPicture(160),
+    gemPicture(320),
+    amount(-320),
+    amount(-160),
+    amount(0),
+    amount(160),
+    amount(320),
+    gemIcon(-320),
+    gemIcon(-160),
+    gemIcon(0),
+    gemIcon(160),
+    gemIcon(320),
+    home_popup::button<B>(&B::collectButton, "collectButton", "img_collect.png", {-320, -105},
+                          {0.92f, 0.7f}, &B::collecClick),
+    mark(-320),
+    mark(-160),
+    mark(0),
+    mark(160),
+    piece<B>(&B::claimCard, "claimCard", "bg_notify.png", "", {0, 10}, {0, 0}, kPanelZ),
+    piece<B>(&B::claimGemIcon, "claimGemIcon", "icon_gem.png", "", {60, 4}, {1, 1}, kContentZ),
+    piece<B>(&B::claimAmountLabel, "claimAmountLabel", kGreen, "+100", {-30, 0}, {1, 1}, kContentZ),
+    home_popup::button<B>(&B::claimOkButton, "claimOkButton", "bt_ok.png", {110, -90}, {0.8f, 0.8f},
+                          &B::closeCollectClick),
 };
 
-eng::Action* scaleIn(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
+using home_popup::scaleIn;
 }  // namespace
 
 void DailyBonus::createReward() {

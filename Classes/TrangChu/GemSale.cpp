@@ -8,6 +8,7 @@
 #include "ItemGenerator/ItemGenerator.h"
 #include "QuangCao/QuangCao.h"
 #include "TrangChu/DayRules.h"
+#include "TrangChu/HomePopupRows.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
@@ -88,54 +89,29 @@ constexpr const char* kRed = "fonts/URedFont.fnt";
 constexpr const char* kWhite = "fonts/UWhiteFont.fnt";
 
 using G = GemSale;
-// A node of the panel, hidden until the panel has opened.
+// A node of the panel at the panel's z, hidden until the panel has opened.
 constexpr NodeRow<GemSale> piece(NodeSlot<GemSale> slot, const char* name, const char* file,
                                  const char* text, eng::Vec2 at, eng::Vec2 scale,
                                  eng::Vec2 anchor = {0.5f, 0.5f}) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .text = text,
-            .at = at,
-            .scale = scale,
-            .z = kContentZ,
-            .visible = false,
-            .anchor = anchor};
+    return home_popup::piece<G>(slot, name, file, text, at, scale, kContentZ, 255, anchor);
 }
-
-constexpr NodeRow<GemSale> button(eng::MenuItemImage* GemSale::*slot, const char* name,
-                                  const char* file, eng::Vec2 at, eng::Vec2 scale,
-                                  void (GemSale::*onClick)()) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .at = at,
-            .scale = scale,
-            .parent = &G::popupMenu,
-            .visible = false,
-            .onClick = onClick};
-}
+using home_popup::button;
 
 const NodeRow<GemSale> kRows[] = {
-    {.slot = &G::offerBackdrop,
-     .name = "offerBackdrop",
-     .file = "bg_notify.png",
-     .at = {0, -10},
-     .scale = {0, 0},
-     .z = kPanelZ,
-     .visible = false},
-    button(&G::offerOkButton, "offerOkButton", "bt_ok.png", {110, -240}, {1.1f, 1.1f},
-           &G::okSpecClick),
-    button(&G::offerCancelButton, "offerCancelButton", "bt_cancel.png", {300, -240}, {1.1f, 1.1f},
-           &G::cancelSpecClick),
+    home_popup::piece<G>(&G::offerBackdrop, "offerBackdrop", "bg_notify.png", "", {0, -10}, {0, 0},
+                         kPanelZ),
+    button<G>(&G::offerOkButton, "offerOkButton", "bt_ok.png", {110, -240}, {1.1f, 1.1f},
+              &G::okSpecClick),
+    button<G>(&G::offerCancelButton, "offerCancelButton", "bt_cancel.png", {300, -240},
+              {1.1f, 1.1f}, &G::cancelSpecClick),
     piece(&G::saleBadgeBack, "saleBadgeBack", "bg_sale50.png", "", {340, 190}, {0.8f, 0.8f}),
     piece(&G::saleBadge, "saleBadge", "sale50.png", "", {340, 190}, {0.8f, 0.8f}),
     piece(&G::saleTitle, "saleTitle", "fonts/UComboFont.fnt", "Sales Offer ToDay", {0, 180},
           {1, 1}),
-    button(&G::offerNextButton, "offerNextButton", "arrow_right.png", {360, 185}, {1.1f, 1.3f},
-           &G::nextOfferClick),
-    button(&G::offerBackButton, "offerBackButton", "arrow_left.png", {-360, 185}, {1.1f, 1.3f},
-           &G::backOfferClick),
+    button<G>(&G::offerNextButton, "offerNextButton", "arrow_right.png", {360, 185}, {1.1f, 1.3f},
+              &G::nextOfferClick),
+    button<G>(&G::offerBackButton, "offerBackButton", "arrow_left.png", {-360, 185}, {1.1f, 1.3f},
+              &G::backOfferClick),
     piece(&G::salePicture, "salePicture", "PinkArmor4Sao.png", "", {-230, -5}, {1.2f, 1.2f}),
     piece(&G::saleCountLabel, "saleCountLabel", kGreen, "x1", {-200, 40}, {0.85f, 0.85f},
           kRightMiddle),
@@ -157,15 +133,8 @@ const NodeRow<GemSale> kRows[] = {
     piece(&G::salePlus, "salePlus", kGreen, "+", {-120, 0}, {1.5f, 1.5f}),
 };
 
-eng::Action* scaleIn(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
-
-void showButton(eng::MenuItemImage* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
-}
+using home_popup::scaleIn;
+using home_popup::showButton;
 }  // namespace
 
 void GemSale::createSale() {

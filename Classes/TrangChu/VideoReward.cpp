@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "QuangCao/QuangCao.h"
+#include "TrangChu/HomePopupRows.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
@@ -43,32 +44,13 @@ constexpr AmountTier kAmountTiers[] = {
 constexpr bool kPaysGems[] = {false, true, false, true, false};
 
 using V = VideoReward;
+// A node of the panel, hidden until the panel has opened.
 constexpr NodeRow<VideoReward> node(NodeSlot<VideoReward> slot, const char* name, const char* file,
                                     const char* text, eng::Vec2 at, eng::Vec2 scale,
                                     int z = kPanelZ, int opacity = 255) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .text = text,
-            .at = at,
-            .scale = scale,
-            .z = z,
-            .visible = false,
-            .opacity = opacity};
+    return home_popup::piece<V>(slot, name, file, text, at, scale, z, opacity);
 }
-
-constexpr NodeRow<VideoReward> button(NodeSlot<VideoReward> slot, const char* name,
-                                      const char* file, eng::Vec2 at, eng::Vec2 scale,
-                                      void (VideoReward::*onClick)()) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .at = at,
-            .scale = scale,
-            .parent = &V::popupMenu,
-            .visible = false,
-            .onClick = onClick};
-}
+using home_popup::button;
 
 constexpr eng::Vec2 kDot{0.4f, 0.4f};
 constexpr eng::Vec2 kMilestone{0.75f, 0.75f};
@@ -103,22 +85,22 @@ const NodeRow<VideoReward> kRows[] = {
     node(&V::videoDot, "videoDot", kDotOff, "", {82, 7}, kDot),
     node(&V::videoDot, "videoDot", kDotOff, "", {232, 7}, kDot),
     node(&V::videoDot, "videoDot", kDotOff, "", {382, 7}, kDot),
-    button(&V::milestoneButton, "milestoneButton", "img_shopHonor2.png", {-220, 75}, kMilestone,
-           &V::videoReward1Click),
-    button(&V::milestoneButton, "milestoneButton", "img_shopGem2.png", {-70, 75}, kMilestone,
-           &V::videoReward2Click),
-    button(&V::milestoneButton, "milestoneButton", "img_shopHonor3.png", {80, 75}, kMilestone,
-           &V::videoReward3Click),
-    button(&V::milestoneButton, "milestoneButton", "img_shopGem4.png", {230, 75}, kMilestone,
-           &V::videoReward4Click),
-    button(&V::milestoneButton, "milestoneButton", "img_shopHonor4.png", {380, 75}, kMilestone,
-           &V::videoReward5Click),
-    button(&V::videoWatchButton, "videoWatchButton", "bt_blank.png", {150, -220}, {1.5f, 1.4f},
-           &V::watchVideoClick),
+    button<V>(&V::milestoneButton, "milestoneButton", "img_shopHonor2.png", {-220, 75}, kMilestone,
+              &V::videoReward1Click),
+    button<V>(&V::milestoneButton, "milestoneButton", "img_shopGem2.png", {-70, 75}, kMilestone,
+              &V::videoReward2Click),
+    button<V>(&V::milestoneButton, "milestoneButton", "img_shopHonor3.png", {80, 75}, kMilestone,
+              &V::videoReward3Click),
+    button<V>(&V::milestoneButton, "milestoneButton", "img_shopGem4.png", {230, 75}, kMilestone,
+              &V::videoReward4Click),
+    button<V>(&V::milestoneButton, "milestoneButton", "img_shopHonor4.png", {380, 75}, kMilestone,
+              &V::videoReward5Click),
+    button<V>(&V::videoWatchButton, "videoWatchButton", "bt_blank.png", {150, -220}, {1.5f, 1.4f},
+              &V::watchVideoClick),
     node(&V::videoWatchLabel, "videoWatchLabel", kYellow, "Watch Video", {150, -220}, kTextScale,
          kTextZ),
-    button(&V::videoCancelButton, "videoCancelButton", "bt_blank.png", {380, -220}, {1.4f, 1.4f},
-           &V::cancelWatchClick),
+    button<V>(&V::videoCancelButton, "videoCancelButton", "bt_blank.png", {380, -220}, {1.4f, 1.4f},
+              &V::cancelWatchClick),
     node(&V::videoCancelLabel, "videoCancelLabel", kYellow, "Cancel", {380, -220}, kTextScale,
          kTextZ),
     node(&V::milestoneAmountLabel, "milestoneAmountLabel", kCombo, "x500", {-220, 45}, kTextScale,
@@ -160,15 +142,8 @@ const NodeRow<VideoReward> kRows[] = {
     node(&V::milestoneGlow, "milestoneGlow", "img_effReward.png", "", {380, 75}, {0, 0}, kTextZ, 0),
 };
 
-eng::Action* scaleIn(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
-
-void showButton(eng::MenuItemImage* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
-}
+using home_popup::scaleIn;
+using home_popup::showButton;
 
 // Each list of the panel, shown or hidden together.
 template <class Node>
