@@ -11,6 +11,7 @@
 #include "TrangChu/HomeMenu.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
@@ -44,8 +45,6 @@ struct HomeMenu::ModeRoad {
 
 namespace {
 constexpr int kNoMode = -1;
-// The tutorial step at which hero selection points at a hero to pick.
-constexpr int kTutorialPickHero = 5;
 using M = HomeMenu;
 using Road = HomeMenu::ModeRoad;
 
@@ -56,7 +55,7 @@ void leaveForInventory(TrangChu&) {
 // Hero selection in the hero mode; the tutorial moves on to picking a hero.
 void leaveForHeroes(TrangChu& home) {
     GameSettings().set(kUserIsCharacter, true);
-    if (home.tutorialRunning()) home.setTutorialStep(kTutorialPickHero);
+    if (home.tutorialRunning()) home.setTutorialStep(TutorialPickHero);
 }
 
 void leaveForShop(TrangChu&) {

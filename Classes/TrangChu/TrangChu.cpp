@@ -11,11 +11,14 @@
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
 #include "common/TimeStamps.h"
+#include "common/TutorialSteps.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
 
 namespace {
 constexpr const char* kMusic = "BgSound.mp3";
+// The step before the first battle; its lessons (1 to 3) are the battle's own.
+constexpr int kFirstBattleStep = 1;
 
 using H = TrangChu;
 const NodeRow<TrangChu> kDimmerRows[] = {
@@ -137,6 +140,10 @@ void TrangChu::mainMenuArrived() {
     if (!firstEntry) return;
     firstEntry = false;
     dailyBonus.starBegin();
+}
+
+bool TrangChu::tutorialRunning() const {
+    return tutorialStep == kFirstBattleStep || tutorialStep >= TutorialBackHome;
 }
 
 void TrangChu::setTutorialStep(int step) {

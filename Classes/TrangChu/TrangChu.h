@@ -51,8 +51,8 @@ class TrangChu : public eng::Scene, public eng::RateListener {
     // The last step of the main menu's coming in: the tutorial overlay, or once per visit the
     // daily bonus.
     void mainMenuArrived();
-    // Steps 1 and above 3: the first battle still to come, and the steps after it.
-    bool tutorialRunning() const { return tutorialStep == 1 || tutorialStep > 3; }
+    // The first battle still to come, or the steps that lead on from it.
+    bool tutorialRunning() const;
     void setTutorialStep(int step);
     void setMode(int mode);
     // Balances change with the setting at once, saturating at the int range.
