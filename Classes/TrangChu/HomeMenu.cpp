@@ -122,6 +122,13 @@ constexpr NodeRow<HomeMenu> button(eng::MenuItemImage* HomeMenu::*slot, const ch
             .onClick = onClick};
 }
 
+// The main menu's buttons, the notice's and the popups' containers, at the scene origin.
+const NodeRow<HomeMenu> kMenuRows[] = {
+    {.slot = &M::mainMenu, .name = "mainMenu", .file = "", .at = {0, 0}, .z = 100},
+    {.slot = &M::noticeMenu, .name = "noticeMenu", .file = "", .at = {0, 0}, .z = 1100},
+    {.slot = &M::popupMenu, .name = "popupMenu", .file = "", .at = {0, 0}, .z = 2000},
+};
+
 const NodeRow<HomeMenu> kButtonRows[] = {
     button(&M::mapButton, "mapButton", "bt_map.png", {0, -5}, {0.95f, 0.97f}, &M::mapClick),
     button(&M::bossButton, "bossButton", "bt_boss.png", {-325, -5}, {0.95f, 0.95f}, &M::bossClick),
@@ -162,13 +169,6 @@ void setShown(eng::Node* node, bool shown) {
     node->setVisible(shown);
 }
 
-eng::Menu* addMenu(eng::Node& screen, const char* name, int z) {
-    eng::Menu* menu = eng::Menu::create();
-    menu->setPosition({0, 0});
-    screen.addChild(menu, z, name);
-    return menu;
-}
-
 // Stops what still runs on a piece, fades it out and hides it.
 void park(eng::Node* piece, eng::Vec2 at) {
     piece->stopAllActions();
@@ -192,9 +192,7 @@ void HomeMenu::createDecorations() {
 }
 
 void HomeMenu::createMenu() {
-    mainMenu = addMenu(home, "mainMenu", 100);
-    noticeMenu = addMenu(home, "noticeMenu", 1100);
-    popupMenu = addMenu(home, "popupMenu", 2000);
+    buildNodeRows<HomeMenu>(*this, kMenuRows, home);
     buildNodeRows<HomeMenu>(*this, kButtonRows, home);
     for (eng::MenuItemImage* HomeMenu::*b : kEnableOrder) (this->*b)->setEnabled(false);
 }
