@@ -4,6 +4,7 @@
 // walks under them. Its nodes are its own; the other parts ask it to show or hide them.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,31 @@ class BattleControls : public BattlePart {
     void scheduleActionBarHide(NhanVat* hero);
     // The power sprite's cover stops blinking and is cleared.
     void clearCoolDown();
+
+    // --- looks the skill buttons, the energy skills and the tutorial ask of these controls -----
+    // The power sprite's cover blinks for ever: the power sprite opens the form menu.
+    void blinkCoolDown();
+    // The cover stops and is hidden at once, or fades out over seconds.
+    void hideCoolDown();
+    void fadeOutCoolDown(double seconds);
+    // The power sprite fades out over seconds (at once for 0) and is hidden.
+    void hidePower(double seconds);
+    // The form menu takes the power sprite's place: it settles to full size, then fades away.
+    void putAwayPower();
+    // The power sprite is shown and, a moment later, fades to the buttons' opacity; then `then`.
+    void restorePower(std::function<void()> then);
+    // The power sprite fades back to the buttons' opacity and is then shown.
+    void fadeBackPower();
+    // The power sprite grows in, shown and opaque, for the power lesson.
+    void growPower();
+    // The pad grows to its place; the attack button grows in; it is shown, enabled or not.
+    void growPad();
+    void growAttackButton();
+    void showAttackButton(bool enabled);
+    // Marks 1 to n of the chain are shown, the last one as the combo's mark.
+    void markCombo(int n);
+    // The first count marks of the chain are hidden.
+    void hideMarks(int count);
 
     // Opacity given to the visible battle buttons.
     float buttonOpacity = 255;

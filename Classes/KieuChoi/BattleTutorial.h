@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KieuChoi/BattlePart.h"
+#include "engine/ui/Menu.h"
 
 class BattleTutorial : public BattlePart {
   public:
@@ -15,4 +16,10 @@ class BattleTutorial : public BattlePart {
     // An armed prompt opens the next lesson five seconds later.
     void advancePrompt(float dt);
     void StartTutorial(int lesson);
+    // A power press during the skill lessons takes the skip button away with a short fade, when
+    // it is shown; false when there was none to take.
+    bool hideSkipButton();
+
+    // Nodes, each named after its member; null until the tutorial starts.
+    eng::MenuItemImage* skipButton = nullptr;
 };

@@ -1,6 +1,7 @@
 // The controls' nodes, built once with the HUD: the attack button, the pad, the power and defend
 // sprites, the chain marks and the not-enough-Ki notice; how they come in when the fight opens
 // and how they dim while the hero walks under them.
+#include <algorithm>
 #include <cmath>
 
 #include "KieuChoi/HudLayout.h"
@@ -58,6 +59,15 @@ constexpr float kDimmedOpacity = 100;
 constexpr float kFullOpacity = 255;
 constexpr double kActionBarHideDelay = 0.5;
 
+constexpr double kCoolDownBlink = 0.25;
+constexpr double kPowerBackDelay = 0.1;
+constexpr double kPowerBackFade = 0.1;
+constexpr double kPowerSettle = 0.05;
+constexpr double kPowerAway = 0.1;
+// The combo's own mark among the chain marks: its picture and scale.
+constexpr const char* kComboMark = "C.png";
+constexpr float kComboMarkScale = 0.56f;
+
 eng::Action* growTo(float k) {
     const eng::Vec2 s = eng::designScale(k, k);
     return eng::scaleTo(kControlsSeconds, s.x, s.y);
@@ -79,9 +89,8 @@ std::span<const NodeRow<BattleControls>> BattleControls::noticeRows() {
 }
 
 void BattleControls::bringInPad() {
-    padBase->runAction(growTo(0.7f));
-    padKnob->runAction(growTo(1));
-    attackButton->runAction(growTo(1));
+    growPad();
+    growAttackButton();
 }
 
 void BattleControls::bringInPowerAndDefend() {
@@ -115,4 +124,85 @@ void BattleControls::clearCoolDown() {
     if (!coolDownSprite || coolDownSprite->getOpacity() == 0) return;
     coolDownSprite->stopAllActions();
     coolDownSprite->setOpacity(0);
+}
+
+void BattleControls::blinkCoolDown() {
+    coolDownSprite->stopAllActions();
+    coolDownSprite->setVisible(true);
+    coolDownSprite->runAction(
+        eng::repeatForever(eng::sequence(eng::fadeIn(kCoolDownBlink), eng::fadeOut(kCoolDownBlink))));
+}
+
+void BattleControls::hideCoolDown() {
+    coolDownSprite->stopAllActions();
+    coolDownSprite->setVisible(false);
+}
+
+void BattleControls::fadeOutCoolDown(double seconds) {
+    coolDownSprite->stopAllActions();
+    coolDownSprite->runAction(eng::fadeTo(seconds, 0));
+}
+
+void BattleControls::hidePower(double seconds) {
+    if (seconds <= 0) {
+        powerSprite->setVisible(false);
+        return;
+    }
+    powerSprite->runAction(eng::sequence(eng::fadeTo(seconds, 0), eng::hide()));
+}
+
+void BattleControls::putAwayPower() {
+    powerSprite->stopAllActions();
+    const eng::Vec2 full = eng::designScale(1, 1);
+    powerSprite->runAction(eng::sequence(eng::scaleTo(kPowerSettle, full.x, full.y),
+                                         eng::fadeTo(kPowerAway, 0), eng::hide()));
+}
+
+void BattleControls::restorePower(std::function<void()> then) {
+    powerSprite->setVisible(true);
+    powerSprite->runAction(eng::sequence(
+        eng::delay(kPowerBackDelay),
+        eng::fadeTo(kPowerBackFade, static_cast<int>(buttonOpacity)), eng::call([then] {
+            if (then) then();
+        })));
+}
+
+void BattleControls::fadeBackPower() {
+    powerSprite->runAction(
+        eng::sequence(eng::fadeTo(kPowerBackFade, static_cast<int>(buttonOpacity)), eng::show()));
+}
+
+void BattleControls::growPower() {
+    powerSprite->runAction(growTo(1));
+    powerSprite->setVisible(true);
+    powerSprite->setOpacity(255);
+}
+
+void BattleControls::growPad() {
+    padBase->runAction(growTo(0.7f));
+    padKnob->runAction(growTo(1));
+}
+
+void BattleControls::growAttackButton() {
+    attackButton->runAction(growTo(1));
+}
+
+void BattleControls::showAttackButton(bool enabled) {
+    attackButton->setVisible(true);
+    attackButton->setEnabled(enabled);
+}
+
+void BattleControls::markCombo(int n) {
+    const int marks = std::min(n, static_cast<int>(comboStepMarks.size()));
+    for (int i = 0; i < marks; ++i) comboStepMarks[static_cast<size_t>(i)]->setVisible(true);
+    if (marks <= 0) return;
+    eng::Sprite* last = comboStepMarks[static_cast<size_t>(marks - 1)];
+    last->setTexture(kComboMark);
+    const eng::Vec2 k = eng::designScale(kComboMarkScale, kComboMarkScale);
+    last->setScale(k.x, k.y);
+}
+
+void BattleControls::hideMarks(int count) {
+    const int marks = std::min(count, static_cast<int>(comboStepMarks.size()));
+    for (int i = 0; i < marks; ++i) comboStepMarks[static_cast<size_t>(i)]->setVisible(false);
 }

@@ -2,11 +2,13 @@
 // opens by itself. For now a lesson that opens shows nothing; the lessons come with the
 // tutorial.
 #include "KieuChoi/KieuChoi.h"
+#include "engine/actions/NodeActions.h"
 
 namespace {
 
 constexpr float kTutorialArmed = 0.1f;
 constexpr float kTutorialPrompt = 5;
+constexpr double kSkipFadeOnPower = 0.2;
 
 // The tutorial prompts the loop starts by itself: the step that arms one, the step it leaves
 // and the lesson it opens.
@@ -41,3 +43,10 @@ void BattleTutorial::advancePrompt(float dt) {
 }
 
 void BattleTutorial::StartTutorial(int) {}
+
+bool BattleTutorial::hideSkipButton() {
+    if (!skipButton || !skipButton->isVisible()) return false;
+    skipButton->setVisible(false);
+    skipButton->runAction(eng::fadeOut(kSkipFadeOnPower));
+    return true;
+}
