@@ -45,6 +45,9 @@ class Node : public Object {
     Node* getChildByTag(int tag) const;
     // The scene at the root of this node's tree, if any.
     Node* getRoot();
+    // Nodes this one keeps and drives although they are parented elsewhere for drawing (a
+    // figure's bars on a HUD layer). Lookups by path reach them as if they were its children.
+    virtual std::vector<Node*> attachedNodes() const { return {}; }
 
     // --- properties --------------------------------------------------------------------------
     void setName(const std::string& name) { name_ = name; }

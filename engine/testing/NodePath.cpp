@@ -44,6 +44,8 @@ std::vector<Node*> stepFrom(const std::vector<Node*>& from, const NodePath::Step
         }
         for (Node* child : node->getChildren())
             if (child->getName() == step.name) found.push_back(child);
+        for (Node* attached : node->attachedNodes())
+            if (attached->getName() == step.name) found.push_back(attached);
     }
     std::unordered_set<Node*> seen;
     std::vector<Node*> unique;

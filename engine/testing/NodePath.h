@@ -1,6 +1,7 @@
 // Finding nodes of the running scene by name path, for tests and the scenario runner:
 // "a/b" walks direct children by name, "//name" matches at any depth below the path so far
-// ("//fightButton", "//mainMenu//closeButton"); "name[i]" is simply part of the name.
+// ("//fightButton", "//mainMenu//closeButton"); "name[i]" is simply part of the name. A step
+// "a/b" also reaches the nodes that a keeps attached though they are drawn elsewhere.
 #pragma once
 
 #include <optional>

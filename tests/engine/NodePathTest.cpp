@@ -17,6 +17,14 @@ class GameLayer : public eng::Layer {
     const char* typeName() const override { return "GameLayer"; }
 };
 
+// A figure whose bar is drawn on another layer but belongs to it.
+class Figure : public eng::Node {
+  public:
+    static Figure* create() { return eng::create<Figure>(); }
+    std::vector<eng::Node*> attachedNodes() const override { return {bar}; }
+    eng::Node* bar = nullptr;
+};
+
 }  // namespace
 
 namespace eng::testing {
@@ -110,6 +118,21 @@ TEST_F(NodePathTest, HiddenNodesAreFoundAndDroppedOnesAreNot) {
     EXPECT_EQ(findNode("mainMenu/closeButton").node, mainClose);
     popupClose->removeFromParent();
     EXPECT_EQ(findNode("popup/closeButton").node, nullptr);
+}
+
+TEST_F(NodePathTest, AStepReachesWhatANodeKeepsAttachedWhereverItIsDrawn) {
+    Node* hud = add(scene(), "hud");
+    Figure* figures[2];
+    for (int i = 0; i < 2; ++i) {
+        figures[i] = Figure::create();
+        scene()->addChild(figures[i], 0, "figures[" + std::to_string(i) + "]");
+        figures[i]->bar = add(hud, "hpBar");
+    }
+    EXPECT_EQ(findNode("figures[1]/hpBar").node, figures[1]->bar);
+    EXPECT_EQ(findNode("//figures[0]/hpBar").node, figures[0]->bar);
+    // Below the layer that draws them the two bars still share one name.
+    EXPECT_EQ(findNode("//hpBar").matches, 2);
+    EXPECT_EQ(findNode("hud/hpBar").matches, 2);
 }
 
 TEST(NodePathSyntax, RejectsEmptyNamesAndALeadingSingleSlash) {
