@@ -51,6 +51,13 @@ NhanVat::NhanVat() = default;
 
 NhanVat::~NhanVat() = default;
 
+std::vector<eng::Node*> NhanVat::attachedNodes() const {
+    std::vector<eng::Node*> out = effects.nodes();
+    const std::vector<eng::Node*> pieces = hud.nodes();
+    out.insert(out.end(), pieces.begin(), pieces.end());
+    return out;
+}
+
 void NhanVat::onEnter() {
     eng::Node::onEnter();
 }

@@ -3,6 +3,8 @@
 // The fighter creates them detached; the battles add them to their own layers and place them.
 #pragma once
 
+#include <vector>
+
 #include "engine/actions/Action.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Animation.h"
@@ -14,6 +16,8 @@ class FighterEffects {
     // Creates every effect node but the mini ball (its picture comes with the charge ball's
     // variant) and builds the fixed frame animations; dust faces the given facing.
     void build(int facing);
+    // Every effect node that has been built, in member order.
+    std::vector<eng::Node*> nodes() const;
 
     // Nodes, each named after its member.
     eng::Ref<eng::Sprite> chargeBallSprite;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Label.h"
@@ -15,6 +16,8 @@ class FighterHud {
     // Creates every piece: the portrait of iconKey, the HP label at maxHp, and the HP and Ki
     // bars draining to the hero's side (heroSide) or mirrored to the enemy's.
     void build(const std::string& iconKey, bool heroSide, float maxHp);
+    // Every piece that has been built, in member order.
+    std::vector<eng::Node*> nodes() const;
 
     // Nodes, each named after its member.
     eng::Ref<eng::Sprite> barPanelSprite;

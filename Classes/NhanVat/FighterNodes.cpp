@@ -156,3 +156,32 @@ void FighterHud::build(const std::string& iconKey, bool heroSide, float maxHp) {
     comboBar->setMidpoint({1, 0});
     comboBar->setPercentage(0);
 }
+
+std::vector<eng::Node*> FighterEffects::nodes() const {
+    std::vector<eng::Node*> out;
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(chargeBallSprite), static_cast<eng::Node*>(waveSprite),
+          static_cast<eng::Node*>(energyBallSprite), static_cast<eng::Node*>(shadowSprite),
+          static_cast<eng::Node*>(auraSprite), static_cast<eng::Node*>(kiGlowSprite),
+          static_cast<eng::Node*>(powerSparkSprite), static_cast<eng::Node*>(defEffectSprite),
+          static_cast<eng::Node*>(waveHitSprite), static_cast<eng::Node*>(fightEffectSprite),
+          static_cast<eng::Node*>(hitLabel), static_cast<eng::Node*>(walkDustSprite),
+          static_cast<eng::Node*>(runDustSprite), static_cast<eng::Node*>(skillTitleSprite),
+          static_cast<eng::Node*>(skillTitleLabel), static_cast<eng::Node*>(flashSprite)})
+        if (node) out.push_back(node);
+    return out;
+}
+
+std::vector<eng::Node*> FighterHud::nodes() const {
+    std::vector<eng::Node*> out;
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(barPanelSprite), static_cast<eng::Node*>(iconFrameSprite),
+          static_cast<eng::Node*>(iconSprite), static_cast<eng::Node*>(hpTrackSprite),
+          static_cast<eng::Node*>(kiTrackSprite), static_cast<eng::Node*>(kiWarnSprite),
+          static_cast<eng::Node*>(hpBar), static_cast<eng::Node*>(hpTrailBar),
+          static_cast<eng::Node*>(kiBar), static_cast<eng::Node*>(kiTrailBar),
+          static_cast<eng::Node*>(comboBar), static_cast<eng::Node*>(hpLabel),
+          static_cast<eng::Node*>(comboTrackSprite)})
+        if (node) out.push_back(node);
+    return out;
+}

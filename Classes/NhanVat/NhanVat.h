@@ -121,6 +121,9 @@ class NhanVat : public eng::Node {
     // The set-up: the fighter of a copy of hero at position, on the enemy side when isEnemy.
     bool init(DataHero hero, eng::Vec2 position, bool isEnemy);
     const char* typeName() const override { return "NhanVat"; }
+    // The effect nodes and HUD pieces, wherever the battle parents them, so that a path through
+    // the fighter reaches its own.
+    std::vector<eng::Node*> attachedNodes() const override;
 
     // --- accessors, in member order: plain reads and writes of the state and the effects ---
     // clang-format off
