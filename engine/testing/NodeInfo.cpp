@@ -4,6 +4,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
@@ -22,14 +23,20 @@ std::string shortNumber(double value) {
 
 void dumpNode(const Node* node, int depth, std::ostream& out) {
     const Vec2 at = designOffsetOf(node);
+    const Vec2 scale = designScaleOf(node);
     out << std::string(static_cast<size_t>(depth) * 2, ' ')
         << (node->getName().empty() ? "-" : node->getName()) << " (" << node->typeName() << ") "
         << (node->isVisible() ? "shown" : "hidden") << " opacity " << node->getOpacity() << " at ("
-        << shortNumber(at.x) << ", " << shortNumber(at.y) << ") z " << node->getLocalZOrder();
+        << shortNumber(at.x) << ", " << shortNumber(at.y) << ") z " << node->getLocalZOrder()
+        << " scale (" << shortNumber(scale.x) << ", " << shortNumber(scale.y) << ")";
     if (auto text = textOf(node))
         out << " text " << quoted(*text);
     else if (auto picture = pictureOf(node))
         out << " picture " << quoted(*picture);
+    if (auto percent = percentOf(node)) out << " percent " << shortNumber(*percent);
+    if (auto shown = skeletonOf(node))
+        out << " model " << quoted(shown->model) << " skin " << quoted(shown->skin) << " animation "
+            << quoted(shown->animation);
     out << "\n";
     for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
 }
@@ -58,6 +65,17 @@ std::optional<bool> enabledOf(const Node* node) {
     if (auto item = dynamic_cast<const MenuItemImage*>(node)) return item->isEnabled();
     if (auto widget = dynamic_cast<const Widget*>(node)) return widget->isEnabled();
     return std::nullopt;
+}
+
+std::optional<float> percentOf(const Node* node) {
+    if (auto bar = dynamic_cast<const ProgressBar*>(node)) return bar->getPercentage();
+    return std::nullopt;
+}
+
+std::optional<SkeletonShown> skeletonOf(const Node* node) {
+    auto skeleton = dynamic_cast<const SkeletonNode*>(node);
+    if (!skeleton) return std::nullopt;
+    return SkeletonShown{skeleton->modelName(), skeleton->getSkin(), skeleton->getCurrentClip(0)};
 }
 
 std::string quoted(const std::string& text) {
@@ -90,6 +108,12 @@ Vec2 designOffsetOf(const Node* node) {
     const Vec2 centre = director->visibleOrigin() + Vec2(visible.width / 2, visible.height / 2);
     return {(world.x - centre.x) * 1334.0f / visible.width,
             (world.y - centre.y) * 768.0f / visible.height};
+}
+
+Vec2 designScaleOf(const Node* node) {
+    const Size visible = Director::getInstance()->visibleSize();
+    return {node->getScaleX() * 1334.0f / visible.width,
+            node->getScaleY() * 768.0f / visible.height};
 }
 
 void dumpTree(const Node* root, std::ostream& out) {

@@ -23,10 +23,19 @@ std::optional<std::string> textOf(const Node* node);
 std::optional<std::string> fontOf(const Node* node);
 // A menu item's or widget's enabled flag.
 std::optional<bool> enabledOf(const Node* node);
+// A progress bar's percentage.
+std::optional<float> percentOf(const Node* node);
+// What a skeleton shows: its model, its skin and the clip current on track 0.
+struct SkeletonShown {
+    std::string model, skin, animation;
+};
+std::optional<SkeletonShown> skeletonOf(const Node* node);
 
 // The node's position in the world as a design offset from the visible centre: the inverse
 // of designPoint.
 Vec2 designOffsetOf(const Node* node);
+// The node's own scale as a design scale pair: the inverse of designScale.
+Vec2 designScaleOf(const Node* node);
 
 // The text in double quotes as a script writes it: \" \\ and \n escaped, one line always.
 std::string quoted(const std::string& text);
@@ -36,7 +45,7 @@ constexpr size_t kMaxQuotedWord = 80;
 std::string quotedWord(const std::string& word);
 
 // One line per node, indented by depth: name, class, visibility, opacity, design offset, z,
-// and the picture or text.
+// design scale, the picture or text, a bar's percentage and what a skeleton shows.
 void dumpTree(const Node* root, std::ostream& out);
 
 }  // namespace eng::testing

@@ -14,6 +14,7 @@
 #include "engine/host/FakeHost.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
 #include "engine/services/Random.h"
@@ -326,7 +327,24 @@ TEST_F(ScenarioRunnerTest, EachTreeCheckPassesOnTheTruthAndSaysWhatItFoundOtherw
          "expected \"//nothing\" visible, got no node at \"//nothing\" (none at \"//nothing\")"},
         {"expect opacity titleLabel 255", "expect opacity //normalImage 255",
          "expected \"//normalImage\" at opacity 255, got \"//normalImage\" matches 4 nodes"},
+        {"expect scale mirroredSample -1 1", "expect scale mirroredSample 1",
+         "expected \"mirroredSample\" at scale (1, 1), got scale (-1, 1)"},
+        {"expect scale mover 1", "expect scale mover 1 0.99",
+         "expected \"mover\" at scale (1, 0.99), got scale (1, 1)"},
+        {"expect percent halfBar 50.4", "expect percent halfBar 49",
+         "expected \"halfBar\" at 49 percent, got 50 percent"},
+        {"expect percent halfBar 50", "expect percent mover 50",
+         "expected \"mover\" at 50 percent, got a Sprite without a percentage"},
+        {"expect model figure \"Hero\" \"H_S2\" \"Run_1\"", "expect model figure \"Hero\" \"H_S1\"",
+         "expected \"figure\" showing model \"Hero\" skin \"H_S1\", got model \"Hero\" skin "
+         "\"H_S2\""},
+        {"expect model figure \"Hero\"", "expect model mover \"Hero\"",
+         "expected \"mover\" showing model \"Hero\", got a Sprite without a model"},
     };
+    SkeletonNode* figure = SkeletonNode::create("Hero");
+    figure->setSkin("H_S2");
+    figure->setAnimation(0, "Run_1", true);
+    Director::getInstance()->runningScene()->addChild(figure, 0, "figure");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failing);
         EXPECT_EQ(run(std::string(c.passing) + "\n").exitCode(), 0) << output;
@@ -346,7 +364,7 @@ dump titleLabel
     EXPECT_EQ(
         output,
         R"(FAIL line 2: expected "titleLabel" with text "Say hi", got text "Say \"hi\"\n  twice"
-titleLabel (Label) shown opacity 255 at (0, 300) z 1 text "Say \"hi\"\n  twice"
+titleLabel (Label) shown opacity 255 at (0, 300) z 1 scale (1, 1) text "Say \"hi\"\n  twice"
 1 passed, 1 failed
 )");
 }
@@ -374,19 +392,30 @@ TEST_F(ScenarioRunnerTest, TheMoverIsWhereItsActionsSayAtEachTime) {
 TEST_F(ScenarioRunnerTest, DumpPrintsTheTreeOrASubtree) {
     ASSERT_EQ(run("dump menu/playButton\n").exitCode(), 0);
     EXPECT_EQ(output.substr(0, output.find('\n')),
-              "playButton (MenuItemImage) shown opacity 255 at (-300, 100) z 0 picture "
-              "\"demo/play.png\"");
+              "playButton (MenuItemImage) shown opacity 255 at (-300, 100) z 0 scale (1, 1) "
+              "picture \"demo/play.png\"");
     EXPECT_NE(output.find("\n  normalImage (Sprite) shown"), std::string::npos) << output;
     run("dump\n");
     EXPECT_EQ(output.substr(0, output.find('\n')),
-              "- (DemoScene) shown opacity 255 at (-667, -384) z 0");
-    EXPECT_NE(output.find("\n  secret (Sprite) hidden opacity 255 at (400, -200) z 2 picture "
-                          "\"demo/secret.png\"\n"),
+              "- (DemoScene) shown opacity 255 at (-667, -384) z 0 scale (1, 1)");
+    EXPECT_NE(output.find("\n  secret (Sprite) hidden opacity 255 at (400, -200) z 2 scale (1, 1) "
+                          "picture \"demo/secret.png\"\n"),
               std::string::npos)
         << output;
-    EXPECT_NE(output.find("\n  titleLabel (Label) shown opacity 255 at (0, 300) z 1 text "
-                          "\"Engine demo\"\n"),
+    EXPECT_NE(output.find("\n  titleLabel (Label) shown opacity 255 at (0, 300) z 1 scale (1, 1) "
+                          "text \"Engine demo\"\n"),
               std::string::npos);
+    EXPECT_NE(output.find("\n  halfBar (ProgressBar) shown opacity 255 at (-600, -170) z 3 scale "
+                          "(1, 1) picture \"demo/bar.png\" percent 50\n"),
+              std::string::npos)
+        << output;
+    SkeletonNode* figure = SkeletonNode::create("Hero");
+    figure->setAnimation(0, "Idle", true);
+    Director::getInstance()->runningScene()->addChild(figure, 0, "figure");
+    run("dump figure\n");
+    EXPECT_EQ(output.substr(0, output.find('\n')),
+              "figure (SkeletonNode) shown opacity 255 at (-667, -384) z 0 scale (1, 1) model "
+              "\"Hero\" skin \"\" animation \"Idle\"");
     EXPECT_EQ(run("dump //nothing\n").exitCode(), 1);
     EXPECT_EQ(output,
               "FAIL line 1: expected a node to dump at \"//nothing\", got no node at \"//nothing\" "

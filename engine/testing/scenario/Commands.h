@@ -71,5 +71,8 @@ void expectOpacity(Run& run, const std::vector<Argument>& args);
 void expectEnabled(Run& run, const std::vector<Argument>& args);
 void expectDisabled(Run& run, const std::vector<Argument>& args);
 void expectPosition(Run& run, const std::vector<Argument>& args);
+void expectScale(Run& run, const std::vector<Argument>& args);
+void expectPercent(Run& run, const std::vector<Argument>& args);
+void expectModel(Run& run, const std::vector<Argument>& args);
 
 }  // namespace eng::testing::scenario

@@ -44,6 +44,10 @@ void expectEnabledFlag(Run& run, const std::vector<Argument>& args, bool wanted)
     run.check(*enabled == wanted, expected, *enabled ? "enabled" : "disabled");
 }
 
+// Scales and percentages in scripts are short decimals; these absorb float rounding.
+constexpr double kScaleTolerance = 0.005;
+constexpr double kPercentTolerance = 0.5;
+
 std::string pair(double x, double y) {
     return format("(%g, %g)", x, y);
 }
@@ -114,6 +118,50 @@ void expectPosition(Run& run, const std::vector<Argument>& args) {
     const Vec2 at = designOffsetOf(node);
     const bool near = std::abs(at.x - x) <= tolerance && std::abs(at.y - y) <= tolerance;
     run.check(near, expected, pair(at.x, at.y));
+}
+
+// A design scale pair; one number stands for both axes.
+void expectScale(Run& run, const std::vector<Argument>& args) {
+    const double x = args[1].number, y = args.size() > 2 ? args[2].number : x;
+    const std::string expected = quoted(args[0].text) + " at scale " + pair(x, y);
+    Node* node = subject(run, expected, args[0].text);
+    if (!node) return;
+    const Vec2 scale = designScaleOf(node);
+    const bool near =
+        std::abs(scale.x - x) <= kScaleTolerance && std::abs(scale.y - y) <= kScaleTolerance;
+    run.check(near, expected, "scale " + pair(scale.x, scale.y));
+}
+
+void expectPercent(Run& run, const std::vector<Argument>& args) {
+    const double wanted = args[1].number;
+    const std::string expected = quoted(args[0].text) + " at " + format("%g", wanted) + " percent";
+    Node* node = subject(run, expected, args[0].text);
+    if (!node) return;
+    auto percent = percentOf(node);
+    if (!percent)
+        return run.fail(expected, std::string("a ") + node->typeName() + " without a percentage");
+    run.check(std::abs(*percent - wanted) <= kPercentTolerance, expected,
+              format("%g percent", *percent));
+}
+
+// The model, then as many of the skin and the current animation as the script names.
+void expectModel(Run& run, const std::vector<Argument>& args) {
+    std::string expected = quoted(args[0].text) + " showing model " + quoted(args[1].text);
+    if (args.size() > 2) expected += " skin " + quoted(args[2].text);
+    if (args.size() > 3) expected += " animation " + quoted(args[3].text);
+    Node* node = subject(run, expected, args[0].text);
+    if (!node) return;
+    auto shown = skeletonOf(node);
+    if (!shown)
+        return run.fail(expected, std::string("a ") + node->typeName() + " without a model");
+    const std::string parts[] = {shown->model, shown->skin, shown->animation};
+    std::string got = "model " + quoted(shown->model);
+    bool same = shown->model == args[1].text;
+    for (size_t i = 2; i < args.size(); ++i) {
+        got += (i == 2 ? " skin " : " animation ") + quoted(parts[i - 1]);
+        same = same && parts[i - 1] == args[i].text;
+    }
+    run.check(same, expected, got);
 }
 
 }  // namespace eng::testing::scenario
