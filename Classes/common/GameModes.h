@@ -55,6 +55,9 @@ struct ModeTraits {
     MapSetting mapSetting;
     // The class of the screen that lists this mode's maps; "" where there is none.
     const char* mapScreen;
+    // A computer-driven fighter's walk turns its pictures with its facing (two boss fights
+    // only turn the facing itself).
+    bool aiWalkMirrors;
 
     bool story() const { return family == ModeFamily::Story; }
     bool free() const { return family == ModeFamily::Free; }

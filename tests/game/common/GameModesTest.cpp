@@ -29,6 +29,7 @@ TEST(GameModes, EachModeHasTheTraitsItsBattleAndFighterFollow) {
         EXPECT_EQ(t.followsCamera, mode == ModeFree || mode == ModeArena || boss);
         EXPECT_EQ(t.bossIndex, boss ? mode - ModeBoss1 : -1);
         EXPECT_EQ(t.alwaysRunDust, mode == ModeBoss3);
+        EXPECT_EQ(t.aiWalkMirrors, mode != ModeBoss3 && mode != ModeBoss5);
         const DeathStyle death = boss                   ? DeathStyle::BossFight
                                  : mode >= ModeSurvival ? DeathStyle::BlinkAndFade
                                                         : DeathStyle::StayDown;
