@@ -15,11 +15,12 @@ struct Entry {
     T value;
 };
 
-// Pictures whose size drives logic; every other picture is 100 x 100 until its file exists.
+// Pictures whose size drives logic, and the battle backgrounds, whose two copies meet 2271
+// design units apart; every other picture is 100 x 100 until its file exists.
 constexpr Entry<Size> kPictures[] = {
-    {"GamePad.png", {200, 200}},
-    {"DefBt.png", {100, 100}},
-    {"E.png", {120, 120}},
+    {"GamePad.png", {200, 200}},   {"DefBt.png", {100, 100}},     {"E.png", {120, 120}},
+    {"img_nen1.jpg", {2271, 768}}, {"img_nen2.jpg", {2271, 768}}, {"img_nen3.jpg", {2271, 768}},
+    {"img_nen4.jpg", {2271, 768}}, {"img_nen5.jpg", {2271, 768}}, {"img_nen6.jpg", {2271, 768}},
 };
 
 // Fonts whose stand-in metrics differ from 20 / 40; none does so far.

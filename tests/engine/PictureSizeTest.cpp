@@ -37,9 +37,10 @@ TEST_F(PictureSize, FileHeaderElseManifestElseDefault) {
     } cases[] = {
         {"GamePad.png", {321, 123}, false},  // the file wins over its manifest entry
         {"art/photo.jpg", {640, 480}, false},
-        {"E.png", {120, 120}, true},        // unreadable header: manifest entry
-        {"DefBt.png", {100, 100}, true},    // a zero side is damage
-        {"nowhere.png", {100, 100}, true},  // unlisted and absent
+        {"E.png", {120, 120}, true},          // unreadable header: manifest entry
+        {"DefBt.png", {100, 100}, true},      // a zero side is damage
+        {"nowhere.png", {100, 100}, true},    // unlisted and absent
+        {"img_nen4.jpg", {2271, 768}, true},  // a battle background spans its design width
         // A side above 8192 is damage, however small the file behind the claim.
         {"bg_map1.jpg", {100, 100}, true},
         {"wide.png", {100, 100}, true},
