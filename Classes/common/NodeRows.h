@@ -20,27 +20,30 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Menu.h"
 
 // The member a row fills, whose type says what the row builds: a picture, a label (file is its
 // font), a bar over a picture, a menu button or a widget button (file is its picture, unless the
-// row names its pressed or disabled one), a
-// black shade over the visible area, a menu at the scene origin (its items' design points then
-// need no other conversion), or the next picture, label, bar or menu button of a list member.
+// row names its pressed or disabled one), a black shade over the visible area, a menu at the
+// scene origin (its items' design points then need no other conversion), or the next picture,
+// label, bar, menu button or widget button of a list member.
 template <class Owner>
 using NodeSlot =
     std::variant<eng::Sprite * Owner::*, eng::Label * Owner::*, eng::ProgressBar * Owner::*,
                  eng::MenuItemImage * Owner::*, eng::Button * Owner::*, eng::ColorSprite * Owner::*,
                  eng::Menu * Owner::*, std::vector<eng::Sprite*> Owner::*,
                  std::vector<eng::Label*> Owner::*, std::vector<eng::MenuItemImage*> Owner::*,
-                 std::vector<eng::ProgressBar*> Owner::*>;
+                 std::vector<eng::ProgressBar*> Owner::*, std::vector<eng::Button*> Owner::*>;
 
 // Where a row's node goes: the screen (the owner itself, or the screen a part that is no node
-// itself builds on), or one of the owner's menus, layers, pictures or plain nodes, built by an
-// earlier row or by the owner beforehand.
+// itself builds on), or one of the owner's menus, layers, pictures, plain nodes or layouts, built
+// by an earlier row or by the owner beforehand. A layout's rows stand at design offsets from the
+// layout's own centre (the pages of a page view).
 template <class Owner>
-using NodeParent = std::variant<std::monostate, eng::Menu * Owner::*, eng::Layer * Owner::*,
-                                eng::Sprite * Owner::*, eng::Node * Owner::*>;
+using NodeParent =
+    std::variant<std::monostate, eng::Menu * Owner::*, eng::Layer * Owner::*,
+                 eng::Sprite * Owner::*, eng::Node * Owner::*, eng::Layout * Owner::*>;
 
 template <class Owner>
 struct NodeRow {
@@ -52,7 +55,7 @@ struct NodeRow {
     const char* pressed = nullptr;
     const char* disabled = nullptr;
     const char* text = "";
-    // Design offset from the visible centre, and design scale.
+    // Design offset from the visible centre (from a layout parent's centre), and design scale.
     eng::Vec2 at;
     eng::Vec2 scale{1, 1};
     NodeParent<Owner> parent = {};
@@ -73,12 +76,17 @@ struct NodeRow {
     void (Owner::*onClick)() = nullptr;
     // The row is built only when this says so of the owner; always when null.
     bool (*when)(const Owner&) = nullptr;
+    // Turned clockwise by this many degrees.
+    float rotation = 0;
 };
 
 // Names a node, places it at design point `at` with design scale `scale`, and adds it to parent
 // at z: what every row does with the node it made.
 void placeNode(eng::Node* node, const std::string& name, eng::Vec2 at, eng::Vec2 scale,
                eng::Node* parent, int z);
+// The same under a layout, with `at` a design offset from the layout's centre.
+void placeNodeInLayout(eng::Node* node, const std::string& name, eng::Vec2 at, eng::Vec2 scale,
+                       eng::Layout* parent, int z);
 
 namespace node_rows {
 
@@ -100,7 +108,11 @@ T* settle(Owner& owner, const NodeRow<Owner>& row, T* node, const std::string& n
     node->setAnchorPoint(row.anchor);
     node->setVisible(row.visible);
     node->setOpacity(row.opacityFrom ? static_cast<int>(owner.*row.opacityFrom) : row.opacity);
-    placeNode(node, name, row.at, row.scale, parentOf(owner, row.parent, screen), row.z);
+    if (row.rotation != 0) node->setRotation(row.rotation);
+    if (auto* layout = std::get_if<eng::Layout * Owner::*>(&row.parent))
+        placeNodeInLayout(node, name, row.at, row.scale, owner.*(*layout), row.z);
+    else
+        placeNode(node, name, row.at, row.scale, parentOf(owner, row.parent, screen), row.z);
     return node;
 }
 

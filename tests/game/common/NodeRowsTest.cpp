@@ -227,4 +227,62 @@ TEST_F(NodeRowsTest, APartBuildsItsRowsOntoTheScreenItIsGiven) {
     EXPECT_EQ(part.claims, 1);
 }
 
+// A part whose rows go under its own layout, where design offsets count from the layout's centre.
+struct PagePart {
+    eng::Layout* page = nullptr;
+    eng::Sprite* tag = nullptr;
+    std::vector<eng::Label*> prices;
+    std::vector<eng::Button*> slots;
+    int taps = 0;
+    void slotClick() { ++taps; }
+};
+
+using G = PagePart;
+const NodeRow<PagePart> kPageRows[] = {
+    {.slot = &G::tag, .name = "tag", .file = "t.png", .at = {10, 20}, .rotation = 30},
+    {.slot = &G::slots,
+     .name = "slots",
+     .file = "s.png",
+     .at = {-130, 115},
+     .parent = &G::page,
+     .onClick = &G::slotClick},
+    {.slot = &G::prices,
+     .name = "prices",
+     .file = "fonts/UPinkFont.fnt",
+     .text = "0.99$",
+     .at = {-130, 45},
+     .scale = {0.65f, 0.65f},
+     .parent = &G::page},
+    {.slot = &G::prices,
+     .name = "prices",
+     .file = "fonts/UPinkFont.fnt",
+     .at = {130, 45},
+     .parent = &G::page},
+};
+
+TEST_F(NodeRowsTest, ALayoutsRowsStandAtDesignOffsetsFromItsCentre) {
+    eng::Ref<eng::Scene> screen(eng::Scene::create());
+    PagePart part;
+    part.page = eng::Layout::create();
+    part.page->setContentSize({800, 400});
+    screen->addChild(part.page);
+    buildNodeRows<PagePart>(part, kPageRows, *screen);
+
+    EXPECT_EQ(part.tag->getParent(), screen.get());
+    EXPECT_EQ(part.tag->getPosition(), eng::designPoint(10, 20));
+    EXPECT_FLOAT_EQ(part.tag->getRotation(), 30);
+
+    ASSERT_EQ(part.prices.size(), 2u);
+    EXPECT_EQ(part.prices[0]->getParent(), part.page);
+    EXPECT_EQ(part.prices[1]->getName(), "prices[1]");
+    EXPECT_FLOAT_EQ(part.prices[0]->getPositionX(), 400 + eng::designX(-130));
+    EXPECT_FLOAT_EQ(part.prices[0]->getPositionY(), 200 + eng::designY(45));
+    EXPECT_FLOAT_EQ(part.prices[0]->getScaleX(), eng::designScale(0.65f, 0.65f).x);
+
+    ASSERT_EQ(part.slots.size(), 1u);
+    EXPECT_EQ(part.slots[0]->getName(), "slots[0]");
+    EXPECT_FLOAT_EQ(part.slots[0]->getPositionY(), 200 + eng::designY(115));
+    EXPECT_EQ(nodeOf(part, kPageRows[3]), part.prices[1]);
+}
+
 }  // namespace
