@@ -115,7 +115,8 @@ DataItem newItem(const std::string& type, int star, const std::string& rarity) {
     return item;
 }
 
-void createItem(const std::string& type, int star, const std::string& rarity) {
+bool createItem(const std::string& type, int star, const std::string& rarity) {
     const DataItem item = newItem(type, star, rarity);
-    if (DatabaseSession db; db) db->InsertRow(item);
+    DatabaseSession db;
+    return db && db->InsertRow(item);
 }

@@ -24,5 +24,6 @@ std::string itemName(const std::string& type, int star, const std::string& rarit
 // The new row as written: upgrade level 1, worn by nobody, picture "<name>.png"; ID left 0.
 DataItem newItem(const std::string& type, int star, const std::string& rarity);
 
-// Writes newItem's row to "db.db"; an unopenable file loses the item silently.
-void createItem(const std::string& type, int star, const std::string& rarity);
+// Writes newItem's row to "db.db"; false when it was not written (the file could not be opened or
+// the insert failed).
+bool createItem(const std::string& type, int star, const std::string& rarity);

@@ -139,8 +139,8 @@ TEST_F(CreateItem, WritesOneRowWithTheGeneratedValuesAndClosesTheFile) {
     db->CloseDB();
     const size_t before = items().size();
 
-    createItem("Earring", 4, "Pink");
-    createItem("Hat", 2, "Gold");
+    EXPECT_TRUE(createItem("Earring", 4, "Pink"));
+    EXPECT_TRUE(createItem("Hat", 2, "Gold"));
 
     const std::vector<DataItem> rows = items();
     ASSERT_EQ(rows.size(), before + 2);
@@ -159,9 +159,14 @@ TEST_F(CreateItem, WritesOneRowWithTheGeneratedValuesAndClosesTheFile) {
     expectStats(rows[before + 1], {0, 0, 0, 0, 0});
 }
 
-TEST_F(CreateItem, AnUnopenableFileLosesTheItemWithoutCrashing) {
+TEST_F(CreateItem, AnItemNotWrittenIsReported) {
+    // A file without the table: the insert fails.
+    EXPECT_FALSE(createItem("Glove", 1, "White"));
+    EXPECT_TRUE(items().empty());
+
+    std::filesystem::remove(dataDir() / "db.db");
     std::filesystem::create_directory(dataDir() / "db.db");
-    createItem("Glove", 1, "White");
+    EXPECT_FALSE(createItem("Glove", 1, "White"));
     EXPECT_TRUE(items().empty());
     EXPECT_TRUE(std::filesystem::is_directory(dataDir() / "db.db"));
 }
