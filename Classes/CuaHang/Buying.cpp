@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <climits>
+
+#include "CuaHang/CuaHang.h"
+#include "CuaHang/ShopGoods.h"
+#include "CuaHang/ShopLook.h"
+#include "DuLieu/DatabaseSession.h"
+#include "QuangCao/ScreenHost.h"
+#include "common/GameSettings.h"
+#include "engine/core/Format.h"
+#include "engine/services/Audio.h"
+
+using namespace shop_look;
+
+namespace {
+// Balances and counts are whole numbers kept in 32 bits: sums are taken in 64 and cut at the
+// int range, so no balance wraps round.
+int clampToInt(long long n) {
+    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+
+// A recorded price or amount of the detail panel as a whole number.
+long long wholeOf(float value) {
+    return static_cast<long long>(value);
+}
+
+constexpr const char* kUpdateExpCount = "UPDATE DataExp SET Number = ? WHERE ID = ?";
+}  // namespace
+
+bool CuaHang::payGems(long long price) {
+    if (price > gems) return false;
+    gems = clampToInt(gems - price);
+    GameSettings().set(kUserGems, gems);
+    return true;
+}
+
+bool CuaHang::payHonors(long long price) {
+    if (price > honors) return false;
+    honors = clampToInt(honors - price);
+    GameSettings().set(kUserHonors, honors);
+    return true;
+}
+
+void CuaHang::addGems(long long amount) {
+    gems = clampToInt(gems + amount);
+    GameSettings().set(kUserGems, gems);
+}
+
+void CuaHang::addHonors(long long amount) {
+    honors = clampToInt(honors + amount);
+    GameSettings().set(kUserHonors, honors);
+}
+
+// Only the honor, experience and item pages sell for gems or honors; the packs and the gem
+// packs are real money, which buys nothing here.
+void CuaHang::buyClick() {
+    buttonFeedback(soundOn, kClickSound);
+    if (onPackPage || onGemPage) return;
+    enableBt(false);
+    detail.detailBuyButton->setEnabled(false);
+    if (onHonorPage)
+        buyHonors();
+    else if (onExpPage)
+        buyExpItem();
+    else if (onItemPage)
+        buyBox();
+}
+
+void CuaHang::buyHonors() {
+    if (!payGems(wholeOf(detailPrice))) return shortOf(true);
+    playButtonSound(soundOn, kPaidSound);
+    addHonors(wholeOf(detailHonors));
+    showBalances();
+    bought();
+}
+
+// One more of the shown item in DataExp; nothing is paid unless the row is written.
+void CuaHang::buyExpItem() {
+    const int slot = std::max(0, shownSlot());
+    DatabaseSession db;
+    if (!db || slot >= static_cast<int>(expItems.size())) return;
+    if (wholeOf(detailPrice) > gems) return shortOf(true);
+    DataExp& row = expItems[slot];
+    const int count = clampToInt(row.Number + wholeOf(detailHonors));
+    if (!db->Execute(kUpdateExpCount, {count, row.ID})) return;
+    playButtonSound(soundOn, kPaidSound);
+    payGems(wholeOf(detailPrice));
+    row.Number = count;
+    gemsLabel->setString(eng::format("%d", gems));
+    bought();
+}
+
+// A box is paid only while its item can be stored; it is opened afterwards.
+void CuaHang::buyBox() {
+    if (!DatabaseSession()) return;
+    const int slot = shownSlot();
+    const bool inHonors = slot >= 0 && kItemBoxes[slot].currency == Currency::Honors;
+    const long long price = wholeOf(detailPrice);
+    if (!(inHonors ? payHonors(price) : payGems(price))) return shortOf(!inHonors);
+    playButtonSound(soundOn, kPaidSound);
+    showBalances();
+    if (slot >= 0) box.setBoxPicture(kItemBoxes[slot].picture);
+    randomBoxPending = true;
+    bought();
+}
+
+void CuaHang::shortOf(bool gemsLacking) {
+    playButtonSound(soundOn, kWarningSound);
+    (gemsLacking ? gemsShort : honorsShort) = true;
+    showNotify(true);
+}
+
+void CuaHang::bought() {
+    buyDone = true;
+    gemsShort = false;
+    honorsShort = false;
+    showDetail(false);
+    showNotify(true);
+}
+
+void CuaHang::createNotify() {
+    notice.create(
+        this, popupMenu,
+        [this] {
+            return NoticeFlags{buyDone, gemsShort, honorsShort, fullGemsVideo, fullCoinsVideo};
+        },
+        [this] { okNotifyClick(); }, [this] { cancelNotifyClick(); });
+}
+
+void CuaHang::showNotify(bool open) {
+    if (open) return notice.open();
+    notice.close([this] {
+        buyDone = gemsShort = honorsShort = false;
+        fullGemsVideo = fullCoinsVideo = false;
+    });
+}
+
+void CuaHang::okNotifyClick() {
+    buttonFeedback(soundOn, kClickSound);
+    showNotify(false);
+    if (randomBoxPending) return showRandom(true);
+    if (fullGemsVideo || fullCoinsVideo) {
+        playButtonSound(soundOn, kCollectSound);
+        if (fullGemsVideo)
+            gemsLabel->setString(eng::format("%d", gems));
+        else
+            honorsLabel->setString(eng::format("%d", honors));
+        return;
+    }
+    enableBt(true);
+}
+
+void CuaHang::cancelNotifyClick() {
+    buttonFeedback(soundOn, kSelectSound);
+    showNotify(false);
+    enableBt(true);
+}
