@@ -17,10 +17,9 @@ class BuyingTest : public ShopTest {
         settings().set(kUserGems, gems);
         settings().set(kUserHonors, honors);
         openSettled(page);
-        const std::vector<eng::Button*>* buttons[] = {nullptr, &shop->pages.gemButtons,
-                                                      &shop->pages.honorButtons,
-                                                      &shop->pages.expButtons,
-                                                      &shop->pages.itemButtons};
+        const std::vector<eng::Button*>* buttons[] = {
+            nullptr, &shop->pages.gemButtons, &shop->pages.honorButtons, &shop->pages.expButtons,
+            &shop->pages.itemButtons};
         openSlot(*buttons[page], slot);
         tap(shop->detail.detailBuyButton);
     }

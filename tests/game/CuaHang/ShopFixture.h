@@ -87,8 +87,8 @@ class ShopTest : public game::test::GameTest {
     static void setHeroLevel(int level) {
         DuLieu* db = DuLieu::sharedDB();
         ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->Execute("UPDATE DataHero SET HeroLv = " + std::to_string(level) +
-                                " WHERE ID = 1"));
+        ASSERT_TRUE(
+            db->Execute("UPDATE DataHero SET HeroLv = " + std::to_string(level) + " WHERE ID = 1"));
         db->CloseDB();
     }
     static bool played(const std::string& sound) { return eng::Audio::shared().played(sound); }

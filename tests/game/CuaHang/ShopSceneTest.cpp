@@ -19,15 +19,15 @@ struct OpeningCase {
 };
 
 const OpeningCase kOpenings[] = {
-    {0, 0, false, nullptr, false},          {1, 1, false, nullptr, false},
-    {2, 2, false, nullptr, false},          {3, 3, false, nullptr, false},
-    {4, 4, false, nullptr, false},          {5, 0, false, nullptr, false},
-    {6, 0, true, nullptr, false},           {7, 0, false, nullptr, true},
-    {8, 0, false, "Begin 0.99", false},     {9, 0, false, "Begin 4.99", false},
-    {10, 0, false, "Begin 9.99", false},    {11, 0, false, "Exp 0.99", false},
-    {12, 0, false, "Item 0.99", false},     {13, 0, false, nullptr, false},
-    {14, 0, false, nullptr, false},         {15, 0, false, "SaleOff 39.99", false},
-    {16, 0, false, nullptr, false},         {-1, 0, false, nullptr, false},
+    {0, 0, false, nullptr, false},       {1, 1, false, nullptr, false},
+    {2, 2, false, nullptr, false},       {3, 3, false, nullptr, false},
+    {4, 4, false, nullptr, false},       {5, 0, false, nullptr, false},
+    {6, 0, true, nullptr, false},        {7, 0, false, nullptr, true},
+    {8, 0, false, "Begin 0.99", false},  {9, 0, false, "Begin 4.99", false},
+    {10, 0, false, "Begin 9.99", false}, {11, 0, false, "Exp 0.99", false},
+    {12, 0, false, "Item 0.99", false},  {13, 0, false, nullptr, false},
+    {14, 0, false, nullptr, false},      {15, 0, false, "SaleOff 39.99", false},
+    {16, 0, false, nullptr, false},      {-1, 0, false, nullptr, false},
     {1000000, 0, false, nullptr, false},
 };
 
@@ -37,8 +37,8 @@ TEST_F(ShopTest, OpensOnThePageOrOfferThatKUserShopNames) {
         open(c.shopKey);
         EXPECT_EQ(shop->currentPage, c.page);
         EXPECT_EQ(shop->pageView->getCurrentPageIndex(), c.page);
-        const bool flags[] = {shop->onPackPage, shop->onGemPage, shop->onHonorPage,
-                              shop->onExpPage, shop->onItemPage};
+        const bool flags[] = {shop->onPackPage, shop->onGemPage, shop->onHonorPage, shop->onExpPage,
+                              shop->onItemPage};
         for (int page = 0; page < 5; ++page) EXPECT_EQ(flags[page], page == c.page);
         runTo(0.4);
         EXPECT_EQ(shop->detail.detailPicture->isVisible(), c.detail);
@@ -52,9 +52,9 @@ TEST_F(ShopTest, OpensOnThePageOrOfferThatKUserShopNames) {
         }
         EXPECT_EQ(shop->dimmerSprite->isVisible(), c.detail || c.offer || c.holiday);
         // The opening animation shows and enables every page button, a panel open or not.
-        for (eng::MenuItemImage* b : {shop->packPageButton, shop->gemPageButton,
-                                      shop->honorPageButton, shop->expPageButton,
-                                      shop->itemPageButton}) {
+        for (eng::MenuItemImage* b :
+             {shop->packPageButton, shop->gemPageButton, shop->honorPageButton, shop->expPageButton,
+              shop->itemPageButton}) {
             EXPECT_TRUE(b->isVisible());
             EXPECT_TRUE(b->isEnabled());
         }
