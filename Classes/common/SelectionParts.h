@@ -27,13 +27,8 @@ inline void showAndEnable(eng::MenuItemImage* button, bool on) {
     button->setEnabled(on);
 }
 
-// Back at full strength in a blink at design scale `from`, then swelling to `to` out of sight
-// over 1.2 s; for ever. The selection screens' glows and fight buttons pulse so.
-inline eng::Action* pulseForever(eng::Vec2 from, eng::Vec2 to) {
-    return eng::repeatForever(
-        eng::sequence(eng::spawn(scaleToDesign(0.001, from), eng::fadeIn(0.001)),
-                      eng::spawn(scaleToDesign(1.2, to), eng::fadeOut(1.2))));
-}
+// The glows and fight buttons pulse as every glow does.
+using ::pulseForever;
 
 // The top bar's glow.
 inline eng::Action* glowPulse() {
