@@ -23,8 +23,6 @@ constexpr eng::Vec2 kStatScale{0.6f, 0.6f};
 constexpr eng::Vec2 kBoxScale{1.6f, 1.6f};
 constexpr double kGrow = 0.2;
 constexpr double kShrink = 0.1;
-constexpr double kGlowFlash = 0.001;
-constexpr double kGlowFade = 1.2;
 
 // The stat rows from the top: the first row's design y and the step down to the next.
 constexpr float kFirstStatY = -110;
@@ -177,9 +175,7 @@ void buildStatRow(BoxPanels& panels, int row) {
 
 // A copy of the box that keeps flashing up and fading as it grows behind the box.
 eng::Action* glowPulse() {
-    return eng::repeatForever(
-        eng::sequence(eng::spawn(scaleToDesign(kGlowFlash, 1.6f, 1.6f), eng::fadeIn(kGlowFlash)),
-                      eng::spawn(scaleToDesign(kGlowFade, 1.8f, 1.8f), eng::fadeOut(kGlowFade))));
+    return pulseForever({1.6f, 1.6f}, {1.8f, 1.8f});
 }
 
 eng::Animation* flipAnimation(const std::string& itemPicture) {

@@ -18,8 +18,6 @@ constexpr eng::Vec2 kValueScale{0.65f, 0.7f};
 constexpr float kRowY[] = {-55, -105, -155};
 constexpr double kGrow = 0.2;
 constexpr double kShrink = 0.1;
-constexpr double kGlowFlash = 0.001;
-constexpr double kGlowFade = 1.2;
 
 const NodeRow<DetailPanel> kRows[] = {
     {.slot = &D::detailBackdrop,
@@ -195,9 +193,7 @@ const NodeRow<DetailPanel> kRows[] = {
 
 // A copy of the buy button that keeps flashing up and fading as it grows.
 eng::Action* glowPulse() {
-    return eng::repeatForever(
-        eng::sequence(eng::spawn(scaleToDesign(kGlowFlash, 1.5f, 1.5f), eng::fadeIn(kGlowFlash)),
-                      eng::spawn(scaleToDesign(kGlowFade, 1.7f, 1.7f), eng::fadeOut(kGlowFade))));
+    return pulseForever({1.5f, 1.5f}, {1.7f, 1.7f});
 }
 
 void placeX(eng::Node* node, float x) {
