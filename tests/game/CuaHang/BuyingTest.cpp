@@ -137,9 +137,7 @@ TEST_F(BuyingTest, RealMoneyPagesBuyNothing) {
 
 TEST_F(BuyingTest, NothingIsPaidWithoutTheDatabaseARowOrAWrittenStatement) {
     // The experience row is missing.
-    ASSERT_TRUE(DuLieu::sharedDB()->OpenDBWithFileName("db.db"));
-    ASSERT_TRUE(DuLieu::sharedDB()->Execute("DELETE FROM DataExp WHERE ID = 6"));
-    DuLieu::sharedDB()->CloseDB();
+    sql("DELETE FROM DataExp WHERE ID = 6");
     buy(3, 5, 5000, 0);
     EXPECT_EQ(shop->gems, 5000);
     runFor(0.4);
@@ -149,9 +147,7 @@ TEST_F(BuyingTest, NothingIsPaidWithoutTheDatabaseARowOrAWrittenStatement) {
     // The statement fails: the table went away after the shop read it.
     openSettled(3);
     openSlot(shop->pages.expButtons, 0);
-    ASSERT_TRUE(DuLieu::sharedDB()->OpenDBWithFileName("db.db"));
-    ASSERT_TRUE(DuLieu::sharedDB()->Execute("DROP TABLE DataExp"));
-    DuLieu::sharedDB()->CloseDB();
+    sql("DROP TABLE DataExp");
     tap(shop->detail.detailBuyButton);
     EXPECT_EQ(shop->gems, 5000);
     EXPECT_EQ(settings().get(kUserGems), 5000);

@@ -200,9 +200,7 @@ TEST_F(RandomBoxTest, ValuesAreCutToWholeNumbersAndCritKeepsOneDecimal) {
 TEST_F(RandomBoxTest, AnItemThatCannotBeStoredGivesItsPriceBack) {
     boxReady(1);
     EXPECT_EQ(settings().get(kUserHonors), 4000);
-    ASSERT_TRUE(DuLieu::sharedDB()->OpenDBWithFileName("db.db"));
-    ASSERT_TRUE(DuLieu::sharedDB()->Execute("DROP TABLE DataItem"));
-    DuLieu::sharedDB()->CloseDB();
+    sql("DROP TABLE DataItem");
     openBox({0, 1, 0});
     EXPECT_EQ(shop->honors, 5000);
     EXPECT_EQ(settings().get(kUserHonors), 5000);

@@ -43,7 +43,7 @@ const ElapsedCase kElapsed[] = {
     {"a later year", "10:0:0,1:1:2030", at(2026, 3, 20, 10, 0, 0), 0},
     {"no date part", "10:0:0", at(2026, 3, 20, 10, 0, 0), 0},
     {"an empty stamp", "", at(2026, 3, 20, 10, 0, 0), 0},
-    {"pieces that are no numbers read as 0", "a:b:c,x:y:z", at(2026, 3, 20, 10, 0, 0), 86400},
+    {"fields that are no numbers read as 0", "a:b:c,x:y:z", at(2026, 3, 20, 10, 0, 0), 86400},
     {"huge numbers saturate", "99999999999:0:0,1:3:2026", at(2026, 3, 20, 10, 0, 0), INT_MIN},
 };
 

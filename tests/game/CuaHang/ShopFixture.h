@@ -1,45 +1,35 @@
-// Test base for the shop: the game fixture with the seeded database and the first launch's
-// settings (taken at the fixture's launch time), a scriptable host, and helpers that open the
-// shop on a kUserShop value, run its clock and tap its nodes through the normal input phase.
+// Test base for the shop: the screen fixture (seeded database and first-launch settings) with a
+// scriptable host, and helpers that open the shop on a kUserShop value, run its clock and tap
+// its nodes through the normal input phase.
 #pragma once
 
 #include <string>
 
 #include "CuaHang/CuaHang.h"
 #include "DuLieu/DuLieu.h"
-#include "common/FirstLaunchSettings.h"
 #include "common/GameSettings.h"
 #include "common/TimeStamps.h"
 #include "engine/host/FakeHost.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Random.h"
 #include "engine/testing/NodePath.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TouchInput.h"
 
 namespace shop_test {
 
-class ShopTest : public game::test::GameTest {
+class ShopTest : public game::test::ScreenTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
+        ScreenTest::SetUp();
         host = &eng::FakeHost::install();
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->CreateAndSeedAll());
-        db->CloseDB();
-        for (const FirstLaunchSetting& s : firstLaunchSettings(CurrentTime()))
-            GameSettings().write(s.key, s.value);
     }
 
-    // Builds the shop on that kUserShop value and runs its first frame; its clock starts with
-    // that frame, in which it enters and its actions first step.
+    // Builds the shop on that kUserShop value and runs the frame that enters it; its clock
+    // starts with that frame.
     CuaHang* open(int shopKey) {
         settings().set(kUserShop, shopKey);
-        shop = CuaHang::createScene();
-        director()->replaceScene(shop);
-        start_ = director()->now();
-        director()->stepFrame();
+        shop = ScreenTest::open<CuaHang>();
         return shop;
     }
     // Opens the shop and lets its opening animation end.
@@ -48,23 +38,17 @@ class ShopTest : public game::test::GameTest {
         runTo(0.4);
         return shop;
     }
-    // Runs frames until `seconds` have passed since the shop started running.
-    void runTo(double seconds) {
-        const eng::Micros target = start_ + eng::toMicros(seconds);
-        while (director()->now() < target) director()->stepFrame();
-    }
     void runFor(double seconds) {
         const eng::Micros target = director()->now() + eng::toMicros(seconds);
         while (director()->now() < target) director()->stepFrame();
     }
-    double elapsed() const { return static_cast<double>(director()->now() - start_) / 1e6; }
     static void tap(const eng::Node* node) { eng::test::tap(eng::test::centreOf(node)); }
     // Taps a slot of the current page and lets its panel grow open.
     void openSlot(const std::vector<eng::Button*>& buttons, int slot) {
         tap(buttons[slot]);
         runFor(0.3);
     }
-    // A page's slot taps go through the page button first.
+    // Goes to a page by its button.
     void toPage(eng::MenuItemImage* pageButton) {
         tap(pageButton);
         director()->stepFrame();
@@ -95,9 +79,6 @@ class ShopTest : public game::test::GameTest {
 
     eng::FakeHost* host = nullptr;
     CuaHang* shop = nullptr;
-
-  private:
-    eng::Micros start_ = 0;
 };
 
 }  // namespace shop_test
