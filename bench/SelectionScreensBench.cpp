@@ -2,63 +2,22 @@
 // the tables and makes every node, as it does when the home or the results open the screen.
 // Reports the median build time, the figure the screens are held to (5 ms at most).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "CotTruyen/CotTruyen.h"
 #include "DauThuong/DauThuong.h"
 #include "DauTrum/DauTrum.h"
 #include "DauTruong/DauTruong.h"
-#include "DuLieu/DuLieu.h"
-#include "common/FirstLaunchSettings.h"
+#include "SeededData.h"
 #include "common/GameSettings.h"
 #include "engine/core/Object.h"
-#include "engine/services/Files.h"
-#include "engine/services/Settings.h"
-#include "engine/testing/World.h"
 
 namespace {
 
-// A data directory as a first launch leaves it, removed again at the end.
-class SeededData {
-  public:
-    SeededData() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zq-selection-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        path_ = pattern;
-        eng::testing::resetWorld();
-        eng::Files::setWritablePath(path_.string());
-        eng::Settings::shared().open(path_.string());
-        for (const FirstLaunchSetting& setting : firstLaunchSettings("9:5:7,27,12,2026"))
-            GameSettings().write(setting.key, setting.value);
-        DuLieu* db = DuLieu::sharedDB();
-        ready_ = db->OpenDBWithFileName("db.db") && db->CreateAndSeedAll();
-        db->CloseDB();
-    }
-    ~SeededData() {
-        eng::testing::resetWorld();
-        eng::Settings::shared().close();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    bool ready() const { return ready_; }
-
-  private:
-    std::filesystem::path path_;
-    bool ready_ = false;
-};
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::median;
+using bench::SeededData;
 
 template <class Screen>
 void BM_Build(benchmark::State& state) {
