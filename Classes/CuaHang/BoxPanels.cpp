@@ -211,7 +211,7 @@ void BoxPanels::setBoxPicture(const std::string& picture) {
 void BoxPanels::openBox() {
     randomBoxButton->setVisible(true);
     randomBoxButton->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, 1, 1)), eng::call([this] {
+        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, {1, 1})), eng::call([this] {
             randomBoxGlow->stopAllActions();
             shop_nodes::setVisible({randomBoxSprite, randomBoxGlow, randomBoxHintLabel}, true);
             randomBoxButton->setEnabled(true);
@@ -225,7 +225,7 @@ void BoxPanels::closeBox(const Handler& whenClosed) {
         eng::call([this] {
             shop_nodes::setVisible({randomBoxSprite, randomBoxGlow, randomBoxHintLabel}, false);
         }),
-        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, 0, 1)), eng::call([=, this] {
+        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1})), eng::call([=, this] {
             shop_nodes::setOffered({randomBoxButton}, false);
             if (whenClosed) whenClosed();
         })));
@@ -241,8 +241,7 @@ void BoxPanels::settleBox() {
 void BoxPanels::flipTo(const std::string& itemPicture, const Handler& whenFlipped,
                        const Handler& afterPause) {
     std::vector<eng::Action*> steps = {eng::animate(flipAnimation(itemPicture))};
-    for (const BoxStep& step : kBoxSettle)
-        steps.push_back(scaleToDesign(step.seconds, step.scale, step.scale));
+    for (const BoxStep& step : kBoxSettle) steps.push_back(scaleToDesign(step.seconds, step.scale));
     steps.push_back(eng::call(whenFlipped));
     steps.push_back(eng::delay(kDetailPause));
     steps.push_back(eng::call(afterPause));
@@ -261,11 +260,12 @@ void BoxPanels::fillItem(const DataItem& item) {
 }
 
 void BoxPanels::openItem(const DataItem& item) {
-    itemDetailFrame->runAction(eng::spawn(scaleToDesign(kGrow, 0.93f, 1.125f), eng::fadeIn(kGrow)));
+    itemDetailFrame->runAction(
+        eng::spawn(scaleToDesign(kGrow, {0.93f, 1.125f}), eng::fadeIn(kGrow)));
     itemDetailBackdrop->setVisible(true);
     itemDetailFrame->setVisible(true);
     itemDetailBackdrop->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, 1, 1)), eng::call([=, this] {
+        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, {1, 1})), eng::call([=, this] {
             itemDetailStatsPanel->setVisible(true);
             chooseStatRows(item);
             showItemContents(true);
@@ -308,14 +308,15 @@ void BoxPanels::showItemContents(bool shown) {
 }
 
 void BoxPanels::closeItem(const Handler& whenClosed) {
-    itemDetailFrame->runAction(eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, 0, 1.3f)));
+    itemDetailFrame->runAction(
+        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1.3f})));
     itemDetailBackdrop->runAction(eng::sequence(
         eng::call([this] {
             itemDetailStatsPanel->setVisible(false);
             showItemContents(false);
             setItemText(false, false, false, false, false);
         }),
-        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, 0, 1)), eng::call([=, this] {
+        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1})), eng::call([=, this] {
             itemDetailBackdrop->setVisible(false);
             itemDetailBackdrop->setOpacity(0);
             itemDetailFrame->setVisible(false);

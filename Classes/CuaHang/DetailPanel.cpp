@@ -240,7 +240,7 @@ void DetailPanel::show(const DetailContent& content) {
             continue;
         }
         icons[i]->setTexture(row.icon);
-        shop_nodes::placeAt(icons[i], {row.iconX, kRowY[i]});
+        placeAt(icons[i], {row.iconX, kRowY[i]});
     }
     const int badge = content.saleBadge ? 255 : 0;
     detailBadgeBack->setOpacity(badge);
@@ -257,11 +257,11 @@ void DetailPanel::showContents(bool shown) {
 }
 
 void DetailPanel::open(const Handler& whenOpen) {
-    detailFrame->runAction(eng::spawn(scaleToDesign(kGrow, 0.93f, 0.83f), eng::fadeIn(kGrow)));
+    detailFrame->runAction(eng::spawn(scaleToDesign(kGrow, {0.93f, 0.83f}), eng::fadeIn(kGrow)));
     detailBackdrop->setVisible(true);
     detailFrame->setVisible(true);
     detailBackdrop->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, 1, 1)), eng::call([=, this] {
+        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, {1, 1})), eng::call([=, this] {
             showContents(true);
             detailBuyGlow->setVisible(true);
             detailBuyGlow->runAction(glowPulse());
@@ -272,10 +272,10 @@ void DetailPanel::open(const Handler& whenOpen) {
 void DetailPanel::close(const Handler& whenClosed) {
     detailBuyGlow->stopAllActions();
     detailBuyGlow->setVisible(false);
-    detailFrame->runAction(eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, 0, 1.3f)));
+    detailFrame->runAction(eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1.3f})));
     detailBackdrop->runAction(eng::sequence(
         eng::call([this] { showContents(false); }),
-        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, 0, 1)), eng::call([=, this] {
+        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1})), eng::call([=, this] {
             detailBackdrop->setVisible(false);
             detailBackdrop->setOpacity(0);
             detailFrame->setVisible(false);

@@ -173,12 +173,12 @@ void HolidayPopup::showContents(bool shown) {
 void HolidayPopup::open() {
     holidayPanel->setVisible(true);
     holidayPanel->runAction(
-        eng::sequence(scaleToDesign(kGrow, 1, 1.2f), eng::call([this] { showContents(true); })));
+        eng::sequence(scaleToDesign(kGrow, {1, 1.2f}), eng::call([this] { showContents(true); })));
 }
 
 void HolidayPopup::close(const Handler& whenClosed) {
     holidayPanel->runAction(eng::sequence(eng::call([this] { showContents(false); }),
-                                          scaleToDesign(kShrink, 0, 0), eng::call([=, this] {
+                                          scaleToDesign(kShrink, {0, 0}), eng::call([=, this] {
                                               holidayPanel->setVisible(false);
                                               if (whenClosed) whenClosed();
                                           })));

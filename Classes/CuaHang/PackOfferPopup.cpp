@@ -385,16 +385,15 @@ const GroupLook& lookOf(Group group) {
 // A grade mark keeps beating while it is shown.
 void pulse(eng::Label* grade) {
     grade->stopAllActions();
-    grade->runAction(eng::repeatForever(
-        eng::sequence(scaleToDesign(0.15, 0.7f, 0.7f), scaleToDesign(0.3, 0.75f, 0.75f))));
+    grade->runAction(
+        eng::repeatForever(eng::sequence(scaleToDesign(0.15, 0.7f), scaleToDesign(0.3, 0.75f))));
 }
 
 // A stamped label presses in from its large scale, then keeps beating between two scales.
 void stampIn(eng::Label* stamp, float pressed, float swollen) {
-    stamp->runAction(
-        eng::sequence(eng::spawn(eng::fadeIn(0.3), scaleToDesign(0.15, pressed, pressed)),
-                      eng::repeatForever(eng::sequence(scaleToDesign(0.15, pressed, pressed),
-                                                       scaleToDesign(0.3, swollen, swollen)))));
+    stamp->runAction(eng::sequence(eng::spawn(eng::fadeIn(0.3), scaleToDesign(0.15, pressed)),
+                                   eng::repeatForever(eng::sequence(scaleToDesign(0.15, pressed),
+                                                                    scaleToDesign(0.3, swollen)))));
 }
 }  // namespace
 
@@ -422,7 +421,7 @@ void PackOfferPopup::cancelSuperClick() {
 void PackOfferPopup::open(const std::string& key) {
     offerPanel->setVisible(true);
     offerPopupOpen = true;
-    offerPanel->runAction(eng::sequence(scaleToDesign(kGrow, 1, 1.25f), eng::call([this, key] {
+    offerPanel->runAction(eng::sequence(scaleToDesign(kGrow, {1, 1.25f}), eng::call([this, key] {
                                             changeSuperOffer(key);
                                             showContents(key);
                                         })));
@@ -437,9 +436,8 @@ void PackOfferPopup::changeSuperOffer(const std::string& key) {
     pulse(offerGradeLabel3);
     eng::Sprite* const pictures[] = {offerPicture1, offerPicture2, offerPicture3, offerPicture4};
     eng::Label* const counts[] = {offerCount1, offerCount2, offerCount3, offerCount4};
-    for (int i = 0; i < 3; ++i)
-        shop_nodes::setDesignScale(pictures[i], {kPictureScale, kPictureScale});
-    for (int i = 0; i < 4; ++i) shop_nodes::placeAt(pictures[i], kPictureAt[i]);
+    for (int i = 0; i < 3; ++i) scaleAt(pictures[i], kPictureScale);
+    for (int i = 0; i < 4; ++i) placeAt(pictures[i], kPictureAt[i]);
 
     const PackContents* contents = contentsOf(key);
     if (!contents) return;
@@ -495,7 +493,7 @@ void PackOfferPopup::hideContents() {
     }
     for (eng::Label* stamp : {offerSalesStamp, offerPercentStamp}) {
         stamp->setVisible(false);
-        shop_nodes::setDesignScale(stamp, {kStampScale, kStampScale});
+        scaleAt(stamp, kStampScale);
         stamp->stopAllActions();
         stamp->setOpacity(0);
     }
@@ -504,7 +502,7 @@ void PackOfferPopup::hideContents() {
 
 void PackOfferPopup::close(const Handler& whenClosed) {
     offerPanel->runAction(eng::sequence(eng::call([this] { hideContents(); }),
-                                        scaleToDesign(kShrink, 1, 0), eng::call([=, this] {
+                                        scaleToDesign(kShrink, {1, 0}), eng::call([=, this] {
                                             offerPanel->setVisible(false);
                                             if (whenClosed) whenClosed();
                                         })));

@@ -294,16 +294,17 @@ void CuaHang::createMenu() {
 
 // The menu panel grows in; then the bars, the pages and the five page buttons appear.
 void CuaHang::openingAnimation() {
-    menuPanel->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kOpening), scaleToDesign(kOpening, 1.05f, 1.07f)), eng::call([this] {
-            topMenuBar->setVisible(true);
-            bottomMenuBar->setVisible(true);
-            pageView->setVisible(true);
-            for (const PageButton& p : kPageButtons) {
-                (this->*p.button)->setVisible(true);
-                (this->*p.button)->setEnabled(true);
-            }
-        })));
+    menuPanel->runAction(
+        eng::sequence(eng::spawn(eng::fadeIn(kOpening), scaleToDesign(kOpening, {1.05f, 1.07f})),
+                      eng::call([this] {
+                          topMenuBar->setVisible(true);
+                          bottomMenuBar->setVisible(true);
+                          pageView->setVisible(true);
+                          for (const PageButton& p : kPageButtons) {
+                              (this->*p.button)->setVisible(true);
+                              (this->*p.button)->setEnabled(true);
+                          }
+                      })));
 }
 
 // While daily bonus days are left, the badge and its number come in and the number beats.
@@ -311,12 +312,12 @@ void CuaHang::showRewardBadge() {
     if (rewardDays <= 0) return;
     const auto comeIn = [] {
         return eng::sequence(eng::delay(0.5),
-                             eng::spawn(eng::fadeTo(0.3, 255), scaleToDesign(0.3, 0.8f, 0.8f)));
+                             eng::spawn(eng::fadeTo(0.3, 255), scaleToDesign(0.3, 0.8f)));
     };
     rewardBadge->runAction(comeIn());
-    rewardDaysLabel->runAction(
-        eng::sequence(comeIn(), eng::repeatForever(eng::sequence(scaleToDesign(0.5, 0.9f, 0.9f),
-                                                                 scaleToDesign(0.5, 0.8f, 0.8f)))));
+    rewardDaysLabel->runAction(eng::sequence(
+        comeIn(),
+        eng::repeatForever(eng::sequence(scaleToDesign(0.5, 0.9f), scaleToDesign(0.5, 0.8f)))));
 }
 
 void CuaHang::openPage(int page) {

@@ -1,9 +1,9 @@
-// Small node edits the shop's parts make again and again, in design units.
+// Small node edits the shop's parts make again and again: showing or hiding several nodes,
+// and offering or withdrawing buttons.
 #pragma once
 
 #include <initializer_list>
 
-#include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Menu.h"
 
@@ -19,15 +19,6 @@ inline void setOffered(std::initializer_list<eng::MenuItemImage*> buttons, bool 
         button->setVisible(offered);
         button->setEnabled(offered);
     }
-}
-
-inline void placeAt(eng::Node* node, eng::Vec2 at) {
-    node->setPosition(eng::designPoint(at.x, at.y));
-}
-
-inline void setDesignScale(eng::Node* node, eng::Vec2 k) {
-    const eng::Vec2 s = eng::designScale(k.x, k.y);
-    node->setScale(s.x, s.y);
 }
 
 }  // namespace shop_nodes

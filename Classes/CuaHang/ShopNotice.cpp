@@ -144,14 +144,13 @@ void ShopNotice::cancelClick() {
 
 void ShopNotice::open() {
     const Layout& layout = layoutOf(flags_());
-    shop_nodes::placeAt(noticeOkButton, layout.okAt);
+    placeAt(noticeOkButton, layout.okAt);
     noticeDimmer->setOpacity(kOpenDimmerOpacity);
     noticeDimmer->setLocalZOrder(kOpenDimmerZ);
     noticePanel->setVisible(true);
     noticeDimmer->setVisible(true);
-    noticePanel->runAction(
-        eng::sequence(scaleToDesign(kGrow, layout.panelScale.x, layout.panelScale.y),
-                      eng::call([this] { word(flags_()); })));
+    noticePanel->runAction(eng::sequence(scaleToDesign(kGrow, layout.panelScale),
+                                         eng::call([this] { word(flags_()); })));
 }
 
 // The open step: the texts of the first flag that is set.
@@ -160,9 +159,9 @@ void ShopNotice::word(const NoticeFlags& flags) {
     noticeQuestionLabel->setVisible(true);
     noticeOkButton->setVisible(true);
     noticeOkButton->setEnabled(true);
-    shop_nodes::placeAt(noticeMessageLabel, kMessageAt);
+    placeAt(noticeMessageLabel, kMessageAt);
     noticeMessageLabel->setFont(kYellow);
-    shop_nodes::setDesignScale(noticeMessageLabel, kTextScale);
+    scaleAt(noticeMessageLabel, kTextScale);
     if (flags.gemsShort || flags.honorsShort) {
         const Shortage& shortage = flags.gemsShort ? kGemsShort : kHonorsShort;
         noticeMessageLabel->setString(shortage.message);
@@ -171,7 +170,7 @@ void ShopNotice::word(const NoticeFlags& flags) {
     } else if (flags.buyDone) {
         noticeMessageLabel->setString("Buy Item Success.");
         noticeQuestionLabel->setVisible(false);
-        shop_nodes::placeAt(noticeMessageLabel, {0, 0});
+        placeAt(noticeMessageLabel, {0, 0});
     } else if (flags.fullGemsVideo || flags.fullCoinsVideo) {
         wordReward(flags);
     }
@@ -185,10 +184,10 @@ void ShopNotice::wordReward(const NoticeFlags& flags) {
     showCancel(false);
     noticeQuestionLabel->setVisible(false);
     noticeIcon->setTexture(reward.icon);
-    shop_nodes::placeAt(noticeIcon, reward.iconAt);
-    shop_nodes::placeAt(noticeMessageLabel, reward.messageAt);
+    placeAt(noticeIcon, reward.iconAt);
+    placeAt(noticeMessageLabel, reward.messageAt);
     if (!honors) noticeMessageLabel->setFont(kGreen);
-    shop_nodes::setDesignScale(noticeMessageLabel, {1, 1});
+    scaleAt(noticeMessageLabel, 1);
     noticeIcon->setVisible(true);
 }
 
@@ -204,7 +203,7 @@ void ShopNotice::close(const Handler& whenClosed) {
                 {noticeMessageLabel, noticeIcon, noticeTitleLabel, noticeQuestionLabel}, false);
             shop_nodes::setOffered({noticeOkButton, noticeCancelButton}, false);
         }),
-        scaleToDesign(kCollapse, layout.panelScale.x, 0), eng::call([=, this] {
+        scaleToDesign(kCollapse, {layout.panelScale.x, 0}), eng::call([=, this] {
             noticeDimmer->setVisible(false);
             noticePanel->setVisible(false);
             if (whenClosed) whenClosed();

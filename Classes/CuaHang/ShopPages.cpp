@@ -4,6 +4,7 @@
 #include "CuaHang/ShopGoods.h"
 #include "CuaHang/ShopLook.h"
 #include "CuaHang/ShopNodes.h"
+#include "common/DesignActions.h"
 #include "common/NodeRows.h"
 #include "engine/core/Format.h"
 
@@ -166,7 +167,7 @@ void ShopPages::dressPackSlot(int slot, const std::string& key) {
         return;
     }
     packPictures[slot]->setTexture(look->picture);
-    shop_nodes::setDesignScale(packPictures[slot], look->scale);
+    scaleAt(packPictures[slot], look->scale);
     packPrices[slot]->setString(eng::format("%0.2f$", packPrice(key)));
     if (!look->title) {
         shop_nodes::setVisible({packFrames[slot], packTitles[slot], packSubtitles[slot]}, false);
