@@ -27,8 +27,9 @@ std::string coverExp(float value) {
     for (const Band& band : kBands) {
         if (!(value >= band.low && value <= band.high)) continue;  // not a number: no band
         const float units = value / static_cast<float>(band.unit);
-        // The amount cut to an int saturates, so an amount past the int range is never whole.
-        if (eng::truncToInt(value) % band.unit == 0)
+        // Whole is tested on the amount cut to a whole number, which in a band stays below
+        // 2^40, so the billions past the int range are tested like the others.
+        if (static_cast<long long>(value) % band.unit == 0)
             return eng::format(band.whole, eng::truncToInt(units));
         return eng::format(band.part, static_cast<double>(units));
     }

@@ -7,5 +7,6 @@
 
 // "%d" below 1000; "%dK" / "%0.2fK" up to 999999, then M up to 10^9 and B up to 10^12, in
 // single precision. Values between 999999 and 1000000, above 10^12 or not a number give "".
-// Every cut to an integer saturates at the int range.
+// Whole is tested on the amount cut to a whole number (3 x 10^9 is "3B"); every other cut to an
+// integer saturates at the int range.
 std::string coverExp(float value);

@@ -34,8 +34,9 @@ TEST(CoverExp, EachBandWithItsEdgesAndSaturation) {
         {2500000, "2.50M"},
         {1000000000, "1000M"},  // 10^9 meets the M band first
         {2e9f, "2B"},
-        {3e9f, "3.00B"},  // past the int range: the saturated cut is not a whole 10^9
-        {1e12f, "1000.00B"},
+        {3e9f, "3B"},  // past the int range, still a whole multiple of 10^9
+        {2.5e9f, "2.50B"},
+        {1e12f, "1000.00B"},  // 10^12 is no float: the nearest lies a little below it
         {2e12f, ""},
         {inf, ""},
         {std::nanf(""), ""},
