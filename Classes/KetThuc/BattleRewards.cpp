@@ -37,6 +37,10 @@ constexpr int kAllBeaten = 7;
 constexpr int kMaxLevelUps = 4;
 constexpr int kArenaDropHit = 1;
 constexpr int kArenaGemHit = 3;
+// The stars an item of a drawn rarity can have (a star-6 item is only ever unique): the token's
+// star stays within them however often its difficulty has levelled up.
+constexpr int kLowestTokenStar = 1;
+constexpr int kHighestTokenStar = 5;
 
 const ArenaDifficulty& difficultyOf(const std::string& name) {
     for (const ArenaDifficulty& d : kDifficulties)
@@ -159,6 +163,8 @@ void KetThuc::changeDataArena() {
 }
 
 // The arena never drops an item itself: its drop is a random-item draw of the difficulty's star.
+// Each level-up raises that star, past what an item of a drawn rarity can be, so it is held to
+// the stars the inventory lists.
 void KetThuc::winArenaRun() {
     honorBonusLabel->setVisible(true);
     battleWon = true;
@@ -167,7 +173,7 @@ void KetThuc::winArenaRun() {
     gemsWithHonors = false;
     gemsAlone = false;
     if (drawHit(bound, kArenaDropHit)) {
-        tokenStar = playedArena.ItemsDropLv;
+        tokenStar = std::clamp(playedArena.ItemsDropLv, kLowestTokenStar, kHighestTokenStar);
         showDrop(dropItem1, eng::format("RandomItem%dSao.png", tokenStar));
         randomItemToken = true;
     }

@@ -3,6 +3,7 @@
 // close button around the draw and the notice, the rate prompt, and the close button by mode.
 #include "KetThuc/Draws.h"
 #include "QuangCao/RewardCallbacks.h"
+#include "common/ItemRules.h"
 #include "engine/host/FakeHost.h"
 #include "engine/host/FakeRateKit.h"
 #include "engine/host/NativeCallbacks.h"
@@ -163,6 +164,44 @@ TEST_F(OffersTest, TheDrawFlickersDrawsOnceWritesItsItemAndThenLetsThePlayerGo) 
     const DataItem item = read(&DuLieu::GetDataItem).back();
     EXPECT_EQ(item.AtkAdd, 10);
     EXPECT_EQ(item.HpAdd, 50);
+}
+
+// The arena's token takes its difficulty's star, which every level-up raises; the item it draws
+// must still be one the inventory lists.
+TEST_F(OffersTest, TheArenasTokenKeepsToTheStarsADrawnItemCanHave) {
+    struct Case {
+        const char* what;
+        int arena;
+        const char* setup;
+        int star;
+    };
+    const Case cases[] = {
+        {"Normal as seeded", 1, nullptr, 1},
+        {"Legend as seeded", 3, nullptr, 4},
+        {"Normal levelled up past star 5", 1, "UPDATE DataArena SET ItemsDropLv = 8 WHERE ID = 1",
+         5},
+        {"a damaged star of 0", 1, "UPDATE DataArena SET ItemsDropLv = 0 WHERE ID = 1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.setup) sql(c.setup);
+        settings().set(kUserLastArenaMap, c.arena);
+        // All eight beaten: the drop hits, no gems.
+        KetThuc* scene = open(7, 7, {1, 0});
+        ASSERT_TRUE(scene->randomItemToken);
+        EXPECT_EQ(scene->tokenStar, c.star);
+        EXPECT_EQ(scene->dropItem1->pictureName(),
+                  "RandomItem" + std::to_string(c.star) + "Sao.png");
+        runTo(1.6);
+        eng::Random::script({0, 0});  // White, Armor
+        tap(scene->randomButton);
+        runTo(4);
+        const DataItem item = read(&DuLieu::GetDataItem).back();
+        EXPECT_EQ(item.ItemName, "WhiteArmor" + std::to_string(c.star) + "Sao");
+        EXPECT_TRUE(itemListGroup(item).has_value());
+        TearDown();
+    }
 }
 
 TEST_F(OffersTest, ACreditDuringTheDrawKeepsTheCloseButtonShutAndGivesTheDrawBack) {
