@@ -94,7 +94,6 @@ bool ChonNhanVat::init() {
     modeGame = settings.get(kUserModeGame);
     lastHeroName = settings.get(kUserLastHero);
     readTables();
-    carouselReady = true;
     getSortHero();
     createResources();
     createMenu();
@@ -148,6 +147,9 @@ void ChonNhanVat::endEntry() {
         for (eng::Label* label : *row) label->setVisible(true);
     backButton->setOpacity(255);
     nextButton->setOpacity(255);
+    // The carousel answers only once it is filled: a move started before would leave its
+    // positions showing other heroes than the details.
+    carouselReady = true;
     changeListHero();
     changeDetailHero();
     if (team.slots() > 0) createTeam(team.slots());

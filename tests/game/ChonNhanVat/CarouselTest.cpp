@@ -94,6 +94,30 @@ TEST_F(SelectionTest, TheArrowsMoveOneHeroAndTheOneAtTheEndGoes) {
     EXPECT_TRUE(screen->nextButton->isEnabled());
 }
 
+// The carousel is filled at the end of the entry; a swipe or an arrow before that must not
+// leave its positions showing other heroes than the details.
+TEST_F(SelectionTest, NothingMovesTheCarouselBeforeTheEntryHasFilledIt) {
+    settings().set(kUserLastHero, "Kardoc");
+    for (bool byArrow : {false, true}) {
+        SCOPED_TRACE(byArrow);
+        ChonNhanVat* screen = open(ModeStorySolo);
+        runTo(0.1);
+        if (byArrow)
+            tap(screen->backButton);
+        else
+            swipe(300);
+        settle();
+        EXPECT_EQ(screen->roster.heroIndex, 2);
+        EXPECT_EQ(screen->heroNameLabel->getString(), "Kardoc");
+        EXPECT_EQ(screen->carousel->carouselAvatars[2]->pictureName(), "avtKardoc.png");
+        EXPECT_EQ(screen->carousel->carouselAvatars[1]->pictureName(), "avtKunks.png");
+        swipe(300);
+        settle();
+        EXPECT_EQ(screen->heroNameLabel->getString(), "Kunks");
+        EXPECT_EQ(screen->carousel->carouselAvatars[2]->pictureName(), "avtKunks.png");
+    }
+}
+
 TEST_F(SelectionTest, ASingleHeroFillsOnlyTheCentreAndNothingMovesIt) {
     sql("DELETE FROM DataHero WHERE HeroName <> 'Zivir'");
     ChonNhanVat* screen = openReady(ModeStorySolo);
