@@ -30,6 +30,9 @@ constexpr eng::Vec2 kFightGlowTo{0.9f, 0.95f};
 }  // namespace
 
 void ChonNhanVat::changeDetailHero() {
+    // A slot tapped and emptied while the carousel moved shows a button for the hero leaving;
+    // the hero on show offers its own buttons alone.
+    resetActionBt();
     const DataHero& hero = roster.currentHero;
     changeHeroStar(hero.HeroStar);
     heroNameLabel->setString(hero.HeroName);

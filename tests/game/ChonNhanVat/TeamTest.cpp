@@ -175,6 +175,23 @@ TEST_F(TeamTest, RemovingEmptiesTheMarkedSlotAndSavesIt) {
     EXPECT_TRUE(screen->selectButton->isVisible());
 }
 
+// A slot emptied while the carousel moves: the new hero's details then offer exactly one
+// action, not the select button of the old hero under the remove button of the new one.
+TEST_F(TeamTest, ASlotEmptiedDuringAMoveLeavesOneActionForTheNewHero) {
+    setPair("Zivir", "Kunks");
+    ChonNhanVat* screen = openReady(ModeStoryDuo);
+    swipe(-300);
+    director()->stepFrame();
+    tap(screen->slotButtons[0]);
+    tap(screen->slotRemoveButton);
+    EXPECT_EQ(pair(), "Unknow,Kunks");
+    settle();
+    EXPECT_EQ(screen->roster.currentHero.HeroName, "Kunks");
+    EXPECT_TRUE(screen->removeButton->isVisible());
+    EXPECT_FALSE(screen->selectButton->isVisible());
+    EXPECT_FALSE(screen->selectButton->isEnabled());
+}
+
 // When the database does not take a change, the slot, its icon and the buttons stay as they
 // were.
 TEST_F(TeamTest, AChangeTheDatabaseCannotTakeChangesNothing) {
