@@ -1,4 +1,5 @@
 #include "CuaHang/CuaHang.h"
+#include "CuaHang/PackRule.h"
 #include "CuaHang/ShopGoods.h"
 #include "CuaHang/ShopLook.h"
 #include "QuangCao/ScreenHost.h"
@@ -33,7 +34,7 @@ std::string dollars(float price) {
 
 // The pack page's two packs the panel shows; the slot does not matter.
 std::optional<Detail> packDetail(const std::string& key) {
-    if (key == "Daily Bonus")
+    if (key == kDailyBonusPack)
         return Detail{{"dailyReward.png",
                        {{{"Bonus", "250", kGreen, kGemIcon, kPackIconX},
                          {"30Day", "100", kGreen, kGemIcon, kPackIconX},
@@ -43,7 +44,7 @@ std::optional<Detail> packDetail(const std::string& key) {
                       250,
                       100,
                       packPrice(key)};
-    if (key == "Remove Ads")
+    if (key == kRemoveAdsPack)
         return Detail{{"noAds.png",
                        {{{"Remove Ads", "", kGreen},
                          {"Bonus", "250", kGreen, kGemIcon, kPackIconX},

@@ -5,8 +5,6 @@
 #include <iterator>
 
 namespace {
-constexpr const char* kDailyBonus = "Daily Bonus";
-constexpr const char* kRemoveAds = "Remove Ads";
 constexpr const char* kFlagOn = "True";
 
 // The level tiers of a one-day offer: below 16, 16 to 30, 31 and above.
@@ -62,9 +60,9 @@ std::string starterPack(size_t first, const PackInputs& in, const ListedTest& li
 std::string packForSlot(int slot, const PackInputs& in, const ListedTest& listed) {
     switch (slot) {
         case 0:
-            return kDailyBonus;
+            return kDailyBonusPack;
         case 1:
-            return in.showAd ? kRemoveAds : kNoPack;
+            return in.showAd ? kRemoveAdsPack : kNoPack;
         case 2:
             return oneDayOffer(in.expOfferLive, kExpTiers, in, listed);
         case 3:

@@ -9,6 +9,9 @@
 
 inline constexpr int kPackSlots = 8;
 inline constexpr const char* kNoPack = "None Item";
+// The two packs the pack page shows in its detail panel; the others open the pack offer popup.
+inline constexpr const char* kDailyBonusPack = "Daily Bonus";
+inline constexpr const char* kRemoveAdsPack = "Remove Ads";
 
 // What the pack rule looks at, as the shop read it at set-up.
 struct PackInputs {

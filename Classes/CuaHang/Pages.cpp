@@ -7,7 +7,7 @@
 namespace {
 // The pack keys whose slot opens the detail panel; every other key opens the pack offer popup.
 bool opensDetail(const std::string& key) {
-    return key == "Daily Bonus" || key == "Remove Ads";
+    return key == kDailyBonusPack || key == kRemoveAdsPack;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "CuaHang/CuaHang.h"
+#include "CuaHang/PackRule.h"
 #include "CuaHang/ShopLook.h"
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
@@ -338,7 +339,7 @@ void CuaHang::openOnShopKey() {
         }
     switch (shopKey) {
         case kDailyBonusKey:
-            selectedPackName = "Daily Bonus";
+            selectedPackName = kDailyBonusPack;
             changeDetail(0);
             showDetail(true);
             break;
