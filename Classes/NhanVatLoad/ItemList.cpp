@@ -1,0 +1,166 @@
+// The item list: the unworn items in list order, their pages of sixteen entries in the page
+// view, and the taps on an entry and on its equip button.
+#include "NhanVatLoad/EquipmentPanel.h"
+#include "NhanVatLoad/Fonts.h"
+#include "NhanVatLoad/NhanVatLoad.h"
+#include "QuangCao/QuangCao.h"
+#include "QuangCao/ScreenHost.h"
+#include "common/GameSettings.h"
+#include "common/ItemRules.h"
+#include "engine/actions/NodeActions.h"
+#include "engine/core/Format.h"
+#include "engine/runtime/Director.h"
+#include "engine/ui/Layout.h"
+
+namespace {
+
+constexpr const char* kEmptyEntry = "img_itemslots.png";
+constexpr const char* kMarker = "img_itemselect.png";
+constexpr const char* kEquipPicture = "bt_select.png";
+constexpr const char* kInBag = "No";
+constexpr int kEntriesPerRow = 8;
+
+// An entry's point from its page's centre: two rows of eight, 100 apart.
+eng::Vec2 entryOffset(int k) {
+    return {eng::designX(-350.0f + 100.0f * static_cast<float>(k % kEntriesPerRow)),
+            eng::designY(k < kEntriesPerRow ? 50.0f : -50.0f)};
+}
+
+void scaleDesign(eng::Node* node, float sx, float sy) {
+    const eng::Vec2 s = eng::designScale(sx, sy);
+    node->setScale(s.x, s.y);
+}
+
+// A tapped entry or equip button bounces (to 0.75, 1.05 and back to 1 of its size) and then
+// acts.
+eng::Action* bounce(float sx, float sy, std::function<void()> then) {
+    const eng::Vec2 in = eng::designScale(sx * 0.75f, sy * 0.75f);
+    const eng::Vec2 out = eng::designScale(sx * 1.05f, sy * 1.05f);
+    const eng::Vec2 rest = eng::designScale(sx, sy);
+    return eng::sequence(eng::scaleTo(0.05, in.x, in.y), eng::scaleTo(0.12, out.x, out.y),
+                         eng::scaleTo(0.05, rest.x, rest.y), eng::call(std::move(then)));
+}
+
+}  // namespace
+
+void EquipmentPanel::getSortItem(const std::string& type) {
+    sortedItems = inItemListOrder(items, [&](const DataItem& item, int) {
+        return item.Used == kInBag && (type == "All" || item.ItemType == type);
+    });
+    // Nothing left to wear ends the hero-development part of the main tutorial.
+    if (screen_.tutorialStep > 5 && sortedItems.empty()) screen_.tutorial.endMain();
+    changeListItem();
+}
+
+void EquipmentPanel::changeListItem() {
+    const int remembered = itemPageView->getCurrentPageIndex();
+    itemPageView->removeAllPages();
+    entryButtons.clear();
+    entryMarkers.clear();
+    equipButtons.clear();
+    const int n = static_cast<int>(sortedItems.size());
+    const int pages = n == 0 ? 1 : (n + kEntriesPerPage - 1) / kEntriesPerPage;
+    for (int p = 0; p < pages; ++p) addPage(p);
+    for (int i = 0; i < n; ++i) {
+        const std::string& image = sortedItems[i].ItemImage;
+        entryButtons[i]->loadTextures(image, image);
+        entryButtons[i]->setEnabled(true);
+    }
+    if (remembered > 0 && remembered < pages) itemPageView->setCurrentPageIndex(remembered);
+}
+
+void EquipmentPanel::addPage(int page) {
+    eng::Layout* container = eng::Layout::create();
+    container->setName(eng::format("itemPages[%d]", page));
+    const eng::Size size = itemPageView->getContentSize();
+    container->setContentSize(size);
+    const eng::Vec2 centre{size.width / 2, size.height / 2};
+    for (int k = 0; k < kEntriesPerPage; ++k) {
+        const int index = kEntriesPerPage * page + k;
+        const eng::Vec2 at = centre + entryOffset(k);
+
+        eng::Button* entry = eng::Button::create(kEmptyEntry, kEmptyEntry);
+        entry->setName(eng::format("entryButtons[%d]", index));
+        entry->setPosition(at);
+        scaleDesign(entry, 0.75f, 0.75f);
+        entry->setEnabled(false);
+        entry->addTouchEventListener([this, index](eng::Widget*, eng::Widget::TouchEventType t) {
+            if (t == eng::Widget::TouchEventType::Ended) entryTapped(index);
+        });
+        container->addChild(entry);
+        entryButtons.push_back(entry);
+
+        eng::Sprite* marker = eng::Sprite::create(kMarker);
+        marker->setName(eng::format("entryMarkers[%d]", index));
+        marker->setPosition(at);
+        scaleDesign(marker, 0.75f, 0.75f);
+        marker->setVisible(false);
+        container->addChild(marker);
+        entryMarkers.push_back(marker);
+
+        eng::Button* equip = eng::Button::create(kEquipPicture, kEquipPicture);
+        equip->setName(eng::format("equipButtons[%d]", index));
+        equip->setPosition(at);
+        scaleDesign(equip, 0.65f, 0.75f);
+        equip->setEnabled(false);
+        equip->setVisible(false);
+        equip->addTouchEventListener([this, index](eng::Widget*, eng::Widget::TouchEventType t) {
+            if (t == eng::Widget::TouchEventType::Ended) equipTapped(index);
+        });
+        container->addChild(equip);
+        equipButtons.push_back(equip);
+    }
+    eng::Label* label =
+        eng::Label::createWithBMFont(kYellowFont, eng::format(" -- %d -- ", page + 1));
+    label->setName("pageLabel");
+    label->setPosition(centre + eng::Vec2(0, eng::designY(-100)));
+    scaleDesign(label, 0.6f, 0.6f);
+    container->addChild(label);
+    itemPageView->addPage(container);
+}
+
+void EquipmentPanel::entryTapped(int index) {
+    selectedListIndex = index;
+    screen_.playSound(kClickSound);
+    entryButtons[index]->runAction(bounce(0.75f, 0.75f, [this] { itemClick(); }));
+}
+
+void EquipmentPanel::equipTapped(int index) {
+    selectedListIndex = index;
+    screen_.playSound(kClickSound);
+    equipButtons[index]->runAction(bounce(0.65f, 0.75f, [this] {
+        equipItemClick();
+        if (screen_.tutorialStep == 7) {
+            screen_.tutorialStep = 8;
+            screen_.tutorial.setTutorial();
+        }
+    }));
+}
+
+void EquipmentPanel::showEntry(int index) {
+    entryMarkers[index]->setVisible(true);
+    equipButtons[index]->setVisible(true);
+    equipButtons[index]->setEnabled(true);
+}
+
+void EquipmentPanel::hideEntries() {
+    for (size_t i = 0; i < entryButtons.size(); ++i) {
+        entryMarkers[i]->setVisible(false);
+        equipButtons[i]->setVisible(false);
+        equipButtons[i]->setEnabled(false);
+    }
+}
+
+// An index past the list (a tap that ended after the list shrank) selects nothing.
+void EquipmentPanel::itemClick() {
+    if (selectedListIndex < 0 || selectedListIndex >= static_cast<int>(sortedItems.size())) return;
+    for (eng::MenuItemImage* slot : slotButtons) slot->setEnabled(true);
+    hideEntries();
+    showEntry(selectedListIndex);
+    selectedItem = sortedItems[selectedListIndex];
+    QuangCao::TapTic();
+    resetUpgrade();
+    changeItemDetail(selectedItem.ID);
+    itemDropButton->setVisible(false);
+    itemDropButton->setEnabled(false);
+}
