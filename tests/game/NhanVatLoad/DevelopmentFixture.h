@@ -11,6 +11,7 @@
 #include "ItemGenerator/ItemGenerator.h"
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "common/GameSettings.h"
+#include "engine/core/Format.h"
 #include "engine/host/FakeHost.h"
 #include "engine/services/Audio.h"
 #include "engine/testing/NodePath.h"

@@ -26,6 +26,7 @@ TEST(CoverExp, EachBandWithItsEdgesAndSaturation) {
         {1000.5f, "1K"},  // whole is tested on the amount cut to an integer
         {1234, "1.23K"},
         {1200, "1.20K"},
+        {4000, "4K"},
         {1500, "1.50K"},
         {150000, "150K"},
         {999999, "1000.00K"},  // 999.999 prints with two decimals
