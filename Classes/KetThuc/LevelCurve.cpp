@@ -1,10 +1,7 @@
 #include "KetThuc/LevelCurve.h"
 
-#include <cmath>
 #include <iterator>
 #include <limits>
-
-#include "engine/core/Format.h"
 
 namespace {
 
@@ -41,16 +38,6 @@ int climbLevels(float exp, float& span, float& total, int& level) {
     while (exp >= total && climbLevel(span, total, level)) {
     }
     return level - before;
-}
-
-float levelShare(float exp, float span, float total) {
-    if (!(span > 0)) return 0;
-    const float share = (exp - (total - span)) / span * 100;
-    return std::isnan(share) ? 0 : share;
-}
-
-std::string percentText(float share) {
-    return eng::format("%0.0f%s", static_cast<double>(share), "%");
 }
 
 // A hero of at least two thirds of the map's level gets a third; one from a quarter to half of

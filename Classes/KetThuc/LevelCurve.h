@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/LevelShare.h"
+
 // The span of the next level from the span of the current one and the current level.
 float battleLevelCurve(float span, int level);
 
@@ -15,11 +17,6 @@ bool climbLevel(float& span, float& total, int& level);
 // Climbs as long as the experience reaches the total (reaching it exactly is a level-up);
 // gives the levels gained.
 int climbLevels(float exp, float& span, float& total, int& level);
-
-// The share of the current level already earned, in percent; 0 for a span of 0 or less.
-float levelShare(float exp, float span, float total);
-// "38%" for a share of 37.6.
-std::string percentText(float share);
 
 // The consolation experience of a lost map battle for a hero of that level on a map of that
 // level that gives `mapExp`.
