@@ -6,7 +6,9 @@
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "NhanVatLoad/Stats.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/LevelShare.h"
 #include "common/NumberText.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -67,11 +69,8 @@ float ExperiencePanel::getHeroLv(int level) const {
 }
 
 void ExperiencePanel::pulse(eng::Node* label, float up, float rest, std::function<void()> setText) {
-    const eng::Vec2 big = eng::designScale(up, up);
-    const eng::Vec2 normal = eng::designScale(rest, rest);
-    label->runAction(eng::sequence(eng::scaleTo(kPulseHalf, big.x, big.y),
-                                   eng::call(std::move(setText)),
-                                   eng::scaleTo(kPulseHalf, normal.x, normal.y)));
+    label->runAction(eng::sequence(scaleToDesign(kPulseHalf, up), eng::call(std::move(setText)),
+                                   scaleToDesign(kPulseHalf, rest)));
 }
 
 void ExperiencePanel::setNumberExp(int index) {
@@ -85,8 +84,8 @@ void ExperiencePanel::setNumberExp(int index) {
 
 void ExperiencePanel::placeLevelMarks(const float (&arrowX)[3], const float (&gainX)[3]) {
     const int band = digitsBand(previewLevel);
-    levelUpArrow->setPosition(eng::designPoint(arrowX[band], kMarksY));
-    levelGainLabel->setPosition(eng::designPoint(gainX[band], kMarksY));
+    placeAt(levelUpArrow, {arrowX[band], kMarksY});
+    placeAt(levelGainLabel, {gainX[band], kMarksY});
 }
 
 // The panel's texts change as their pulses reach their middle, from the preview of that moment.
@@ -139,11 +138,9 @@ void ExperiencePanel::showLevelUpButton() {
     showButton(levelUpButton, true);
     levelUpPicture->setVisible(true);
     levelUpPicture->stopAllActions();
-    const eng::Vec2 rest = eng::designScale(0.9f, 1.1f);
-    const eng::Vec2 wide = eng::designScale(1.15f, 1.2f);
     levelUpPicture->runAction(eng::repeatForever(
-        eng::sequence(eng::spawn(eng::scaleTo(0.001, rest.x, rest.y), eng::fadeTo(0.001, 255)),
-                      eng::spawn(eng::scaleTo(0.7, wide.x, wide.y), eng::fadeOut(0.7)))));
+        eng::sequence(eng::spawn(scaleToDesign(0.001, {0.9f, 1.1f}), eng::fadeTo(0.001, 255)),
+                      eng::spawn(scaleToDesign(0.7, {1.15f, 1.2f}), eng::fadeOut(0.7)))));
 }
 
 const char* ExperiencePanel::getExpSelect() {
@@ -203,8 +200,7 @@ void ExperiencePanel::selectExpClick() {
             if (expSlotIds[i] != 0) continue;
             const char* picture = getExpSelect();
             expSlotPictures[i]->setTexture(picture);
-            const eng::Vec2 in = eng::designScale(0.83f, 0.83f);
-            expSlotPictures[i]->runAction(eng::scaleTo(kSlotIn, in.x, in.y));
+            expSlotPictures[i]->runAction(scaleToDesign(kSlotIn, 0.83f));
             expSlotButtons[i]->setEnabled(true);
             const DataExp* exp = row(selectedExp);
             expSlotIds[i] = exp ? exp->ID : 0;
@@ -318,10 +314,7 @@ void ExperiencePanel::commitUnits(DuLieu& db) {
     for (int i = 0; i < kSlots; ++i) {
         if (expSlotIds[i] < 1) continue;
         std::vector<eng::Action*> flourish;
-        for (float k : kSpentScales) {
-            const eng::Vec2 s = eng::designScale(k, k);
-            flourish.push_back(eng::scaleTo(kSpentStep, s.x, s.y));
-        }
+        for (float k : kSpentScales) flourish.push_back(scaleToDesign(kSpentStep, k));
         flourish.push_back(eng::scaleTo(kSpentOut, 0));
         expSlotPictures[i]->runAction(eng::sequence(flourish));
         const int item = itemWithId(exps, expSlotIds[i]);

@@ -7,6 +7,8 @@
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "NhanVatLoad/Stats.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
+#include "common/LevelShare.h"
 #include "common/NodeRows.h"
 #include "common/NumberText.h"
 #include "engine/actions/NodeActions.h"
@@ -269,7 +271,7 @@ void ExperiencePanel::build(const DataHero& hero) {
     }
     buildNodeRows<ExperiencePanel>(*this, kFrameRows, screen_);
 
-    const float stored = expPercent(hero.HeroExp, hero.HeroTotalExp, hero.HeroUpExp);
+    const float stored = levelShare(hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp);
     previewLevelLabel->setString(eng::format("Level %d", hero.HeroLv));
     panelExpBar->setPercentage(stored);
     panelPercentLabel->setString(percentText(stored));
@@ -348,31 +350,27 @@ void ExperiencePanel::slotClick(int slot) {
     resetItemBt();
     expSlotSelected[slot] = true;
     showButton(expDropButton, true);
-    expDropButton->setPosition(eng::designPoint(slotX(slot), kSlotY));
+    placeAt(expDropButton, {slotX(slot), kSlotY});
     expSelectFrame->setVisible(true);
     expSlotButtons[slot]->setEnabled(false);
-    const eng::Vec2 scale = eng::designScale(0.83f, 0.83f);
-    expSelectFrame->setScale(scale.x, scale.y);
-    expSelectFrame->setPosition(eng::designPoint(slotX(slot), kSlotY));
+    scaleAt(expSelectFrame, 0.83f);
+    placeAt(expSelectFrame, {slotX(slot), kSlotY});
 }
 
 void ExperiencePanel::itemClick(int item) {
     screen_.buttonFeedback(kClickSound);
     resetBool();
     expItemSelected[item] = true;
-    const eng::Vec2 scale = eng::designScale(1.1f, 1.1f);
-    expSelectFrame->setScale(scale.x, scale.y);
-    expSelectFrame->setPosition(eng::designPoint(itemX(item), kItemY));
+    scaleAt(expSelectFrame, 1.1f);
+    placeAt(expSelectFrame, {itemX(item), kItemY});
     expSelectFrame->setVisible(true);
     if (unitsOf(item) >= 1) {
         selectedExp = item;
         showButton(selectButton, true);
-        selectButton->setPosition(eng::designPoint(itemX(item), kItemY));
+        placeAt(selectButton, {itemX(item), kItemY});
     } else {
-        const eng::Vec2 big = eng::designScale(0.75f, 0.8f);
-        const eng::Vec2 small = eng::designScale(0.55f, 0.6f);
         countLabels[item]->runAction(
-            eng::sequence(eng::scaleTo(0.1, big.x, big.y), eng::scaleTo(0.1, small.x, small.y)));
+            eng::sequence(scaleToDesign(0.1, {0.75f, 0.8f}), scaleToDesign(0.1, {0.55f, 0.6f})));
         screen_.playSound("Warning.mp3");
         screen_.showNotify(true);
     }
@@ -380,12 +378,12 @@ void ExperiencePanel::itemClick(int item) {
 }
 
 float ExperiencePanel::previewPercent() const {
-    return expPercent(previewExp, previewTotal, previewSpan);
+    return levelShare(previewExp, previewSpan, previewTotal);
 }
 
 float ExperiencePanel::storedPercent() const {
     const DataHero& hero = screen_.hero;
-    return expPercent(hero.HeroExp, hero.HeroTotalExp, hero.HeroUpExp);
+    return levelShare(hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp);
 }
 
 void ExperiencePanel::resetPreviewToStored() {

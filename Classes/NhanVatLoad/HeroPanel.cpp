@@ -2,6 +2,8 @@
 
 #include "NhanVatLoad/Fonts.h"
 #include "NhanVatLoad/NhanVatLoad.h"
+#include "common/DesignActions.h"
+#include "common/LevelShare.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -188,7 +190,7 @@ void HeroPanel::build(const DataHero& hero) {
     buildStatRows(hero);
     heroNameLabel->setString(hero.HeroName);
     showLevel(hero.HeroLv);
-    showExp(expPercent(hero.HeroExp, hero.HeroTotalExp, hero.HeroUpExp));
+    showExp(levelShare(hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp));
 }
 
 void HeroPanel::buildStatRows(const DataHero& hero) {
@@ -231,11 +233,9 @@ void HeroPanel::changeHeroStar(int n) {
 
 void HeroPanel::startLoops() {
     rotatingLight->runAction(eng::repeatForever(eng::rotateBy(5, 360)));
-    const eng::Vec2 small = eng::designScale(0.85f, 1.0f);
-    const eng::Vec2 large = eng::designScale(0.9f, 1.15f);
     headerGlow->runAction(eng::repeatForever(
-        eng::sequence(eng::spawn(eng::scaleTo(0.001, small.x, small.y), eng::fadeIn(0.001)),
-                      eng::spawn(eng::scaleTo(1.2, large.x, large.y), eng::fadeOut(1.2)))));
+        eng::sequence(eng::spawn(scaleToDesign(0.001, {0.85f, 1.0f}), eng::fadeIn(0.001)),
+                      eng::spawn(scaleToDesign(1.2, {0.9f, 1.15f}), eng::fadeOut(1.2)))));
 }
 
 void HeroPanel::showLevel(int level) {

@@ -5,8 +5,10 @@
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/ItemRules.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -26,19 +28,12 @@ eng::Vec2 entryOffset(int k) {
             eng::designY(k < kEntriesPerRow ? 50.0f : -50.0f)};
 }
 
-void scaleDesign(eng::Node* node, float sx, float sy) {
-    const eng::Vec2 s = eng::designScale(sx, sy);
-    node->setScale(s.x, s.y);
-}
-
 // A tapped entry or equip button bounces (to 0.75, 1.05 and back to 1 of its size) and then
 // acts.
 eng::Action* bounce(float sx, float sy, std::function<void()> then) {
-    const eng::Vec2 in = eng::designScale(sx * 0.75f, sy * 0.75f);
-    const eng::Vec2 out = eng::designScale(sx * 1.05f, sy * 1.05f);
-    const eng::Vec2 rest = eng::designScale(sx, sy);
-    return eng::sequence(eng::scaleTo(0.05, in.x, in.y), eng::scaleTo(0.12, out.x, out.y),
-                         eng::scaleTo(0.05, rest.x, rest.y), eng::call(std::move(then)));
+    return eng::sequence(scaleToDesign(0.05, {sx * 0.75f, sy * 0.75f}),
+                         scaleToDesign(0.12, {sx * 1.05f, sy * 1.05f}),
+                         scaleToDesign(0.05, {sx, sy}), eng::call(std::move(then)));
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ void EquipmentPanel::getSortItem(const std::string& type) {
         return item.Used == kInBag && (type == "All" || item.ItemType == type);
     });
     // Nothing left to wear ends the hero-development part of the main tutorial.
-    if (screen_.tutorialStep > 5 && sortedItems.empty()) screen_.tutorial.endMain();
+    if (screen_.tutorialStep >= TutorialEquip && sortedItems.empty()) screen_.tutorial.endMain();
     changeListItem();
 }
 
@@ -82,7 +77,7 @@ void EquipmentPanel::addPage(int page) {
         eng::Button* entry = eng::Button::create(kEmptyEntry, kEmptyEntry);
         entry->setName(eng::format("entryButtons[%d]", index));
         entry->setPosition(at);
-        scaleDesign(entry, 0.75f, 0.75f);
+        scaleAt(entry, 0.75f);
         entry->setEnabled(false);
         entry->addTouchEventListener([this, index](eng::Widget*, eng::Widget::TouchEventType t) {
             if (t == eng::Widget::TouchEventType::Ended) entryTapped(index);
@@ -93,7 +88,7 @@ void EquipmentPanel::addPage(int page) {
         eng::Sprite* marker = eng::Sprite::create(kMarker);
         marker->setName(eng::format("entryMarkers[%d]", index));
         marker->setPosition(at);
-        scaleDesign(marker, 0.75f, 0.75f);
+        scaleAt(marker, 0.75f);
         marker->setVisible(false);
         container->addChild(marker);
         entryMarkers.push_back(marker);
@@ -101,7 +96,7 @@ void EquipmentPanel::addPage(int page) {
         eng::Button* equip = eng::Button::create(kEquipPicture, kEquipPicture);
         equip->setName(eng::format("equipButtons[%d]", index));
         equip->setPosition(at);
-        scaleDesign(equip, 0.65f, 0.75f);
+        scaleAt(equip, {0.65f, 0.75f});
         equip->setEnabled(false);
         equip->setVisible(false);
         equip->addTouchEventListener([this, index](eng::Widget*, eng::Widget::TouchEventType t) {
@@ -114,7 +109,7 @@ void EquipmentPanel::addPage(int page) {
         eng::Label::createWithBMFont(kYellowFont, eng::format(" -- %d -- ", page + 1));
     label->setName("pageLabel");
     label->setPosition(centre + eng::Vec2(0, eng::designY(-100)));
-    scaleDesign(label, 0.6f, 0.6f);
+    scaleAt(label, 0.6f);
     container->addChild(label);
     itemPageView->addPage(container);
 }
@@ -130,8 +125,8 @@ void EquipmentPanel::equipTapped(int index) {
     screen_.playSound(kClickSound);
     equipButtons[index]->runAction(bounce(0.65f, 0.75f, [this] {
         equipItemClick();
-        if (screen_.tutorialStep == 7) {
-            screen_.tutorialStep = 8;
+        if (screen_.tutorialStep == TutorialEquipItem) {
+            screen_.tutorialStep = TutorialUpgradeItem;
             screen_.tutorial.setTutorial();
         }
     }));

@@ -9,6 +9,7 @@
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/ItemRules.h"
+#include "common/TutorialSteps.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 
@@ -112,7 +113,7 @@ void EquipmentPanel::payUpgrade() {
     upgradeItem(*db);
     transaction.commit();
     screen_.setHonors(screen_.honors - upgradePrice);
-    if (screen_.tutorialStep == 8) screen_.tutorial.endMain();
+    if (screen_.tutorialStep == TutorialUpgradeItem) screen_.tutorial.endMain();
 }
 
 void EquipmentPanel::upgradeItem() {

@@ -5,6 +5,7 @@
 #include "NhanVatLoad/Fonts.h"
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
@@ -81,15 +82,14 @@ void NhanVatLoad::createNotify() {
 void NhanVatLoad::showNotify(bool show) {
     noticePanel->stopAllActions();
     if (show) {
-        noticeTitle->setPosition(eng::designPoint(0, 60));
-        noticeMessage->setPosition(eng::designPoint(0, -10));
-        okButton->setPosition(eng::designPoint(90, -130));
-        cancelButton->setPosition(eng::designPoint(230, -130));
+        placeAt(noticeTitle, {0, 60});
+        placeAt(noticeMessage, {0, -10});
+        placeAt(okButton, {90, -130});
+        placeAt(cancelButton, {230, -130});
         enableBt(false);
         shade->setVisible(true);
         noticePanel->setVisible(true);
-        const eng::Vec2 open = eng::designScale(0.75f, 0.8f);
-        noticePanel->runAction(eng::sequence(eng::scaleTo(kOpenTime, open.x, open.y),
+        noticePanel->runAction(eng::sequence(scaleToDesign(kOpenTime, {0.75f, 0.8f}),
                                              eng::call([this] { fillNotice(); })));
         return;
     }
@@ -119,8 +119,8 @@ void NhanVatLoad::fillNotice() {
         return;
     }
     if (!newSkillNotice && !skillLevelNotice) return;
-    noticeTitle->setPosition(eng::designPoint(0, 20));
-    okButton->setPosition(eng::designPoint(230, -130));
+    placeAt(noticeTitle, {0, 20});
+    placeAt(okButton, {230, -130});
     if (newSkillNotice) {
         noticeTitle->setString("You Have New Skill!!!");
         noticeMessage->setVisible(false);

@@ -4,7 +4,10 @@
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/LevelShare.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -54,12 +57,11 @@ void NhanVatLoad::readTables() {
 }
 
 void NhanVatLoad::startIntro() {
-    const eng::Vec2 open = eng::designScale(0.97f, 1.085f);
-    menuBoard->runAction(
-        eng::sequence(eng::spawn(eng::fadeIn(kIntroTime), eng::scaleTo(kIntroTime, open.x, open.y),
-                                 eng::moveTo(kIntroTime, eng::designPoint(20, -20))),
-                      eng::call([this] { introEnd(); }), eng::delay(kSettleDelay),
-                      eng::call([this] { introSettle(); })));
+    menuBoard->runAction(eng::sequence(
+        eng::spawn(eng::fadeIn(kIntroTime), scaleToDesign(kIntroTime, {0.97f, 1.085f}),
+                   moveToDesign(kIntroTime, {20, -20})),
+        eng::call([this] { introEnd(); }), eng::delay(kSettleDelay),
+        eng::call([this] { introSettle(); })));
 }
 
 void NhanVatLoad::introEnd() {
@@ -77,7 +79,7 @@ void NhanVatLoad::introSettle() {
 }
 
 bool NhanVatLoad::tutorialPending() const {
-    return tutorialStep > 5 || tutSkillStep > 0 || tutExpStep > 0;
+    return tutorialStep >= TutorialEquip || tutSkillStep > 0 || tutExpStep > 0;
 }
 
 void NhanVatLoad::onEnter() {
@@ -100,7 +102,7 @@ void NhanVatLoad::resetStatHero() {
     for (const DataHero& row : heroes)
         if (row.HeroName == lastHeroName) hero = row;
     heroPanel.showLevel(hero.HeroLv);
-    heroPanel.showExp(expPercent(hero.HeroExp, hero.HeroTotalExp, hero.HeroUpExp));
+    heroPanel.showExp(levelShare(hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp));
     heroPanel.showStats(hero);
 }
 

@@ -32,9 +32,3 @@ inline constexpr float DataItem::*kItemAdd[kStatCount] = {
 std::string statText(int stat, float value);
 // The same with a leading "+": the values of an item's detail.
 std::string statAddText(int stat, float value);
-
-// The share of the level span already earned, in percent: (exp - (total - span)) / span x 100,
-// in single precision; 0 for a span that is not positive.
-float expPercent(float exp, float total, float span);
-// "%0.0f%s" of a percentage and "%".
-std::string percentText(float percent);

@@ -2,8 +2,10 @@
 
 #include "NhanVatLoad/Fonts.h"
 #include "NhanVatLoad/NhanVatLoad.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -95,13 +97,6 @@ constexpr double kFirstStop = 0.7;
 constexpr double kStopEvery = 0.7;
 constexpr double kGlide = 0.5;
 
-void placeAt(eng::Node* node, eng::Vec2 at) {
-    node->setPosition(eng::designPoint(at.x, at.y));
-}
-void scaleTo(eng::Node* node, float sx, float sy) {
-    const eng::Vec2 s = eng::designScale(sx, sy);
-    node->setScale(s.x, s.y);
-}
 void showAt(eng::Node* node, eng::Vec2 at, int opacity) {
     placeAt(node, at);
     node->setOpacity(opacity);
@@ -126,9 +121,9 @@ void Tutorial::initTutorial() {
 void Tutorial::setTutorial() {
     if (!built()) return;
     const NhanVatLoad& s = screen_;
-    if (s.tutorialStep == 8 && s.equipPanelShown)
+    if (s.tutorialStep == TutorialUpgradeItem && s.equipPanelShown)
         upgradeStep();
-    else if (s.tutorialStep == 6 && s.equipPanelShown)
+    else if (s.tutorialStep == TutorialEquip && s.equipPanelShown)
         slotsPresentation();
     else if (s.tutSkillStep == 1 && s.skillPanelShown)
         skillStep();
@@ -144,20 +139,17 @@ void Tutorial::dim() {
 }
 
 void Tutorial::openStrip(double seconds) {
-    const eng::Vec2 open = eng::designScale(1.2f, 1.4f);
-    textStrip->runAction(eng::scaleTo(seconds, open.x, open.y));
+    textStrip->runAction(scaleToDesign(seconds, {1.2f, 1.4f}));
 }
 
 void Tutorial::pulseHand() {
-    const eng::Vec2 small = eng::designScale(1.3f, 1.3f);
-    const eng::Vec2 large = eng::designScale(1.5f, 1.5f);
-    hand->runAction(eng::repeatForever(
-        eng::sequence(eng::scaleTo(0.5, small.x, small.y), eng::scaleTo(0.5, large.x, large.y))));
+    hand->runAction(
+        eng::repeatForever(eng::sequence(scaleToDesign(0.5, 1.3f), scaleToDesign(0.5, 1.5f))));
 }
 
 void Tutorial::placeCopy(const char* picture, float sx, float sy, float dx, float dy) {
     buttonCopy->setTexture(picture);
-    scaleTo(buttonCopy, sx, sy);
+    scaleAt(buttonCopy, {sx, sy});
     placeAt(buttonCopy, {dx, dy});
 }
 
@@ -177,8 +169,7 @@ void Tutorial::slotsPresentation() {
     timeline.push_back(eng::delay(kFirstStop - 0.2));
     for (const SlotStop& stop : kSlotStops) {
         timeline.push_back(eng::call([this, stop] {
-            const eng::Vec2 to = eng::designPoint(stop.hand.x, stop.hand.y);
-            hand->runAction(eng::sequence(eng::moveTo(kGlide, to), eng::call([this, stop] {
+            hand->runAction(eng::sequence(moveToDesign(kGlide, stop.hand), eng::call([this, stop] {
                                               placeAt(firstFrame, stop.frame);
                                           })));
         }));
@@ -194,7 +185,7 @@ void Tutorial::slotsPresentation() {
         hand->runAction(eng::fadeIn(0.3));
         placeAt(firstFrame, {220, 145});
         firstFrame->runAction(eng::fadeIn(0.3));
-        screen_.tutorialStep = 7;
+        screen_.tutorialStep = TutorialEquipItem;
         messageLabel->setString("Tap Here To Select Items.");
         pulseHand();
         screen_.equipment.slotButtons[0]->setEnabled(true);
@@ -210,7 +201,7 @@ void Tutorial::pointAtFirstEquip() {
     placeCopy("bt_select.png", 0.65f, 0.75f, -220, -125);
     secondFrame->setVisible(true);
     placeAt(secondFrame, {-220, -125});
-    scaleTo(secondFrame, 0.75f, 0.75f);
+    scaleAt(secondFrame, {0.75f, 0.75f});
     if (!screen_.equipment.equipButtons.empty())
         screen_.equipment.equipButtons[0]->setEnabled(true);
     placeAt(hand, {-200, -165});
@@ -245,8 +236,8 @@ void Tutorial::hideOverlay() {
 }
 
 void Tutorial::endMain() {
-    screen_.tutorialStep = 0;
-    GameSettings().set(kUserTutorial, 0);
+    screen_.tutorialStep = TutorialDone;
+    GameSettings().set(kUserTutorial, TutorialDone);
     if (!built()) return;
     hideOverlay();
     screen_.equipment.raiseUpgradeLabels(false);
@@ -282,11 +273,11 @@ void Tutorial::skillPriceShown(int price) {
     if (!built()) return;
     tutorialPriceLabel->setString(eng::format("%d", price));
     buttonCopy->setTexture("bt_blank.png");
-    scaleTo(buttonCopy, 1.5f, 1.5f);
+    scaleAt(buttonCopy, {1.5f, 1.5f});
     showAt(tutorialHonorsIcon, {495, 176}, 255);
-    scaleTo(tutorialHonorsIcon, 0.7f, 0.7f);
+    scaleAt(tutorialHonorsIcon, {0.7f, 0.7f});
     showAt(tutorialPriceLabel, {435, 176}, 255);
-    scaleTo(tutorialPriceLabel, 0.7f, 0.7f);
+    scaleAt(tutorialPriceLabel, {0.7f, 0.7f});
 }
 
 void Tutorial::endSkill() {

@@ -7,6 +7,7 @@
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/TutorialSteps.h"
 
 namespace {
 constexpr const char* kWorn = "Yes";
@@ -16,7 +17,7 @@ constexpr const char* kNobody = "Unknow";
 
 void EquipmentPanel::slotClick(int slot) {
     const EquipmentSlot& s = kEquipmentSlots[slot];
-    const bool tutorialPointer = slot == 0 && screen_.tutorialStep == 7;
+    const bool tutorialPointer = slot == 0 && screen_.tutorialStep == TutorialEquipItem;
     screen_.buttonFeedback(kClickSound);
     resetSelect();
     const int worn = screen_.hero.*s.field;
@@ -28,7 +29,8 @@ void EquipmentPanel::slotClick(int slot) {
         itemDropButton->setPosition(setPostionSelect(slot));
         slotButtons[slot]->setEnabled(false);
         // A glove already worn leaves the tutorial nothing to point at.
-        if (tutorialPointer && screen_.tutorialStep == 7) screen_.tutorial.endMain();
+        if (tutorialPointer && screen_.tutorialStep == TutorialEquipItem)
+            screen_.tutorial.endMain();
         return;
     }
     if (selectedItem.ItemType == s.type && !listShowsAll) {
@@ -49,7 +51,8 @@ void EquipmentPanel::slotClick(int slot) {
         selectedListIndex = 0;
         changeItemDetail(sortedItems[0].ID);
     }
-    if (tutorialPointer && screen_.tutorialStep == 7) screen_.tutorial.pointAtFirstEquip();
+    if (tutorialPointer && screen_.tutorialStep == TutorialEquipItem)
+        screen_.tutorial.pointAtFirstEquip();
 }
 
 void EquipmentPanel::equipItemClick() {
