@@ -4,6 +4,7 @@
 #include "HomDo/HomDo.h"
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/QuangCao.h"
+#include "QuangCao/ScreenHost.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "engine/actions/NodeActions.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double kPanelGrowth = 0.2;
-constexpr const char* kSelectSound = "Select.mp3";
 
 void setPictures(eng::MenuItemImage* button, const char* art) {
     button->setNormalImage(art);
@@ -88,12 +88,7 @@ void HomDo::readItems() {
 
 void HomDo::onEnter() {
     Scene::onEnter();
-    const GameSettings settings;
-    if (!settings.get(kUserShowAd) || settings.get(kUserTutorial) != 0) return;
-    if (!QuangCao::IsInterLoaded()) QuangCao::loadFullscreenAd();
-    if (!QuangCao::IsVideoRequest()) QuangCao::LoadVideoAd();
-    QuangCao::loadBannerBot();
-    QuangCao::showBannerBotAd();
+    prepareDevelopmentAds();
 }
 
 void HomDo::onExit() {

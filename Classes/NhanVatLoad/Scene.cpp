@@ -84,12 +84,7 @@ bool NhanVatLoad::tutorialPending() const {
 
 void NhanVatLoad::onEnter() {
     Scene::onEnter();
-    const GameSettings settings;
-    if (!settings.get(kUserShowAd) || settings.get(kUserTutorial) != 0) return;
-    if (!QuangCao::IsInterLoaded()) QuangCao::loadFullscreenAd();
-    if (!QuangCao::IsVideoRequest()) QuangCao::LoadVideoAd();
-    QuangCao::loadBannerBot();
-    QuangCao::showBannerBotAd();
+    prepareDevelopmentAds();
 }
 
 void NhanVatLoad::onExit() {

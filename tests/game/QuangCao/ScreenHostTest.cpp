@@ -1,5 +1,6 @@
 // The advertisements a screen prepares when it is entered: nothing unless ads are allowed and
-// the tutorial is over; then only what the host lacks, in the fixed order.
+// the tutorial is over; then only what the host lacks, in the fixed order, or for hero
+// development and the inventory the banner every time.
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ TEST_F(ScreenAds, NothingIsAskedWhileAdsAreOffOrTheTutorialRuns) {
         settings().set(kUserTutorial, c.tutorial);
         host->clearLog();
         prepareScreenAds();
+        prepareDevelopmentAds();
         EXPECT_TRUE(calls().empty()) << c.showAd << " " << c.tutorial;
     }
 }
@@ -57,6 +59,16 @@ TEST_F(ScreenAds, OnlyWhatTheHostLacksIsLoadedInOrder) {
     prepareScreenAds();
     EXPECT_EQ(calls(), (std::vector<std::string>{"IsLoadInter", "IsVideoRequest", "IsLoadedBanner",
                                                  "IsShowBanner", "IsLoadedBanner"}));
+}
+
+TEST_F(ScreenAds, TheDevelopmentScreensLoadAndShowTheBannerEveryTime) {
+    settings().set(kUserShowAd, true);
+    settings().set(kUserTutorial, 0);
+    host->setAnswer("IsLoadedBanner", true);
+    prepareDevelopmentAds();
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"IsLoadInter", "LoadFullScreenAd", "IsVideoRequest",
+                                        "loadRewardedVideoAd", "loadBannerBot"}));
 }
 
 }  // namespace
