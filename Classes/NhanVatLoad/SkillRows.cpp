@@ -73,25 +73,25 @@ eng::Vec2 rowPoint(eng::Vec2 at) {
 }
 
 template <class T>
-T* addChild(eng::Layout* row, const RowChild& spec, T* node) {
-    node->setName(spec.name);
-    node->setAnchorPoint(spec.anchor);
-    node->setPosition(rowPoint(spec.at));
-    const eng::Vec2 scale = eng::designScale(spec.scale.x, spec.scale.y);
+T* addChild(eng::Layout* row, const RowChild& child, T* node) {
+    node->setName(child.name);
+    node->setAnchorPoint(child.anchor);
+    node->setPosition(rowPoint(child.at));
+    const eng::Vec2 scale = eng::designScale(child.scale.x, child.scale.y);
     node->setScale(scale.x, scale.y);
-    node->setVisible(spec.visible);
-    row->addChild(node, spec.z, spec.z);
+    node->setVisible(child.visible);
+    row->addChild(node, child.z, child.z);
     return node;
 }
 
-eng::Sprite* addSprite(eng::Layout* row, const RowChild& spec, const std::string& file) {
-    return addChild(row, spec, eng::Sprite::create(file));
+eng::Sprite* addSprite(eng::Layout* row, const RowChild& child, const std::string& file) {
+    return addChild(row, child, eng::Sprite::create(file));
 }
-eng::Label* addLabel(eng::Layout* row, const RowChild& spec, const std::string& text) {
-    return addChild(row, spec, eng::Label::createWithBMFont(spec.file, text));
+eng::Label* addLabel(eng::Layout* row, const RowChild& child, const std::string& text) {
+    return addChild(row, child, eng::Label::createWithBMFont(child.file, text));
 }
-eng::Button* addButton(eng::Layout* row, const RowChild& spec) {
-    eng::Button* button = addChild(row, spec, eng::Button::create(spec.file, spec.file));
+eng::Button* addButton(eng::Layout* row, const RowChild& child) {
+    eng::Button* button = addChild(row, child, eng::Button::create(child.file, child.file));
     button->setEnabled(false);
     return button;
 }
