@@ -208,8 +208,12 @@ void VideoReward::hideContents() {
     }
 }
 
+// A step of the panel still to come is dropped, so that the end of a close (the reward button
+// works again at once after Cancel) cannot hide a panel opened again meanwhile.
 void VideoReward::showRewardVideo(bool open) {
+    videoPanel->stopAllActions();
     if (open) {
+        videoPanel->setPosition(eng::designPoint(0, 0));
         videoDimmer->setVisible(true);
         home.enableBt(false);
         videoPanel->setVisible(true);

@@ -249,6 +249,21 @@ TEST_F(VideoRewardTest, CancelGivesTheButtonsBack) {
     EXPECT_TRUE(home->menu.rewardButton->isEnabled());
 }
 
+// The reward button works again at once after Cancel, while the panel still shrinks away.
+TEST_F(VideoRewardTest, APanelOpenedAgainWhileItClosesStaysOpen) {
+    VideoReward& panel = openPanel();
+    tap("//videoCancelButton");
+    runFor(0.1);
+    tap("//rewardButton");
+    runFor(0.5);
+    EXPECT_TRUE(panel.videoPanel->isVisible());
+    EXPECT_TRUE(panel.videoDimmer->isVisible());
+    expectAt(panel.videoPanel, 0, 0);
+    EXPECT_NEAR(panel.videoPanel->getScaleX(), eng::designScale(1.2f, 1.2f).x, 0.001);
+    EXPECT_TRUE(panel.videoWatchButton->isEnabled());
+    EXPECT_TRUE(panel.videoTitle->isVisible());
+}
+
 TEST_F(VideoRewardTest, WithoutHeroLevelsNoMilestoneCanBeClaimedForNothing) {
     setTally(30, "No,No,No,No,No");
     std::filesystem::remove(dataDir() / "db.db");
