@@ -37,8 +37,12 @@ class HeroSwitch : public BattlePart {
     // The fight opens: the switch button comes on (at its boss place in the boss fights) and
     // the marker over the controlled hero.
     void bringIn(NhanVat* hero);
-    // The marker follows the controlled hero.
+    // The marker follows the controlled hero; at the end of the battle it goes.
     void placePlayerMarker(NhanVat* hero);
+    void hidePlayerMarker();
+    // The switch button is shown and enabled, or hidden and disabled (between rounds and when a
+    // boss fight hands control over).
+    void showChangeButton(bool show);
     // The switch button comes back seven seconds after a switch, while both heroes stand.
     void advanceChangeCooldown(float dt);
     // The combo window runs down; when it is out the counter closes.

@@ -1,8 +1,11 @@
 // The combo, skill and form buttons with the skill scene's shade, cover bars, name bar and title,
-// all laid out once for the HUD, and what the buttons do. For now no combo or form button is
-// offered and nothing is enabled from here; they come with the combo, skill and form buttons.
+// all laid out once for the HUD, what the buttons do, and what the touch controls ask of them
+// (enabled together, the skill button offered and withdrawn, the form menu closed). For now no
+// combo or form button is offered; they come with the combo, skill and form buttons.
 #include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
+#include "common/DesignActions.h"
+#include "engine/actions/NodeActions.h"
 
 namespace {
 
@@ -50,6 +53,11 @@ const NodeRow<SkillButtons> kTitleRows[] = {
 };
 // clang-format on
 
+constexpr double kSkillButtonFade = 0.05;
+constexpr double kButtonsGo = 0.1;
+// Where the higher form button slides as the form menu closes.
+constexpr eng::Vec2 kHighTransClosed{570, -70};
+
 }  // namespace
 
 std::span<const NodeRow<SkillButtons>> SkillButtons::overlayRows() {
@@ -82,4 +90,48 @@ void SkillButtons::ShowComboBt(bool, float) {}
 
 void SkillButtons::TransClick() {}
 
-void SkillButtons::ShowAllButton(bool) {}
+void SkillButtons::ShowAllButton(bool enable) {
+    eng::MenuItemImage* const buttons[] = {skillAButton,       skillBButton,    skillCButton,
+                                           specialComboButton, combo1Button,    combo2Button,
+                                           combo3Button,       highTransButton, lowTransButton};
+    for (eng::MenuItemImage* button : buttons)
+        if (button && button->isVisible()) button->setEnabled(enable);
+}
+
+void SkillButtons::offerSkillButton(float opacity) {
+    skillButton->stopAllActions();
+    skillButton->setVisible(true);
+    skillButton->setEnabled(true);
+    skillButton->runAction(eng::fadeTo(kSkillButtonFade, static_cast<int>(opacity)));
+}
+
+void SkillButtons::withdrawSkillButton() {
+    eng::MenuItemImage* button = skillButton;
+    skillButton->runAction(eng::sequence(eng::fadeTo(kButtonsGo, 0), eng::call([button] {
+                                             button->setVisible(false);
+                                             button->setEnabled(false);
+                                         })));
+}
+
+bool SkillButtons::skillMenuOpen() const {
+    return skillAButton && skillAButton->isVisible();
+}
+
+bool SkillButtons::formMenuOpen() const {
+    return lowTransButton && lowTransButton->isVisible();
+}
+
+void SkillButtons::closeFormMenu() {
+    eng::MenuItemImage* low = lowTransButton;
+    eng::MenuItemImage* high = highTransButton;
+    const auto hide = [](eng::MenuItemImage* button) {
+        return eng::call([button] {
+            button->setVisible(false);
+            button->setEnabled(false);
+        });
+    };
+    low->runAction(eng::sequence(eng::fadeTo(kButtonsGo, 0), hide(low)));
+    high->runAction(eng::sequence(
+        eng::spawn(eng::fadeTo(kButtonsGo, 0), moveToDesign(kButtonsGo, kHighTransClosed)),
+        hide(high)));
+}

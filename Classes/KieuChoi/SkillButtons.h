@@ -37,6 +37,17 @@ class SkillButtons : public BattlePart {
     // The shown buttons of this part are enabled (true) or disabled (false); hidden ones stay.
     void ShowAllButton(bool enable);
 
+    // --- what the touch controls and the rounds ask of these buttons ---------------------------
+    // A power release with Ki enough: the skill button comes, fading to the given opacity.
+    void offerSkillButton(float opacity);
+    // The skill button fades away, then is hidden and disabled.
+    void withdrawSkillButton();
+    // Whether the skill menu or the form menu is open (its first button shows).
+    bool skillMenuOpen() const;
+    bool formMenuOpen() const;
+    // The attack button closes the form menu: both form buttons fade and go.
+    void closeFormMenu();
+
     // --- skill menu and the skill scene --------------------------------------------------------
     void ShowMenuSkill(bool show);
     // Opens the scene with its band at position.y, or closes it (the position is then unread).
@@ -47,6 +58,9 @@ class SkillButtons : public BattlePart {
     // While the scene is frozen the glows drift and wrap; on the wide maps the band follows the
     // controlled hero.
     void moveSkillBackdrop(NhanVat* hero);
+    // The wide maps' band stands 150 design units from the hero, on the side away from the
+    // enemy, and its mirrored half beside it; the camera places it so while the fight runs.
+    void placeBand(float heroX, bool rightOfEnemy);
     // The visible buttons of this part take the given opacity.
     void fadeButtons(float opacity);
     // The skill button is hidden and disabled.

@@ -78,13 +78,7 @@ void SkillButtons::moveSkillBackdrop(NhanVat* hero) {
     const eng::Vec2 at = hero->getPosition();
     NhanVat* enemy = state.enemies.front();
     const float d = battle.Distance(at, enemy->getPosition());
-    if (specialBand) {
-        const bool rightOfEnemy = at.x > enemy->getPositionX();
-        specialBand->setPositionX(at.x + (rightOfEnemy ? kBandAhead : -kBandAhead) * u);
-        if (specialBand2)
-            specialBand2->setPositionX(specialBand->getPositionX() +
-                                       (rightOfEnemy ? -kBandPairGap : kBandPairGap) * u);
-    }
+    placeBand(at.x, at.x > enemy->getPositionX());
     const float base = at.x + d * static_cast<float>(hero->getHuongHero());
     for (eng::Sprite* glow : {specialGlow1, specialGlow2, specialGlow3, specialGlow4}) {
         if (!glow) continue;
@@ -93,6 +87,15 @@ void SkillButtons::moveSkillBackdrop(NhanVat* hero) {
         else
             glow->setPositionX(base + kGlowWrap * u);
     }
+}
+
+void SkillButtons::placeBand(float heroX, bool rightOfEnemy) {
+    if (!specialBand) return;
+    const float u = eng::designX(1);
+    specialBand->setPositionX(heroX + (rightOfEnemy ? kBandAhead : -kBandAhead) * u);
+    if (specialBand2)
+        specialBand2->setPositionX(specialBand->getPositionX() +
+                                   (rightOfEnemy ? -kBandPairGap : kBandPairGap) * u);
 }
 
 void SkillButtons::ShowMenuSkill(bool) {}
