@@ -10,6 +10,7 @@
 
 #include "KieuChoi/BattlePart.h"
 #include "common/NodeRows.h"
+#include "engine/core/Geometry.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -31,11 +32,22 @@ class BattleControls : public BattlePart {
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
+    // Turns a pad direction (angle in degrees, 0 right, 90 up) into the hero's walk, run or,
+    // on the wide maps, its take-off and landing.
+    void ControlHero(NhanVat* hero, eng::Vec2 direction, float angle);
+    // The attack button: a blow of the chain, or, while the skill or form menu is open, the
+    // menu's close.
+    void AttackClick();
     // The pad's two looks: active, or dimmed at the pad's centre.
     void ShowPadMove(bool active);
     // The attack, power and skill buttons come (true) or go (false).
     void ShowActionButton(bool show);
+    // false: the chain marks go, and the last three take the attack picture again.
     void ShowActionBar(bool show);
+    // The first count marks of the attack chain show.
+    void showChainMarks(int count);
+    // "More Power." flies in and the hero's Ki warning blinks: a block without Ki enough.
+    void showMorePower(NhanVat* hero);
 
     // The fight opens: pad, knob and attack button grow in; and, with no tutorial step left,
     // the power and defend sprites.
@@ -47,6 +59,8 @@ class BattleControls : public BattlePart {
     void scheduleActionBarHide(NhanVat* hero);
     // The power sprite's cover stops blinking and is cleared.
     void clearCoolDown();
+    // At the end of the battle the pad fades away.
+    void fadeOutPad(double seconds);
 
     // --- looks the skill buttons, the energy skills and the tutorial ask of these controls -----
     // The power sprite's cover blinks for ever: the power sprite opens the form menu.
@@ -76,6 +90,25 @@ class BattleControls : public BattlePart {
     // Opacity given to the visible battle buttons.
     float buttonOpacity = 255;
 
+  private:
+    // Touch began: the block against an enemy's energy skill while the scene is held, and the
+    // defend, pad and power presses.
+    void blockEnemySkill(NhanVat* hero, eng::Vec2 at);
+    void pressLeft(NhanVat* hero, eng::Vec2 at);
+    void pressDefend(NhanVat* hero);
+    void pressPower(NhanVat* hero, eng::Vec2 at);
+    // The knob follows the touch and the hero is steered; a press clamps the direction.
+    void steer(NhanVat* hero, eng::Vec2 at, bool press);
+    // Touch ended over the power sprite: charging stops and the skill button may come.
+    void releasePower(NhanVat* hero);
+    // Walking away from the target breaks the chain.
+    void breakChain(NhanVat* hero);
+    bool withinDefend(eng::Vec2 at, float reach) const;
+    // The attack button closes an open skill or form menu.
+    void closeMenu(NhanVat* hero);
+    void attack(NhanVat* hero);
+
+  public:
     // Nodes, each named after its member.
     eng::Sprite* padBase = nullptr;
     eng::Sprite* padKnob = nullptr;

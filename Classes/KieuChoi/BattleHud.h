@@ -23,6 +23,13 @@ class BattleHud : public BattlePart {
     void ShowPauseMenu(bool show);
     // Shows and enables, or hides and disables, the pause button.
     void showPauseButton(bool show);
+    // The pause menu's buttons: open it, close it, or quit to the home without a result.
+    void PauseClick();
+    void ResumeClick();
+    void HomeClick();
+    // The quit's last step: the home's music, the mode cleared, the home screen opened. A battle
+    // that could not be built leaves this way too.
+    void leaveForHome();
 
     // Where a fighter's own HUD pieces start, off screen, and where they settle, in layer
     // coordinates. The slot is the hero's index in heroes; an enemy's slot is not looked at.

@@ -6,6 +6,7 @@
 #include "KieuChoi/BattleState.h"
 
 class KieuChoi;
+class NhanVat;
 
 class BattlePart {
   public:
@@ -17,6 +18,13 @@ class BattlePart {
   protected:
     explicit BattlePart(KieuChoi& owner);
     ~BattlePart() = default;
+
+    // A fighter's Ki and combo gauge: the percentages of its Ki bar and its combo bar.
+    static float kiOf(const NhanVat* fighter);
+    static float comboGaugeOf(const NhanVat* fighter);
+    // The fighter under the player's control: not an enemy, and with the hero ID and name of
+    // the hero at heroIndex (an enemy may carry a hero's ID and name).
+    bool isControlledHero(const NhanVat* fighter) const;
 
     KieuChoi& battle;
     BattleState& state;

@@ -1,14 +1,18 @@
 // The controls' nodes, built once with the HUD: the attack button, the pad, the power and defend
-// sprites, the chain marks and the not-enough-Ki notice; how they come in when the fight opens
-// and how they dim while the hero walks under them.
+// sprites, the chain marks and the not-enough-Ki notice; how they come in when the fight opens,
+// how they dim while the hero walks under them, their looks as the fight asks, and the attack
+// button.
 #include <algorithm>
 #include <cmath>
 
 #include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "common/DesignActions.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
+#include "engine/services/Random.h"
 
 namespace {
 
@@ -18,7 +22,7 @@ using C = BattleControls;
 // clang-format off
 const NodeRow<BattleControls> kMenuRows[] = {
     {.slot = &C::attackButton, .name = "attackButton", .file = "F.png", .at = {550, -260},
-     .scale = {0, 0}, .z = 0, .opacityFrom = &C::buttonOpacity},
+     .scale = {0, 0}, .z = 0, .opacityFrom = &C::buttonOpacity, .onClick = &C::AttackClick},
 };
 const NodeRow<BattleControls> kPadRows[] = {
     {.slot = &C::padBase, .name = "padBase", .file = "GamePad.png", .at = {-420, -180},
@@ -67,6 +71,30 @@ constexpr double kPowerAway = 0.1;
 // The combo's own mark among the chain marks: its picture and scale.
 constexpr const char* kComboMark = "C.png";
 constexpr float kComboMarkScale = 0.56f;
+
+// The pad's looks: active at full size and opaque, or dimmed, smaller and see-through.
+constexpr double kPadFade = 0.1;
+constexpr double kKnobHome = 0.15;
+constexpr int kDimmedPadOpacity = 120;
+constexpr float kDimmedPadScale = 0.75f;
+
+constexpr double kButtonFade = 0.1;
+// The chain marks after a reset: the last three take the attack picture at this scale.
+constexpr size_t kFirstResetMark = 3;
+constexpr float kResetMarkScale = 0.37f;
+constexpr const char* kAttackPicture = "F.png";
+
+// The attack button's pulses: a blow, and the close of a menu.
+struct Pulse {
+    float scale;
+    double out, hold, back;
+};
+constexpr Pulse kBlowPulse{1.2f, 0.01, 0.05, 0.03};
+constexpr Pulse kClosePulse{1.15f, 0.03, 0.1, 0.05};
+eng::Action* pulse(const Pulse& p) {
+    return eng::sequence(scaleToDesign(p.out, p.scale), eng::delay(p.hold),
+                         scaleToDesign(p.back, 1));
+}
 
 eng::Action* growTo(float k) {
     const eng::Vec2 s = eng::designScale(k, k);
@@ -129,8 +157,8 @@ void BattleControls::clearCoolDown() {
 void BattleControls::blinkCoolDown() {
     coolDownSprite->stopAllActions();
     coolDownSprite->setVisible(true);
-    coolDownSprite->runAction(
-        eng::repeatForever(eng::sequence(eng::fadeIn(kCoolDownBlink), eng::fadeOut(kCoolDownBlink))));
+    coolDownSprite->runAction(eng::repeatForever(
+        eng::sequence(eng::fadeIn(kCoolDownBlink), eng::fadeOut(kCoolDownBlink))));
 }
 
 void BattleControls::hideCoolDown() {
@@ -161,8 +189,8 @@ void BattleControls::putAwayPower() {
 void BattleControls::restorePower(std::function<void()> then) {
     powerSprite->setVisible(true);
     powerSprite->runAction(eng::sequence(
-        eng::delay(kPowerBackDelay),
-        eng::fadeTo(kPowerBackFade, static_cast<int>(buttonOpacity)), eng::call([then] {
+        eng::delay(kPowerBackDelay), eng::fadeTo(kPowerBackFade, static_cast<int>(buttonOpacity)),
+        eng::call([then] {
             if (then) then();
         })));
 }
@@ -205,4 +233,115 @@ void BattleControls::markCombo(int n) {
 void BattleControls::hideMarks(int count) {
     const int marks = std::min(count, static_cast<int>(comboStepMarks.size()));
     for (int i = 0; i < marks; ++i) comboStepMarks[static_cast<size_t>(i)]->setVisible(false);
+}
+
+void BattleControls::fadeOutPad(double seconds) {
+    for (eng::Sprite* pad : {padKnob, padBase}) {
+        pad->stopAllActions();
+        pad->runAction(eng::fadeTo(seconds, 0));
+    }
+}
+
+void BattleControls::ShowPadMove(bool active) {
+    padBase->stopAllActions();
+    padKnob->stopAllActions();
+    if (active) {
+        padBase->runAction(eng::spawn(eng::fadeTo(kPadFade, 255), scaleToDesign(kPadFade, 1)));
+        padKnob->runAction(eng::spawn(eng::fadeTo(kPadFade, 255), scaleToDesign(kPadFade, 1)));
+        padBase->setLocalZOrder(kUnderHudZ);
+        padKnob->setLocalZOrder(kHudZ);
+        return;
+    }
+    padKnob->runAction(eng::sequence(eng::moveTo(kKnobHome, padBase->getPosition()),
+                                     eng::fadeTo(kPadFade, kDimmedPadOpacity)));
+    padBase->runAction(eng::spawn(eng::fadeTo(kPadFade, kDimmedPadOpacity),
+                                  scaleToDesign(kPadFade, kDimmedPadScale)));
+    padBase->setLocalZOrder(kHudZ);
+    padKnob->setLocalZOrder(kUnderHudZ);
+}
+
+void BattleControls::ShowActionButton(bool show) {
+    eng::MenuItemImage* attack = attackButton;
+    if (show) {
+        battle.skills.CheckMenuSkillAndTrans();
+        attack->runAction(eng::sequence(eng::fadeTo(kButtonFade, static_cast<int>(buttonOpacity)),
+                                        eng::call([attack] {
+                                            attack->setVisible(true);
+                                            attack->setEnabled(true);
+                                        })));
+        return;
+    }
+    battle.skills.ShowMenuSkill(false);
+    battle.skills.ShowComboBt(false, 0);
+    attack->runAction(eng::sequence(eng::fadeTo(kButtonFade, 0), eng::call([attack] {
+                                        attack->setVisible(false);
+                                        attack->setEnabled(false);
+                                    })));
+    hidePower(kButtonFade);
+    fadeOutCoolDown(kButtonFade);
+    battle.skills.withdrawSkillButton();
+}
+
+void BattleControls::ShowActionBar(bool show) {
+    if (show) return;
+    comboStepMarks.front()->stopAllActions();
+    for (size_t i = 0; i < comboStepMarks.size(); ++i) {
+        comboStepMarks[i]->setVisible(false);
+        if (i < kFirstResetMark) continue;
+        comboStepMarks[i]->setTexture(kAttackPicture);
+        scaleAt(comboStepMarks[i], kResetMarkScale);
+    }
+}
+
+void BattleControls::showChainMarks(int count) {
+    for (int i = 0; i < count && i < static_cast<int>(comboStepMarks.size()); ++i)
+        comboStepMarks[static_cast<size_t>(i)]->setVisible(true);
+}
+
+void BattleControls::AttackClick() {
+    NhanVat* hero = state.controlledHero();
+    if (!hero) return;
+    if (state.sceneLocked) {
+        closeMenu(hero);
+        return;
+    }
+    const int heroState = hero->getheroActionState();
+    if ((heroState == StateIdle || heroState == StateMove) && hero->GetHeroHp() > 0 &&
+        !state.battlePaused)
+        attack(hero);
+}
+
+// Only an open skill or form menu is closed: any other hold of the scene (a lesson, the boss's
+// recovery, the arena's next opponent) stays.
+void BattleControls::closeMenu(NhanVat* hero) {
+    if (state.enemySkillOn || state.battlePaused ||
+        (state.tutorialStep != TutorialDone && state.tutorialStep != TutorialBackHome))
+        return;
+    SkillButtons& skills = battle.skills;
+    if (skills.skillMenuOpen())
+        skills.ShowMenuSkill(false);
+    else if (skills.formMenuOpen())
+        skills.closeFormMenu();
+    else
+        return;
+    skills.hideSkillButton();
+    battle.ResumeAllAction();
+    skills.CheckMenuSkillAndTrans();
+    skills.ShowEffectSkill(false, hero->getPosition());
+    state.sceneLocked = false;
+    hero->setheroActionState(StateReset);
+    attackButton->runAction(pulse(kClosePulse));
+}
+
+void BattleControls::attack(NhanVat* hero) {
+    ShowPadMove(false);
+    hero->setIsRun(false);
+    attackButton->stopAllActions();
+    attackButton->runAction(pulse(kBlowPulse));
+    if (hero->getcomboType() == ComboTypeNone)
+        hero->setcomboType(eng::randomInt(ComboTypePunch, ComboTypeMixed));
+    if (hero->getcomboState() < ComboStep1 || hero->getcomboState() == ComboFinished)
+        hero->setcomboState(ComboStep1);
+    hero->setheroActionState(StateAttack1);
+    battle.melee.GetHeroContact(state.enemies);
 }

@@ -35,3 +35,17 @@ void KieuChoi::FlipXHero(NhanVat* fighter, int facing) {
 float KieuChoi::Distance(eng::Vec2 a, eng::Vec2 b) const {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
+
+float BattlePart::kiOf(const NhanVat* fighter) {
+    return fighter->hud.kiBar->getPercentage();
+}
+
+float BattlePart::comboGaugeOf(const NhanVat* fighter) {
+    return fighter->hud.comboBar->getPercentage();
+}
+
+bool BattlePart::isControlledHero(const NhanVat* fighter) const {
+    const NhanVat* hero = state.controlledHero();
+    return hero && !fighter->getIsEnemy() && fighter->GetHeroId() == hero->GetHeroId() &&
+           fighter->GetHeroName() == hero->GetHeroName();
+}

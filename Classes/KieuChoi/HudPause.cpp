@@ -1,12 +1,17 @@
 // The battle's pause menu: a shade, a panel that grows open and shrinks shut, and its title. While
 // it is open every fighter still in the fight and the layer's own loop stand still; the resume and
-// home buttons take the place of the pause button.
+// home buttons take the place of the pause button. The home button quits to the home screen
+// without a result.
 #include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "QuangCao/QuangCao.h"
+#include "TrangChu/TrangChu.h"
+#include "common/GameSettings.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
+#include "engine/services/Audio.h"
 
 namespace {
 
@@ -15,6 +20,8 @@ constexpr double kOpenTime = 0.2;
 constexpr double kCloseTime = 0.15;
 constexpr float kOpenScaleX = 0.55f;
 constexpr float kOpenScaleY = 0.65f;
+constexpr double kLeaveDelay = 0.1;
+constexpr const char* kHomeMusic = "BgSound.mp3";
 
 using B = BattleHud;
 // The shade and the panel, shut, and the title, all hidden until the menu opens.
@@ -47,11 +54,11 @@ const NodeRow<BattleHud> kPauseRows[] = {
 // clang-format off
 const NodeRow<BattleHud> kPauseButtonRows[] = {
     {.slot = &B::resumeButton, .name = "resumeButton", .file = "PauseBt.png", .at = {-100, -10},
-     .z = 0, .visible = false},
+     .z = 0, .visible = false, .onClick = &B::ResumeClick},
     {.slot = &B::homeButton, .name = "homeButton", .file = "HomeBt.png", .at = {100, -10},
-     .z = 0, .visible = false},
+     .z = 0, .visible = false, .onClick = &B::HomeClick},
     {.slot = &B::pauseButton, .name = "pauseButton", .file = "PauseBt.png", .at = {0, 300},
-     .z = 0, .visible = false},
+     .z = 0, .visible = false, .onClick = &B::PauseClick},
 };
 // clang-format on
 
@@ -119,4 +126,36 @@ void BattleHud::holdFighters(bool hold) {
             if (fighter->getheroActionState() == StateDead) continue;
             hold ? fighter->PauseHero() : fighter->ResumeHero();
         }
+}
+
+void BattleHud::PauseClick() {
+    if (state.soundOn) eng::Audio::shared().playEffect("BtClick.mp3");
+    QuangCao::TapTic();
+    ShowPauseMenu(true);
+}
+
+void BattleHud::ResumeClick() {
+    if (state.soundOn) eng::Audio::shared().playEffect("BtClick.mp3");
+    QuangCao::TapTic();
+    ShowPauseMenu(false);
+}
+
+// The home's music starts at the press and again as the home opens.
+void BattleHud::HomeClick() {
+    if (state.soundOn) {
+        eng::Audio& audio = eng::Audio::shared();
+        audio.playEffect("BtClick.mp3");
+        audio.stopMusic();
+        audio.playMusic(kHomeMusic, true);
+    }
+    battle.resume();
+    QuangCao::TapTic();
+    battle.PauseAllAction();
+    battle.runAction(eng::sequence(eng::delay(kLeaveDelay), eng::call([this] { leaveForHome(); })));
+}
+
+void BattleHud::leaveForHome() {
+    if (state.soundOn) eng::Audio::shared().playMusic(kHomeMusic, true);
+    GameSettings().set(kUserModeGame, ModeNone);
+    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
 }

@@ -1,8 +1,10 @@
-// The offer to continue after a reward video: its button and texts, laid out once for the HUD.
-// For now no offer opens, so its per-frame work has nothing to count; the offer comes with the
-// revive work.
+// The offer to continue after a reward video: its button and texts, laid out once for the HUD,
+// and the button's press. For now no offer opens, so its per-frame work has nothing to count;
+// the offer comes with the revive work.
 #include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
+#include "QuangCao/QuangCao.h"
+#include "engine/services/Audio.h"
 
 namespace {
 
@@ -37,6 +39,35 @@ std::span<const NodeRow<ReviveOffer>> ReviveOffer::panelRows() {
 
 void ReviveOffer::RecoverDie() {}
 
-void ReviveOffer::RecoverClick() {}
+// With no video ready the press settles the offer as a lapse would: the battle is lost.
+void ReviveOffer::RecoverClick() {
+    QuangCao::TapTic();
+    reviveButton->setEnabled(false);
+    if (QuangCao::IsVideoRequest()) {
+        state.reviveCountdownOn = false;
+        state.reviveCount = 0;
+        state.reviveTick = 0;
+        QuangCao::ShowRecoverVideo();
+        return;
+    }
+    if (state.soundOn) {
+        eng::Audio& audio = eng::Audio::shared();
+        audio.resumeAllEffects();
+        audio.resumeMusic();
+        audio.playEffect("BtClick.mp3");
+    }
+    reviveCountLabel->setString("");
+    reviveCountLabel->setVisible(false);
+    state.reviveTick = 0;
+    state.reviveCount = 0;
+    state.reviveCountdownOn = false;
+    state.reviveOfferOn = false;
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(continueLabel), static_cast<eng::Node*>(reviveLine1Label),
+          static_cast<eng::Node*>(reviveLine2Label), static_cast<eng::Node*>(reviveButton)})
+        node->setVisible(false);
+    state.reviveDecided = true;
+    battle.rounds.endWith(0);
+}
 
 void ReviveOffer::RecoverStep(float) {}

@@ -1,12 +1,15 @@
 // Hero switching and the combo counter: the switch button and the "1P" marker of the two-hero
 // modes and the hit counter, built once with the HUD; the switch's cooldown, the marker that
-// follows the controlled hero and the counter that closes when the combo window runs out. For
-// now no switch, form-up or count is played; they come with switching, forms and the counter.
+// follows the controlled hero and the counter that closes when the combo window runs out, and
+// the switch button's press. For now no switch, form-up or count is played; they come with
+// switching, forms and the counter.
 #include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "QuangCao/QuangCao.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
+#include "engine/services/Audio.h"
 
 namespace {
 
@@ -103,7 +106,41 @@ void HeroSwitch::advanceComboWindow(float dt) {
     if (state.comboTime <= 0) endCombo();
 }
 
-void HeroSwitch::ChangeClick() {}
+void HeroSwitch::hidePlayerMarker() {
+    if (playerOneLabel) playerOneLabel->setVisible(false);
+}
+
+void HeroSwitch::showChangeButton(bool show) {
+    if (!changeButton) return;
+    changeButton->setVisible(show);
+    changeButton->setEnabled(show);
+}
+
+// A switch needs the pair: with the second hero missing the press is ignored; in a boss fight
+// it needs the boss standing, and the free map and the arena have no switch.
+void HeroSwitch::ChangeClick() {
+    const std::vector<NhanVat*>& heroes = state.heroes;
+    if (heroes.size() < 2 || state.sceneLocked || state.battlePaused) return;
+    if (traits().boss() && (state.enemies.empty() || state.enemies.front()->GetHeroHp() <= 0))
+        return;
+    if (!traits().boss() && !traits().ordersByDepth) return;
+    if (state.soundOn) eng::Audio::shared().playEffect("BtClick.mp3");
+    QuangCao::TapTic();
+    state.sceneLocked = true;
+    state.battlePaused = true;
+    QuangCao::TapTic();
+    state.changeCooldown = 0.01f;
+    showChangeButton(false);
+    if (state.heroIndex == 0 && heroes[1]->GetHeroHp() > 0) {
+        state.heroIndex = 1;
+        ChangeHeroes(0);
+    } else if (state.heroIndex == 1 && heroes[0]->GetHeroHp() > 0) {
+        state.heroIndex = 0;
+        ChangeHeroes(1);
+    } else {
+        ChangeHeroes(0);
+    }
+}
 
 void HeroSwitch::ChangeHeroes(int) {}
 
