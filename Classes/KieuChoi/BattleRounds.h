@@ -33,6 +33,12 @@ class BattleRounds : public BattlePart {
     void MoveSceneVictory();
     // True when some hero is defeated (above StateKnockedDown).
     bool CheckHeroDie() const;
+    // True when no enemy is up (also when there is none).
+    bool CheckAllEnemyDie() const;
+    // The next group of enemies is made and sent on its way; the hero walks on to meet it.
+    void GoNextRound();
+    // Writes the battle's result, then ends it.
+    void endWith(int result);
     // The transition step's own work: the walk on, the partner's follow, the next group's entry,
     // the clock of the timed story modes and the survival round banner.
     void RoundTransitionStep(float dt);
@@ -43,6 +49,38 @@ class BattleRounds : public BattlePart {
     // Every arena opponent is down: the next one, or the end.
     void CheckPointArena();
 
+  private:
+    // Survival's counters and the clock come in once the start banner has gone.
+    void showCounters();
+    // One second more or less on the clock, shown; the tick sounds below ten but between rounds.
+    void tickClock(float dt, bool withSound);
+    // The win and loss rules of each kind of battle.
+    void storyRules();
+    void timedRules();
+    void freeRules();
+    void survivalRules();
+    void arenaRules();
+    void bossRules();
+    // The revive offer opens when no offer was made and a video is ready.
+    bool canOfferRevive() const;
+    // The downed hero of a timed battle, or its clock out: a 30 more seconds offer, or the end.
+    void offerTimeOrEnd(int result);
+    // The stars of a won battle by the controlled hero's HP points, or by the time left.
+    int starsByHp() const;
+    int starsByTime() const;
+    // The beaten boss gets up with full HP, one form higher.
+    void recoverBoss();
+    // Between rounds: the hero walks on the spot while the background scrolls, the partner
+    // follows, and the next group arrives when the backgrounds have come round.
+    void walkOn();
+    void followPartner();
+    void checkArrival();
+    void showSurvivalRound();
+    void closeSurvivalRound();
+    // The new round's enemies run onto the field.
+    void sendGroupIn(bool withPartner);
+
+  public:
     // Nodes, each named after its member; null where the mode builds none.
     eng::Sprite* battleBanner = nullptr;
     eng::Sprite* goArrow = nullptr;

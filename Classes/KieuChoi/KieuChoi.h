@@ -86,6 +86,9 @@ class KieuChoi : public eng::Layer {
     void startMusic();
     void registerTouch();
     void buildWorld(const std::string& background);
+    // Whether the battle has what a fight needs, and the way out when it has not.
+    bool canFight() const;
+    void leaveWithoutFight();
 
     // --- the loop's steps ----------------------------------------------------------------------
     void frozenStep(float dt);

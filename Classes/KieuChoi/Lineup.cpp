@@ -8,6 +8,7 @@
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/actions/NodeActions.h"
+#include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Random.h"
 
@@ -126,6 +127,7 @@ void KieuChoi::InitHero() {
         eng::Vec2 at = GetStartPointHero(slot, false);
         if (waiting) at.y = eng::designY(kWaitingHeroY);
         NhanVat* hero = NhanVat::createNhanVat(roster.teamRecords[i], at, false);
+        hero->setName(eng::format("heroes[%d]", slot));
         attachToWorld(hero);
         placeHeroHud(hero, slot);
         hero->hud.kiWarnSprite->setOpacity(0);
@@ -142,8 +144,10 @@ void KieuChoi::InitHero() {
     }
 }
 
+// A round whose rows ran out has fewer records than places; those places stay empty.
 void KieuChoi::InitEnemy(int index) {
-    const DataHero& record = roster.enemyRecords.at(index);
+    if (index < 0 || index >= static_cast<int>(roster.enemyRecords.size())) return;
+    const DataHero& record = roster.enemyRecords[static_cast<size_t>(index)];
     const eng::Vec2 centre = eng::designPoint(0, 0);
     eng::Vec2 at = GetStartPointHero(0, true);
     int facing = FaceLeft;
@@ -159,6 +163,7 @@ void KieuChoi::InitEnemy(int index) {
     }
 
     NhanVat* enemy = NhanVat::createNhanVat(record, at, true);
+    enemy->setName(eng::format("enemies[%d]", static_cast<int>(state.enemies.size())));
     enemy->setHuongHero(facing);
     attachToWorld(enemy);
     enemy->SetAllOrder(index);
@@ -253,7 +258,10 @@ void KieuChoi::scaleModel(NhanVat* fighter) {
 void KieuChoi::BeforGameStart() {
     runHeroesIn();
     runEnemiesIn();
-    runAction(eng::sequence(eng::call([this] { tutorial.startLessons(); }),
+    runAction(eng::sequence(eng::call([this] {
+                                tutorial.startLessons();
+                                rounds.RunStartGame(0);
+                            }),
                             eng::delay(kControlsDelay), eng::call([this] { openControls(); })));
 }
 

@@ -7,6 +7,7 @@
 #include "QuangCao/QuangCao.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Random.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kMusicTracks = 5;
 constexpr const char* kMusicPattern = "QuelmarIG%d.mp3";
+// The arena's result counts the wins minus one.
+constexpr int kNoArenaWin = -1;
 
 }  // namespace
 
@@ -53,9 +56,30 @@ bool KieuChoi::init() {
     InitHero();
     roster.GetDataEnemy();
     for (size_t i = 0; i < roster.enemyRecords.size(); ++i) InitEnemy(static_cast<int>(i));
-    BeforGameStart();
+    if (canFight())
+        BeforGameStart();
+    else
+        runAction(eng::call([this] { leaveWithoutFight(); }));
     scheduleUpdate();
     return true;
+}
+
+// A fight needs a hero and the enemies of its mode: an arena's opponents are drawn from its
+// difficulty, every other mode's come from the map rows.
+bool KieuChoi::canFight() const {
+    const bool arenaWithoutOpponents = state.traits().arena() && roster.enemyNames.empty();
+    return !state.heroes.empty() && !roster.enemyRecords.empty() && !arenaWithoutOpponents;
+}
+
+// Without a hero, or without its enemies, the battle leaves as its pause menu's home does and
+// writes nothing; an arena of an unknown difficulty, which has no one to fight, is over at once
+// with no win to pay.
+void KieuChoi::leaveWithoutFight() {
+    if (state.traits().arena() && !state.heroes.empty() && roster.enemyNames.empty()) {
+        rounds.endWith(kNoArenaWin);
+        return;
+    }
+    hud.leaveForHome();
 }
 
 void KieuChoi::readSettings() {

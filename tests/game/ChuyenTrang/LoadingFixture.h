@@ -27,6 +27,17 @@ class LoadingTest : public game::test::GameTest {
         settings().set(kUserLastHero, name);
     }
     void setMode(int mode) { settings().set(kUserModeGame, mode); }
+    // A seeded database and the settings a battle of any mode needs to fight: a hero, a pair and
+    // a story map.
+    void fightableBattle() {
+        DuLieu* db = DuLieu::sharedDB();
+        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+        ASSERT_TRUE(db->CreateAndSeedAll());
+        ASSERT_TRUE(db->Execute("UPDATE Data2Player SET Hero1Name = 'Zivir', Hero2Name = 'Kunks'"));
+        db->CloseDB();
+        settings().set(kUserLastHero, "Zivir");
+        settings().set(kUserLastStoryMap, 1);
+    }
     void setTutorial(int step, int useSkill) {
         settings().set(kUserTutorial, step);
         settings().set(kUserTutUseSkill, useSkill);

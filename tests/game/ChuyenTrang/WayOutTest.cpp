@@ -31,7 +31,8 @@ const RoadCase kRoads[] = {
     {"results after the team battle", true, 8, 0, 5, "KetThuc", false},
     {"story battle after a text tip", false, 1, 0, 3.5, "KieuChoi", true},
     {"boss battle after a page", false, 9, 4, 5.5, "KieuChoi", true},
-    {"modes above 8 fight in the battle layer", false, 15, 0, 3.5, "KieuChoi", true},
+    // A mode past the last boss opens the battle layer, which has no enemies for it and leaves.
+    {"modes above 14 open the battle layer and go home", false, 15, 0, 3.5, "TrangChu", true},
     {"team battle after a text tip", false, 8, 0, 5, "DauDoi", true},
     {"team battle after a page", false, 8, 4, 7, "DauDoi", true},
 };
@@ -40,6 +41,7 @@ TEST_F(LoadingTest, EachOpeningLeadsToItsScreenAfterTheTipsTime) {
     for (const RoadCase& c : kRoads) {
         SCOPED_TRACE(c.what);
         eng::testing::resetWorld();
+        fightableBattle();
         setMode(c.mode);
         setTutorial(0, 0);
         ChuyenTrang* scene = open(c.ended, c.k);

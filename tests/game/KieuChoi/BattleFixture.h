@@ -33,6 +33,11 @@ class BattleTest : public game::test::GameTest {
         settings().set(kUserLastHero, "Zivir");
         settings().set(kUserTutorial, 4);
         settings().set(kUserTutUseSkill, 0);
+        // Every mode has what a fight needs: the map of its mode and a pair of heroes.
+        settings().set(kUserLastStoryMap, 1);
+        settings().set(kUserLastFreeMap, 1);
+        settings().set(kUserLastArenaMap, 1);
+        if (seedDatabase()) setPair("Zivir", "Kunks");
     }
     void TearDown() override {
         DuLieu::sharedDB()->CloseDB();
@@ -40,6 +45,18 @@ class BattleTest : public game::test::GameTest {
         GameTest::TearDown();
     }
     virtual bool seedDatabase() const { return true; }
+
+    // Runs a statement on the seeded file.
+    static void sql(const std::string& statement) {
+        DuLieu* db = DuLieu::sharedDB();
+        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+        EXPECT_TRUE(db->Execute(statement)) << statement;
+        db->CloseDB();
+    }
+    static void setPair(const char* first, const char* second) {
+        sql(std::string("UPDATE Data2Player SET Hero1Name='") + first + "', Hero2Name='" + second +
+            "'");
+    }
 
     // Builds the battle of the mode in the settings and makes its scene the running one.
     KieuChoi* openBattle(int mode) {

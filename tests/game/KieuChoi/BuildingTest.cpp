@@ -238,7 +238,11 @@ TEST_F(BattleTest, ABuiltBattleIsFrozenWithItsDefaultsItsWorldAndItsTouchListene
     ASSERT_EQ(b->touchListeners().size(), 1u);
     EXPECT_TRUE(b->touchListeners()[0]->onBegan(eng::Touch{}));
 
-    b = openBattle(9);  // the wide maps centre the first copy
+    // The wide maps centre the first copy as they build (the camera moves them from the first
+    // frame on).
+    settings().set(kUserModeGame, 9);
+    eng::Ref<eng::Scene> wide(KieuChoi::createScene());
+    b = battleOf(wide.get());
     EXPECT_EQ(b->camera.bgFirst->getPosition(), centre);
     EXPECT_FLOAT_EQ(b->camera.bgSecond->getPositionX(), centre.x + u(2271));
 }

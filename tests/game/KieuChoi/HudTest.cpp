@@ -482,8 +482,10 @@ TEST_F(HudTest, RunPointsSplitBySideOnTheWideMapsAndBySlotOnTheNarrowOnes) {
 
 TEST_F(HudTest, TheLoopActsOnTheBuiltNodes) {
     KieuChoi* b = openBattle(2);
+    clearLineup(b);
     NhanVat* hero = addFighter(b, false, b->controls.attackButton->getPosition());
     addFighter(b, false, eng::designPoint(-100, -150));
+    addFighter(b, true, eng::designPoint(500, -150));  // one standing enemy holds the round
     b->state.sceneLocked = false;
     director()->stepFrame();
     EXPECT_EQ(b->controls.attackButton->getOpacity(), 100);

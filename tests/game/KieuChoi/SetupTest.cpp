@@ -12,16 +12,6 @@ constexpr float kFrame = 1.0f / 60;
 
 class SetupTest : public BattleTest {
   protected:
-    void sql(const std::string& statement) {
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        db->Execute(statement);
-        db->CloseDB();
-    }
-    void setPair(const char* first, const char* second) {
-        sql(std::string("UPDATE Data2Player SET Hero1Name='") + first + "', Hero2Name='" + second +
-            "'");
-    }
     void setLevel(const char* hero, int level) {
         sql("UPDATE DataHero SET HeroLv=" + std::to_string(level) + " WHERE HeroName='" + hero +
             "'");
@@ -375,7 +365,9 @@ TEST_F(SetupTest, BossFightKeepsTheSecondHeroHiddenBelowAndRunsInOnlyTheFirst) {
     expectScale(boss->hud.kiBar, -1, 1);
 
     director()->replaceScene(built.get());
-    director()->advanceSeconds(2.5);
+    director()->advanceSeconds(2.2);
+    b->state.battlePaused = true;  // the places the entrance left, before the boss's first order
+    director()->advanceSeconds(0.3);
     expectAt(b->state.heroes[0], b->hud.GetRunPointHero(0, false));
     EXPECT_NEAR(second->getPositionY(), v(-1000), 0.01f);
     expectAt(boss, b->hud.GetRunPointHero(0, true));
@@ -452,9 +444,11 @@ TEST_F(SetupTest, TheEntranceRunsEveryoneInAndOpensTheControlsAtTwoPointThreeSec
     expectAt(hero->hud.barPanelSprite, b->hud.GetLocalBarMove(0, false));
     expectAt(hero->hud.comboBar, b->hud.GetLocalComboProgMove(0, false));
     expectAt(enemy->hud.iconSprite, b->hud.GetLocalIconMove(0, true));
-    // The fight step runs from the frame that opens the controls: the fighters step on their own.
+    // The fight step runs from the frame that opens the controls: the fighters step on their own
+    // and the enemy takes its first order.
     EXPECT_EQ(hero->getheroActionState(), StateIdle);
-    EXPECT_EQ(enemy->getheroActionState(), StateIdle);
+    EXPECT_NE(enemy->getheroActionState(), StateReset);
+    EXPECT_NE(enemy->getheroActionState(), StateStunned);
     EXPECT_TRUE(b->hud.pauseButton->isVisible());
     EXPECT_TRUE(b->hud.pauseButton->isEnabled());
     EXPECT_TRUE(b->controls.powerSprite->isVisible());
@@ -473,7 +467,10 @@ TEST_F(SetupTest, StoryEnemiesRunInOnTheirOwnSideWithTheirBarsAndTheDuoMarkerSho
     settings().set(kUserLastStoryMap, 1);
     KieuChoi* b = openBattle(2);
     ASSERT_EQ(b->state.enemies.size(), 5u);
-    director()->advanceSeconds(2.5);
+    // Hold the fight as it opens, so that the places checked are those the entrance left.
+    director()->advanceSeconds(2.2);
+    b->state.battlePaused = true;
+    director()->advanceSeconds(0.3);
     const float cx = eng::designPoint(0, 0).x;
     for (NhanVat* e : b->state.enemies) {
         const int f = e->getHuongHero();

@@ -253,8 +253,10 @@ TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
     runTo(1.6);
     EXPECT_EQ(settings().get(kUserUpdate), 0);  // retried next time
     EXPECT_EQ(settings().get(kUserHonors), 600);
-    runTo(4.52);
-    EXPECT_EQ(sceneClass(), "KieuChoi");
+    // The tutorial battle opens, finds no hero to read and leaves for the home without a result.
+    runTo(4.6);
+    EXPECT_EQ(sceneClass(), "TrangChu");
+    EXPECT_EQ(settings().get(kUserModeGame), 0);
 
     eng::Application::destroyCurrent();
     std::filesystem::remove_all(dataDir() / "db.db");
