@@ -183,6 +183,8 @@ class ChonNhanVat : public eng::Scene {
 
     void startMove(bool previous);
     HeroCarousel::Look lookOf(const DataHero& hero) const;
+    // The unlock button of a locked hero, where it is sold.
+    void offerUnlock(const DataHero& hero);
     void showStats(const DataHero& hero);
     void showPreviewStats(const DataHero& hero);
     void showActionButtons(const DataHero& hero);

@@ -42,12 +42,16 @@ void ChonNhanVat::changeDetailHero() {
         showActionButtons(hero);
         return;
     }
-    // Nothing is offered for a hero a story map holds back or that has no price.
+    offerUnlock(hero);
+    levelLabel->setString(eng::format("Level %d", hero_locks::unlockLevel(roster.maxHeroLevel)));
+    showPreviewStats(hero);
+}
+
+// Nothing is offered for a hero a story map holds back or that has no price.
+void ChonNhanVat::offerUnlock(const DataHero& hero) {
     const bool offered = !checkLockHeroByMap(hero.HeroName) &&
                          hero_locks::unlockPrices(hero.HeroName, 1).has_value();
     if (offered) selection::showAndEnable(unlockButton, true);
-    levelLabel->setString(eng::format("Level %d", hero_locks::unlockLevel(roster.maxHeroLevel)));
-    showPreviewStats(hero);
 }
 
 void ChonNhanVat::showStats(const DataHero& hero) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ChonNhanVat/ChonNhanVat.h"
+#include "ChonNhanVat/HeroLocks.h"
 #include "ChonNhanVat/NodeSwitches.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/NodeRows.h"
@@ -129,6 +130,12 @@ void ChonNhanVat::removeClick() {
     if (team.allEmpty()) team.mark(1);
     selection::showAndEnable(slotRemoveButton, false);
     slotSelectSprite->setVisible(false);
+    // The slot's remove button can stay on show while the carousel moves on to a locked hero,
+    // which is offered for sale, never put into the team.
+    if (roster.currentHero.Unlock == hero_locks::kLocked) {
+        offerUnlock(roster.currentHero);
+        return;
+    }
     const bool inTeam = team.slotOf(roster.currentHero.HeroName) != 0;
     selection::showAndEnable(selectButton, !inTeam);
     selection::showAndEnable(removeButton, inTeam);

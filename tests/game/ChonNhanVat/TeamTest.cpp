@@ -192,6 +192,25 @@ TEST_F(TeamTest, ASlotEmptiedDuringAMoveLeavesOneActionForTheNewHero) {
     EXPECT_FALSE(screen->selectButton->isEnabled());
 }
 
+// The slot's remove button stays on a slot while the carousel moves on to a locked hero; a
+// removal then offers that hero's unlock, never its selection into the team.
+TEST_F(TeamTest, ARemovalWithALockedHeroOnShowOffersItsUnlockNotItsSelection) {
+    sql("DELETE FROM DataHero WHERE HeroName NOT IN ('Zivir', 'Kunks', 'Kardoc')");
+    sql("UPDATE DataHero SET Unlock = 'Yes' WHERE HeroName = 'Kunks'");
+    setPair("Zivir", "Kardoc");
+    settings().set(kUserLastHero, "Kardoc");
+    ChonNhanVat* screen = openReady(ModeStoryDuo);
+    tap(screen->slotButtons[0]);
+    next();
+    ASSERT_EQ(screen->roster.currentHero.HeroName, "Kunks");
+    ASSERT_TRUE(screen->slotRemoveButton->isVisible());
+    tap(screen->slotRemoveButton);
+    EXPECT_EQ(pair(), "Unknow,Kardoc");
+    EXPECT_FALSE(screen->selectButton->isVisible());
+    EXPECT_TRUE(screen->unlockButton->isVisible());
+    EXPECT_TRUE(screen->unlockButton->isEnabled());
+}
+
 // When the database does not take a change, the slot, its icon and the buttons stay as they
 // were.
 TEST_F(TeamTest, AChangeTheDatabaseCannotTakeChangesNothing) {
