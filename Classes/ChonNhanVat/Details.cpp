@@ -47,9 +47,10 @@ void ChonNhanVat::changeDetailHero() {
     showPreviewStats(hero);
 }
 
-// Nothing is offered for a hero a story map holds back or that has no price.
+// Nothing is offered for a hero a story map holds back or that has no price, nor again while
+// its unlock panel is open.
 void ChonNhanVat::offerUnlock(const DataHero& hero) {
-    const bool offered = !checkLockHeroByMap(hero.HeroName) &&
+    const bool offered = !unlockGemButton->isVisible() && !checkLockHeroByMap(hero.HeroName) &&
                          hero_locks::unlockPrices(hero.HeroName, 1).has_value();
     if (offered) selection::showAndEnable(unlockButton, true);
 }

@@ -209,6 +209,15 @@ TEST_F(TeamTest, ARemovalWithALockedHeroOnShowOffersItsUnlockNotItsSelection) {
     EXPECT_FALSE(screen->selectButton->isVisible());
     EXPECT_TRUE(screen->unlockButton->isVisible());
     EXPECT_TRUE(screen->unlockButton->isEnabled());
+
+    // With the unlock panel open, the removal leaves the panel as the only offer.
+    tap(screen->slotButtons[1]);
+    tap(screen->unlockButton);
+    tap(screen->slotRemoveButton);
+    EXPECT_EQ(pair(), "Unknow,Unknow");
+    EXPECT_TRUE(screen->unlockHonorButton->isVisible());
+    EXPECT_FALSE(screen->unlockButton->isVisible());
+    EXPECT_FALSE(screen->selectButton->isVisible());
 }
 
 // When the database does not take a change, the slot, its icon and the buttons stay as they
