@@ -165,4 +165,24 @@ TEST_F(ExperienceTest, OneAndAHalfSecondsAfterTheLevelUpThePanelShowsTheStoredHe
     EXPECT_EQ(x.previewLevel, 2);
 }
 
+TEST_F(ExperienceTest, ARecordWhoseSpansAreNotPositiveStillLevelsInStepsOfAHundred) {
+    run("UPDATE DataHero SET HeroUpExp = -1000, HeroTotalExp = 100 WHERE ID = 1");
+    ownExp(1, 0, 0, 0, 0, 0);
+    NhanVatLoad* s = openExp();
+    EXPECT_EQ(s->experience.panelPercentLabel->getString(), "0%");
+    place(s, 0);
+    // Level 2 and 3 would span 100 - 1000 + 50 L: each counts as 100 instead.
+    EXPECT_EQ(s->experience.previewLevel, 3);
+    EXPECT_FLOAT_EQ(s->experience.previewTotal, 300);
+}
+
+TEST_F(ExperienceTest, AnExperienceAFloatCannotCountOnEndsTheLevelClimb) {
+    run("UPDATE DataHero SET HeroExp = 1e30, Atk = 1e30 WHERE ID = 1");
+    ownExp(1, 0, 0, 0, 0, 0);
+    NhanVatLoad* s = openExp();
+    EXPECT_EQ(s->heroPanel.statValues[0]->getString(), "2147483647");
+    place(s, 0);
+    EXPECT_GT(s->experience.previewLevel, 1);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The Skills tab: the seeded hero's rows and their texts, paid and refused upgrades, the chain
 // that opens the next energy skill, the forms by hero level, the level-10 rule of the upper
 // forms, and the gem unlock of content the seed does not have.
+#include <filesystem>
+
 #include "tests/game/NhanVatLoad/DevelopmentFixture.h"
 
 namespace {
@@ -200,6 +202,47 @@ TEST_F(SkillsTest, AnUpperFormWaitsForTheFormBeforeItAndAMaxedFormOpensTheNextBy
     EXPECT_TRUE(s->newSkillNotice);
 }
 
+TEST_F(SkillsTest, ShortSkillTablesNeverOpenAnotherHerosRows) {
+    // Zivir keeps only its energy ball, at level 10; the next row of the table is Kunks's.
+    run("DELETE FROM DataSkill WHERE HeroUsed = 'Zivir' AND Mode <> 1");
+    setSkill("Sorenko", "SkillLv = 10");
+    setSkill("Buster Cannon", "Unlock = 'Yes'");
+    NhanVatLoad* s = openSkills();
+    EXPECT_EQ(skill("Buster Cannon", "Unlock"), "Yes");
+    ASSERT_EQ(s->skillPanel.skillRows.size(), 1u);
+    EXPECT_TRUE(row(s, 0).maxMark->isVisible());
+
+    // Kunks at level 30 keeps only a locked upper form; the row before it is Zivir's, at 10.
+    run("DELETE FROM DataSkill WHERE HeroUsed = 'Kunks' AND Mode <> 6");
+    run("UPDATE DataSkill SET SkillLv = 10 WHERE ID = (SELECT MAX(ID) FROM DataSkill WHERE "
+        "HeroUsed = 'Zivir')");
+    run("UPDATE DataHero SET HeroLv = 30 WHERE HeroName = 'Kunks'");
+    settings().set(kUserLastHero, "Kunks");
+    eng::testing::resetWorld();
+    s = openSkills();
+    EXPECT_EQ(value("SELECT Unlock FROM DataSkill WHERE HeroUsed = 'Kunks'"), "Yes");
+
+    // A hero without skill rows lists nothing.
+    run("DELETE FROM DataSkill WHERE HeroUsed = 'Kunks'");
+    eng::testing::resetWorld();
+    s = openSkills();
+    EXPECT_TRUE(s->skillPanel.skillRows.empty());
+}
+
+TEST_F(SkillsTest, WithoutTheDatabaseAPriceTapChargesAndChangesNothing) {
+    NhanVatLoad* s = openSkills();
+    showRow(s, 0);
+    tap(row(s, 0).upgradeButton);
+    std::filesystem::remove(dataDir() / "db.db");
+    std::filesystem::create_directory(dataDir() / "db.db");
+    tap(row(s, 0).priceButton);
+    EXPECT_EQ(settings().get(kUserHonors), 5000);
+    EXPECT_EQ(s->skillPanel.heroSkills[0].SkillLv, 1);
+    EXPECT_EQ(s->skillPanel.skills[0].UpgradeCost, 100);
+    EXPECT_EQ(row(s, 0).levelLabel->getString(), "LV.1");
+    EXPECT_TRUE(row(s, 0).priceButton->isEnabled());
+}
+
 // Content the seed does not have: a fourth form bought for 400 gems once the third is at 10,
 // and open skills enough for an ordinary one to stand eighth.
 class GemFormTest : public SkillsTest {
@@ -271,6 +314,20 @@ TEST_F(GemFormTest, TooFewGemsRaiseTheNoticeAndAnOrdinaryRowPastTheSeventhPaysIn
     EXPECT_EQ(settings().get(kUserGems), 399);
     EXPECT_EQ(settings().get(kUserHonors), 4900);
     EXPECT_EQ(skill("Extra5", "SkillLv"), "2");
+}
+
+TEST_F(GemFormTest, WithoutTheDatabaseTheGemPurchaseChargesNothing) {
+    NhanVatLoad* s = openSkills();
+    const int offer = indexOf(s, "VardanAsc4");
+    showRow(s, offer);
+    std::filesystem::remove(dataDir() / "db.db");
+    std::filesystem::create_directory(dataDir() / "db.db");
+    tap(row(s, offer).priceButton);
+    EXPECT_EQ(s->gems, 500);
+    EXPECT_EQ(settings().get(kUserGems), 500);
+    EXPECT_TRUE(row(s, offer).gemOffer);
+    EXPECT_TRUE(row(s, offer).priceButton->isEnabled());
+    EXPECT_FALSE(s->newSkillNotice);
 }
 
 }  // namespace
