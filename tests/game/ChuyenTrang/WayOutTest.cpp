@@ -82,7 +82,7 @@ TEST_F(LoadingTest, TheResultsSeeTheBattlesSettingsAndTheTeamBattleItsMap) {
     ASSERT_EQ(director()->runningScene()->getChildrenCount(), 1u);
     auto* team = dynamic_cast<DauDoi*>(director()->runningScene()->getChildren()[0]);
     ASSERT_NE(team, nullptr);
-    EXPECT_EQ(team->mapId, 12);
+    EXPECT_EQ(team->state.teamMapId, 12);
 }
 
 TEST_F(LoadingTest, MenuMusicReturnsWithTheResultsOnlyWhenSoundIsOn) {
