@@ -78,6 +78,13 @@ class TeamBattleTest : public game::test::ScreenTest {
         return {(p.x - centre.x) / eng::designX(1), (p.y - centre.y) / eng::designY(1)};
     }
 
+    // Opens the battle with player slot 0 at that Ki level and lets its first turn start.
+    void openAtKi(float level) {
+        openBattle();
+        setKi(player(0), level);
+        settle();
+    }
+
     // Sets up the player turn of a slot as the turn machine would take it.
     void playerTurn(int slot) {
         battle->state.nextStepPending = false;
