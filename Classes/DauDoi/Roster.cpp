@@ -114,6 +114,11 @@ const FighterNodeOf kRemovalOrder[] = {
 };
 
 constexpr float kModelScale = 0.27f;
+
+// A fighter is named after its list and slot.
+std::string slotName(bool isEnemy, int slot) {
+    return eng::format(isEnemy ? "enemyFighters[%d]" : "playerFighters[%d]", slot);
+}
 // Front slots stand behind the back slots' lower line: 1 and 3 are drawn in front.
 int fighterDepth(int slot) {
     return slot % 2 == 1 ? 100 : 50;
@@ -193,7 +198,7 @@ void TeamRoster::InitHero() {
 void TeamRoster::createFighter(const DataHero& record, int slot, bool isEnemy) {
     NhanVat* fighter = NhanVat::createNhanVat(record, GetStartPointHero(slot, isEnemy), isEnemy);
     if (!fighter) return;
-    fighter->setName(eng::format(isEnemy ? "enemyFighters[%d]" : "playerFighters[%d]", slot));
+    fighter->setName(slotName(isEnemy, slot));
     placeNodes(fighter, slot, isEnemy);
     (isEnemy ? state.enemyFighters : state.playerFighters).push_back(fighter);
 }
@@ -269,6 +274,8 @@ void TeamRoster::GetNewData() {
                 removeFighter(fighter);
         }
         *list = kept;
+        for (size_t slot = 0; slot < list->size(); ++slot)
+            (*list)[slot]->setName(slotName((*list)[slot]->getIsEnemy(), static_cast<int>(slot)));
     }
     if (!state.playerFighters.empty() && !state.enemyFighters.empty())
         battle.runAction(eng::sequence(eng::delay(0.3),
