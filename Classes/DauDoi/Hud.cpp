@@ -3,6 +3,7 @@
 #include "DauDoi/DauDoi.h"
 #include "DauDoi/TeamRules.h"
 #include "NhanVat/NhanVat.h"
+#include "common/DesignActions.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -75,10 +76,6 @@ const NodeRow<TeamHud> kActionRows[] = {
      .scale = {0.8f, 0.8f}, .z = kActionZ, .visible = false, .opacity = 0},
 };
 // clang-format on
-
-eng::Action* moveToDesign(double seconds, eng::Vec2 at) {
-    return eng::moveTo(seconds, eng::designPoint(at.x, at.y));
-}
 
 float kiLevel(const NhanVat* fighter) {
     return fighter->hud.kiBar->getPercentage();

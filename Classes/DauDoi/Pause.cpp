@@ -5,6 +5,7 @@
 #include "NhanVat/NhanVat.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
@@ -44,11 +45,6 @@ void showAndEnable(eng::MenuItemImage* button, bool on) {
     button->setEnabled(on);
 }
 
-eng::Action* scaleToDesign(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
-
 }  // namespace
 
 void TeamHud::CreateMenuPause() {
@@ -74,12 +70,12 @@ void TeamHud::ShowPauseMenu(bool show) {
     if (show) {
         pauseDimmer->setVisible(true);
         pausePanel->setVisible(true);
-        pausePanel->runAction(eng::sequence(scaleToDesign(kOpenTime, 0.55f, 0.65f),
+        pausePanel->runAction(eng::sequence(scaleToDesign(kOpenTime, {0.55f, 0.65f}),
                                             eng::call([this] { holdBattle(); })));
         return;
     }
     pausePanel->runAction(eng::sequence(eng::call([this] { releaseBattle(); }),
-                                        scaleToDesign(kCloseTime, 0, 0), eng::call([this] {
+                                        scaleToDesign(kCloseTime, {0, 0}), eng::call([this] {
                                             pauseDimmer->setVisible(false);
                                             pausePanel->setVisible(false);
                                         })));

@@ -4,6 +4,7 @@
 #include "DauDoi/DauDoi.h"
 #include "NhanVat/NhanVat.h"
 #include "QuangCao/QuangCao.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -21,11 +22,6 @@ constexpr double kRegroupRun = 0.4;
 constexpr double kLeaveAfter = 1.5;
 constexpr int kRegroupedHitLabelZ = 101;
 constexpr float kBannerScale = 20;
-
-eng::Action* scaleToDesign(double seconds, float kx, float ky) {
-    const eng::Vec2 s = eng::designScale(kx, ky);
-    return eng::scaleTo(seconds, s.x, s.y);
-}
 
 eng::Vec2 raised(eng::Vec2 p, float dy) {
     return p + eng::Vec2(0, eng::designY(dy));
@@ -73,14 +69,14 @@ void TeamTurns::RunStartRound(float delay) {
     banner->setVisible(true);
     const eng::Vec2 rest = eng::designScale(kBannerScale, kBannerScale);
     banner->runAction(eng::sequence(
-        eng::delay(delay), eng::spawn(eng::fadeIn(0.5), scaleToDesign(0.2, 0.8f, 0.8f)),
-        eng::delay(0.05), scaleToDesign(0.05, 1, 1), scaleToDesign(0.05, 0.8f, 0.8f),
+        eng::delay(delay), eng::spawn(eng::fadeIn(0.5), scaleToDesign(0.2, {0.8f, 0.8f})),
+        eng::delay(0.05), scaleToDesign(0.05, {1, 1}), scaleToDesign(0.05, {0.8f, 0.8f}),
         eng::delay(1.4), eng::fadeOut(0.3), eng::call([banner, rest] {
             banner->setScale(rest.x, rest.y);
             banner->setVisible(false);
         })));
-    band->runAction(eng::sequence(eng::delay(delay + 0.5), scaleToDesign(0.01, 1, 1),
-                                  eng::delay(1.85), scaleToDesign(0.1, 1, 0)));
+    band->runAction(eng::sequence(eng::delay(delay + 0.5), scaleToDesign(0.01, {1, 1}),
+                                  eng::delay(1.85), scaleToDesign(0.1, {1, 0})));
 }
 
 void TeamTurns::ClearHeroDieEffect() {

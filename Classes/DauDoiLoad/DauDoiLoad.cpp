@@ -9,6 +9,7 @@
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
 #include "TrangChu/TrangChu.h"
+#include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
@@ -65,15 +66,15 @@ void DauDoiLoad::startEntrance() {
     for (const auto& [node, at] : rests)
         node->runAction(eng::spawn(eng::fadeIn(kEntrance),
                                    eng::moveTo(kEntrance, eng::designPoint(at.x, at.y))));
-    pageFrame->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kEntrance), selection::scaleToDesign(kEntrance, 1.05f, 1.06f)),
-        eng::call([this] {
-            mapPageView->setVisible(true);
-            mapPageView->setEnabled(true);
-            enableSwipe();
-        }),
-        eng::delay(kGlowAfter),
-        eng::call([this] { topBarGlow->runAction(selection::glowPulse()); })));
+    pageFrame->runAction(
+        eng::sequence(eng::spawn(eng::fadeIn(kEntrance), scaleToDesign(kEntrance, {1.05f, 1.06f})),
+                      eng::call([this] {
+                          mapPageView->setVisible(true);
+                          mapPageView->setEnabled(true);
+                          enableSwipe();
+                      }),
+                      eng::delay(kGlowAfter),
+                      eng::call([this] { topBarGlow->runAction(selection::glowPulse()); })));
 }
 
 void DauDoiLoad::onEnter() {
@@ -123,10 +124,9 @@ void DauDoiLoad::chooseMap(size_t row) {
     eng::Button* button = fightButtons[row];
     const DataMapTeam map = teamMaps[row];
     button->stopAllActions();
-    button->runAction(eng::sequence(selection::scaleToDesign(0.05, 0.375f, 0.4125f),
-                                    selection::scaleToDesign(0.12, 0.525f, 0.5775f),
-                                    selection::scaleToDesign(0.05, 0.5f, 0.55f),
-                                    eng::call([this, map] {
+    button->runAction(eng::sequence(scaleToDesign(0.05, {0.375f, 0.4125f}),
+                                    scaleToDesign(0.12, {0.525f, 0.5775f}),
+                                    scaleToDesign(0.05, {0.5f, 0.55f}), eng::call([this, map] {
                                         selectedMapId = map.ID;
                                         selectedCost = map.Money;
                                         showNotify(true);
@@ -139,15 +139,15 @@ void DauDoiLoad::showNotify(bool show) {
         noticeDimmer->setVisible(true);
         noticePanel->setVisible(true);
         noticePanel->stopAllActions();
-        noticePanel->runAction(eng::sequence(
-            selection::scaleToDesign(selection::kNoticeOpens, kNoticeOpen.x, kNoticeOpen.y),
-            eng::call([this] {
-                noticeTitle->setVisible(true);
-                noticeMessage->setVisible(true);
-                selection::showAndEnable(noticeOkButton, true);
-                selection::showAndEnable(noticeCancelButton, true);
-                setNoticeStage();
-            })));
+        noticePanel->runAction(
+            eng::sequence(scaleToDesign(selection::kNoticeOpens, {kNoticeOpen.x, kNoticeOpen.y}),
+                          eng::call([this] {
+                              noticeTitle->setVisible(true);
+                              noticeMessage->setVisible(true);
+                              selection::showAndEnable(noticeOkButton, true);
+                              selection::showAndEnable(noticeCancelButton, true);
+                              setNoticeStage();
+                          })));
         return;
     }
     enableBt(true);
