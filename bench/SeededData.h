@@ -14,6 +14,7 @@
 #include "DuLieu/DuLieu.h"
 #include "common/FirstLaunchSettings.h"
 #include "common/GameSettings.h"
+#include "common/TimeStamps.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/testing/World.h"
@@ -29,7 +30,7 @@ class SeededData {
         eng::testing::resetWorld();
         eng::Files::setWritablePath(path_.string());
         eng::Settings::shared().open(path_.string());
-        for (const FirstLaunchSetting& setting : firstLaunchSettings("9:5:7,27,12,2026"))
+        for (const FirstLaunchSetting& setting : firstLaunchSettings(CurrentTime()))
             GameSettings().write(setting.key, setting.value);
         DuLieu* db = DuLieu::sharedDB();
         ready_ = db->OpenDBWithFileName("db.db") && db->CreateAndSeedAll();

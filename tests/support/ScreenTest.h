@@ -7,6 +7,7 @@
 
 #include "DuLieu/DuLieu.h"
 #include "common/FirstLaunchSettings.h"
+#include "common/TimeStamps.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Audio.h"
 #include "engine/testing/NodeInfo.h"
@@ -24,7 +25,9 @@ class ScreenTest : public GameTest {
         ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
         ASSERT_TRUE(db->CreateAndSeedAll());
         db->CloseDB();
-        for (const FirstLaunchSetting& setting : firstLaunchSettings("9:5:7,27,12,2026"))
+        // The first launch was now: the one-day offer's window starts at the fixed clock.
+        for (const FirstLaunchSetting& setting :
+             firstLaunchSettings(TimeStamp::of(kLaunchTime).text()))
             settings().write(setting.key, setting.value);
     }
     void TearDown() override {
