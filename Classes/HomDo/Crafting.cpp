@@ -131,11 +131,12 @@ std::optional<DataItem> HomDo::craftItem(DuLieu& db, DataItem item) {
 }
 
 // OK on the craft-cost notice. The database is opened first: when it cannot take the craft the
-// notice closes and nothing is paid, deleted or rolled.
+// notice closes and nothing is paid, deleted or rolled. Slots emptied under the notice (the
+// craft mode entered again) leave nothing to pay for: OK then only closes it.
 void HomDo::commitCraft() {
     QuangCao::TapTic();
     showNotify(false);
-    if (selectedIds.size() != kCraftSlots) return;
+    if (selectedIds.size() != kCraftSlots || selectedIds[0] == 0 || selectedIds[1] == 0) return;
     const DataItem primary = getItembyId(selectedIds[0]);
     const int materialId = selectedIds[1];
     bool succeeded = false;

@@ -1,6 +1,6 @@
 // Crafting: the rate and price of the two slots, success and failure with scripted rolls and
 // their timelines, the material gone either way, the shortage, the Pink primary, the drop
-// button, and a commit the database cannot take.
+// button, a commit the database cannot take, and OK once the slots have been emptied.
 #include "tests/game/HomDo/InventoryFixture.h"
 
 namespace inventory_test {
@@ -147,6 +147,25 @@ TEST_F(Crafting, DroppingTheMaterialListsItAgainAndResetsTheRate) {
     // The next item fills the material slot, since the primary holds one.
     select(1);
     EXPECT_EQ(screen->selectedIds, (std::vector<int>{primary, spare}));
+}
+
+TEST_F(Crafting, OkAfterTheModeWasEnteredAgainUnderTheNoticeOnlyClosesIt) {
+    HomDo* screen = openWithPair();
+    tap("//craftActionButton");
+    // The inventory button stays usable under the notice; entering the craft mode again empties
+    // both slots while the craft-cost notice stays open.
+    tap("//inventoryButton");
+    tap("//craftButton");
+    ASSERT_TRUE(screen->noticeOpen);
+    EXPECT_EQ(screen->selectedIds, (std::vector<int>{0, 0}));
+    tap("//okButton");
+    EXPECT_FALSE(screen->noticeOpen);
+    EXPECT_EQ(honors(), 5000);
+    EXPECT_EQ(count(), 3);
+    EXPECT_TRUE(eng::Random::log().empty());
+    runFor(4);
+    EXPECT_FALSE(screen->resultLabel->isVisible());
+    EXPECT_TRUE(screen->inventoryButton->isEnabled());
 }
 
 TEST_F(Crafting, ACommitTheDatabaseCannotTakeClosesTheNoticeAndChangesNothing) {
