@@ -284,10 +284,10 @@ class HomDo : public eng::Scene {
     void mixNow();
     void runMixAnimation();
     void mixStepA(int left, int right);
-    void mixStepC(int newStar);
+    void mixStepC();
     void mixSlotsBack();
     void mixStepF();
-    void mixEnd(int star, bool succeeded);
+    void mixEnd(bool succeeded);
 
     // Tutorials.
     void createTutorial();

@@ -147,7 +147,9 @@ void HomDo::mixSlotClick(int slot) {
 }
 
 // The mix half of the drop button: the slot under it is emptied (the sound, tick and hiding of
-// the button are droppedClick's).
+// the button are droppedClick's) and the chosen star listed again. The star of the item last
+// shown is not used: after another star was chosen it would list items the mix's price and new
+// star do not go by.
 void HomDo::dropMixSlot() {
     for (int k = 0; k < kMixSlots; ++k) {
         if (dropButton->getPositionX() != pictureAt(k).x) continue;
@@ -158,7 +160,7 @@ void HomDo::dropMixSlot() {
         }
         break;
     }
-    getSortItem("All", selectedItem.ItemStar);
+    getSortItem("All", chosenStar());
     resetMixText();
 }
 
@@ -258,7 +260,7 @@ void HomDo::mixNow() {
     tutorialShade->runAction(eng::sequence(eng::delay(4.0), eng::call([this] { mixStepA(0, 4); }),
                                            eng::delay(0.5), eng::call([this] { mixStepA(1, 3); }),
                                            eng::delay(0.5),
-                                           eng::call([this, newStar] { mixStepC(newStar); })));
+                                           eng::call([this] { mixStepC(); })));
 }
 
 void HomDo::runMixAnimation() {
@@ -297,7 +299,7 @@ void HomDo::mixStepA(int left, int right) {
     }
 }
 
-void HomDo::mixStepC(int newStar) {
+void HomDo::mixStepC() {
     mixPictures[kMiddleSlot]->stopAllActions();
     mixCopies[kMiddleSlot]->stopAllActions();
     mixCopies[kMiddleSlot]->setOpacity(0);
@@ -312,14 +314,14 @@ void HomDo::mixStepC(int newStar) {
                 playSound("UpCLass.mp3");
                 mixSlotsBack();
             },
-            [this, newStar] { mixEnd(newStar - 1, true); });
+            [this] { mixEnd(true); });
         return;
     }
     resultPicture->setOpacity(0);
     showResultLabel(
         false,
         eng::sequence(eng::delay(0.5), eng::call([this] { mixStepF(); }), eng::delay(0.3),
-                      eng::call([this, newStar] { mixEnd(newStar - 1, false); }), eng::delay(0.5)));
+                      eng::call([this] { mixEnd(false); }), eng::delay(0.5)));
 }
 
 // The pictures, copies and slot buttons back in their places, ready for the next mix.
@@ -350,11 +352,12 @@ void HomDo::mixStepF() {
 
 // Step E of a success, G of a failure: the chosen star listed again and the buttons back. The
 // list is rebuilt only while the mix mode holds its five slots; after a failure the shade keeps
-// its z until the next craft or mix.
-void HomDo::mixEnd(int star, bool succeeded) {
+// its z until the next craft or mix. The star buttons stay usable under the animation, so the
+// star listed is the one chosen now, which may differ from the star just mixed.
+void HomDo::mixEnd(bool succeeded) {
     tutorialShade->setVisible(false);
     if (mixMode && selectedIds.size() == kMixSlots) {
-        getSortItem("All", star);
+        getSortItem("All", chosenStar());
         changeDetail();
     }
     enableBt(true);

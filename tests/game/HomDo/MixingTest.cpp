@@ -1,6 +1,6 @@
 // Mixing: the rate and price of five items by rarity and star, the five deletions, the new item
 // from scripted type and rarity draws, the failure, the timelines, the shortage notice, the
-// star buttons and the drop button.
+// star buttons and the drop button, and a list that keeps to the chosen star.
 #include "tests/game/HomDo/InventoryFixture.h"
 
 namespace inventory_test {
@@ -160,6 +160,36 @@ TEST_F(Mixing, TheDropEmptiesOneSlotAndAStarEmptiesThemAll) {
     EXPECT_EQ(screen->sortedItems.size(), 5u);
     EXPECT_EQ(screen->starButtons[0]->normalImage(), "bt_item1click.png");
     EXPECT_EQ(screen->starButtons[1]->normalImage(), "bt_item2.png");
+}
+
+// Five items always share the chosen star, which the mix's price and new star go by.
+TEST_F(Mixing, TheListKeepsToTheChosenStar) {
+    emptyBag();
+    for (int k = 0; k < 6; ++k) addItem("Boot", 1, "White");
+    const int starTwo = addItem("Glove", 2, "White");
+    const int starFour = addItem("Armor", 4, "White");
+    HomDo* screen = open();
+    tap("//mixButton");
+    // A drop left over a slot after a star without items was chosen lists that star, not the
+    // star of the item the slot held.
+    select(0);
+    tap("//mixSlots[0]");
+    tap("//starButtons[2]");
+    tap("//dropButton");
+    EXPECT_TRUE(screen->sortedItems.empty());
+    tap("//starButtons[1]");
+    EXPECT_EQ(idsOf(screen->sortedItems), (std::vector<int>{starTwo}));
+
+    // A star chosen while the mix's animation runs is the one listed at its end.
+    tap("//starButtons[0]");
+    for (int k = 0; k < 5; ++k) select(0);
+    eng::Random::script({1});
+    mark();
+    tap("//mixActionButton", 0);
+    tap("//starButtons[3]");
+    runTo(6.2);
+    EXPECT_FALSE(screen->starButtons[3]->isEnabled());
+    EXPECT_EQ(idsOf(screen->sortedItems), (std::vector<int>{starFour}));
 }
 
 }  // namespace
