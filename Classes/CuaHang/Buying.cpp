@@ -135,6 +135,7 @@ void CuaHang::showNotify(bool open) {
     });
 }
 
+// The flags are still those of the notice: its closing clears them 0.15 s later.
 void CuaHang::okNotifyClick() {
     buttonFeedback(soundOn, kClickSound);
     showNotify(false);
@@ -145,7 +146,9 @@ void CuaHang::okNotifyClick() {
             gemsLabel->setString(eng::format("%d", gems));
         else
             honorsLabel->setString(eng::format("%d", honors));
-        return;
+        // A reward leaves the buttons as they were; a purchase made under its notice switched
+        // them off, and only this OK turns them on again.
+        if (!buyDone) return;
     }
     enableBt(true);
 }

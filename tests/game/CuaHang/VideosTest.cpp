@@ -186,4 +186,26 @@ TEST_F(VideosTest, ATapWithNoVideoReadyDoesNotLockTheShop) {
     EXPECT_TRUE(shop->closeButton->isEnabled());
 }
 
+// The pages stay usable under a reward's notice: a purchase made there switches the shop's
+// buttons off, and the OK that answers both must switch them on again.
+TEST_F(VideosTest, APurchaseMadeUnderARewardsNoticeDoesNotLockTheShop) {
+    settings().set(kUserGems, 100);
+    openSettled(2);
+    finish(kUserCoinReward, 500);
+    director()->stepFrame();
+    host->setAnswer("IsComplete", false);
+    runFor(0.3);
+    ASSERT_TRUE(shop->fullCoinsVideo);
+    openSlot(shop->pages.honorButtons, 0);
+    tap(shop->detail.detailBuyButton);
+    runFor(0.3);
+    EXPECT_EQ(shop->gems, 50);
+    EXPECT_EQ(shop->notice.noticeMessageLabel->getString(), "Buy Item Success.");
+    tap(shop->notice.noticeOkButton);
+    EXPECT_EQ(shop->honorsLabel->getString(), "1850");
+    EXPECT_TRUE(shop->pageView->isEnabled());
+    EXPECT_TRUE(shop->closeButton->isEnabled());
+    EXPECT_TRUE(shop->gemPageButton->isEnabled());
+}
+
 }  // namespace
