@@ -52,17 +52,19 @@ void CuaHang::addHonors(long long amount) {
 }
 
 // Only the honor, experience and item pages sell for gems or honors; the packs and the gem
-// packs are real money, which buys nothing here.
+// packs are real money, which buys nothing here. BUY pays for the detail shown, by the page
+// that filled it: a page switched to under the panel (the page buttons come on 0.3 s after an
+// opening detail) would otherwise sell its goods at the shown pack's price.
 void CuaHang::buyClick() {
     buttonFeedback(soundOn, kClickSound);
-    if (onPackPage || onGemPage) return;
+    if (detailPage != kHonorPage && detailPage != kExpPage && detailPage != kItemPage) return;
     enableBt(false);
     detail.detailBuyButton->setEnabled(false);
-    if (onHonorPage)
+    if (detailPage == kHonorPage)
         buyHonors();
-    else if (onExpPage)
+    else if (detailPage == kExpPage)
         buyExpItem();
-    else if (onItemPage)
+    else
         buyBox();
 }
 

@@ -106,6 +106,8 @@ class CuaHang : public eng::Scene {
     int rewardDays = 0;
     int currentPage = 0;
     float detailGems = 0, detailHonors = 0, detailPrice = 0;
+    // The page whose price table filled the detail panel, which BUY pays for; none before.
+    int detailPage = -1;
     bool honorsShort = false;
     bool isItem1 = false, isItem2 = false, isItem3 = false, isItem4 = false, isItem5 = false;
     int maxHeroLevel = 0;
@@ -177,6 +179,8 @@ class CuaHang : public eng::Scene {
     void pageViewScrolled(eng::ScrollView::EventType type);
     void slotTapped(int page, int slot);
 
+    // The current page: the first of the page flags that is set, else none (-1).
+    int flaggedPage() const;
     // The slot flags as one number: the first of isItem1 .. isItem6 that is set, else none.
     int shownSlot() const;
     void setSlotFlag(int slot);

@@ -104,6 +104,24 @@ Detail boxDetail(int slot) {
             1,
             static_cast<float>(b.price)};
 }
+
+// The panel's contents for a slot of a page; none for a pack without a detail or no page.
+std::optional<Detail> detailOf(int page, int slot, const std::string& packKey) {
+    switch (page) {
+        case kPackPage:
+            return packDetail(packKey);
+        case kGemPage:
+            return gemDetail(slot);
+        case kHonorPage:
+            return honorDetail(slot);
+        case kExpPage:
+            return expDetail(slot);
+        case kItemPage:
+            return boxDetail(slot);
+        default:
+            return std::nullopt;
+    }
+}
 }  // namespace
 
 void CuaHang::createDetail() {
@@ -130,24 +148,24 @@ int CuaHang::shownSlot() const {
 void CuaHang::changeDetail(int slot) {
     detail.resetRows();
     ResetIsItem();
+    detailPage = -1;
     if (slot < 0 || slot >= kGoodsSlots) return;
-    std::optional<Detail> shown;
-    if (onPackPage)
-        shown = packDetail(selectedPackName);
-    else if (onGemPage)
-        shown = gemDetail(slot);
-    else if (onHonorPage)
-        shown = honorDetail(slot);
-    else if (onExpPage)
-        shown = expDetail(slot);
-    else if (onItemPage)
-        shown = boxDetail(slot);
+    const int page = flaggedPage();
+    const std::optional<Detail> shown = detailOf(page, slot, selectedPackName);
     if (!shown) return;
     detail.show(shown->content);
-    if (!onPackPage) setSlotFlag(slot);
+    if (page != kPackPage) setSlotFlag(slot);
+    detailPage = page;
     detailGems = shown->gems;
     detailHonors = shown->honors;
     detailPrice = shown->price;
+}
+
+int CuaHang::flaggedPage() const {
+    const bool flags[kShopPages] = {onPackPage, onGemPage, onHonorPage, onExpPage, onItemPage};
+    for (int page = 0; page < kShopPages; ++page)
+        if (flags[page]) return page;
+    return -1;
 }
 
 void CuaHang::showDetail(bool open) {

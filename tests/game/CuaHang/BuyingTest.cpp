@@ -135,6 +135,38 @@ TEST_F(BuyingTest, RealMoneyPagesBuyNothing) {
     EXPECT_FALSE(notice().noticePanel->isVisible());
 }
 
+// The page buttons come on 0.3 s after the shop opened on the daily bonus's detail, which stays
+// open: BUY on another page must not pay its 4.99 as gems for that page's goods.
+TEST_F(BuyingTest, BuyPaysForTheDetailShownNotForThePageSwitchedToUnderIt) {
+    settings().set(kUserGems, 100);
+    settings().set(kUserHonors, 100);
+    const int beans = expRows()[0].Number;
+    const size_t items = itemRows().size();
+    openSettled(6);
+    ASSERT_TRUE(shop->detail.detailBuyButton->isEnabled());
+    for (eng::MenuItemImage* page :
+         {shop->honorPageButton, shop->expPageButton, shop->itemPageButton}) {
+        toPage(page);
+        tap(shop->detail.detailBuyButton);
+        runFor(0.4);
+        EXPECT_EQ(shop->gems, 100);
+        EXPECT_EQ(shop->honors, 100);
+        EXPECT_FALSE(shop->buyDone);
+        EXPECT_FALSE(shop->randomBoxPending);
+        EXPECT_FALSE(notice().noticePanel->isVisible());
+    }
+    EXPECT_EQ(expRows()[0].Number, beans);
+    EXPECT_EQ(itemRows().size(), items);
+    // A detail opened on the page itself buys as ever.
+    tap(shop->detail.detailCloseButton);
+    runFor(0.2);
+    toPage(shop->honorPageButton);
+    openSlot(shop->pages.honorButtons, 0);
+    tap(shop->detail.detailBuyButton);
+    EXPECT_EQ(shop->gems, 50);
+    EXPECT_EQ(shop->honors, 850);
+}
+
 TEST_F(BuyingTest, NothingIsPaidWithoutTheDatabaseARowOrAWrittenStatement) {
     // The experience row is missing.
     sql("DELETE FROM DataExp WHERE ID = 6");
