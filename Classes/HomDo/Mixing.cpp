@@ -259,8 +259,7 @@ void HomDo::mixNow() {
     if (succeeded && !allItems.empty()) selectedItem = allItems.back();
     tutorialShade->runAction(eng::sequence(eng::delay(4.0), eng::call([this] { mixStepA(0, 4); }),
                                            eng::delay(0.5), eng::call([this] { mixStepA(1, 3); }),
-                                           eng::delay(0.5),
-                                           eng::call([this] { mixStepC(); })));
+                                           eng::delay(0.5), eng::call([this] { mixStepC(); })));
 }
 
 void HomDo::runMixAnimation() {
@@ -319,9 +318,8 @@ void HomDo::mixStepC() {
     }
     resultPicture->setOpacity(0);
     showResultLabel(
-        false,
-        eng::sequence(eng::delay(0.5), eng::call([this] { mixStepF(); }), eng::delay(0.3),
-                      eng::call([this] { mixEnd(false); }), eng::delay(0.5)));
+        false, eng::sequence(eng::delay(0.5), eng::call([this] { mixStepF(); }), eng::delay(0.3),
+                             eng::call([this] { mixEnd(false); }), eng::delay(0.5)));
 }
 
 // The pictures, copies and slot buttons back in their places, ready for the next mix.
