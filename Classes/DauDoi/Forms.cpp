@@ -1,6 +1,7 @@
 // The form-up and high form-up buttons: the Ki refill that ends the turn, the form fan, and the
 // form change itself, after which the same turn goes on.
 #include "DauDoi/DauDoi.h"
+#include "DauDoi/TeamRules.h"
 #include "NhanVat/NhanVat.h"
 #include "QuangCao/QuangCao.h"
 #include "engine/actions/NodeActions.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr float kFullKi = 100;
 constexpr float kRefillPause = 2.2f;
 constexpr double kFanMove = 0.2;
 constexpr double kButtonsBack = 1;
@@ -25,11 +25,6 @@ constexpr TransPictures kTransPictures[] = {
     {"Trans3.png", "Trans2.png"},
     {"Trans3.png", "Trans3.png"},
 };
-
-void stopHint(eng::Sprite* hint) {
-    hint->stopAllActions();
-    hint->setVisible(false);
-}
 
 }  // namespace
 
@@ -49,7 +44,7 @@ void TeamForms::TransClick() {
         return;
     }
     TeamHud::setPictures(hud.skillAButton, "S.png");
-    if (fighter->hud.kiBar->getPercentage() < kFullKi) {
+    if (fighter->hud.kiBar->getPercentage() < team_rules::kFullKi) {
         refillKi(fighter);
         return;
     }
@@ -65,7 +60,7 @@ void TeamForms::TransClick() {
 // The whole bar runs up from empty, whatever the level was, and the turn ends.
 void TeamForms::refillKi(NhanVat* fighter) {
     fighter->KiBootsAction();
-    fighter->RunEffectKi(0, kFullKi, 0);
+    fighter->RunEffectKi(0, team_rules::kFullKi, 0);
     battle.hud.EndButton(true, true);
     state.armNextStep(kRefillPause);
 }
@@ -81,7 +76,7 @@ void TeamForms::openFormFan(int form) {
         eng::sequence(eng::fadeTo(kFanMove, 255),
                       eng::moveTo(kFanMove, eng::designPoint(kHighFormPlace.x, kHighFormPlace.y))));
     hud.EndButton(true, false);
-    stopHint(hud.formUpHint);
+    TeamHud::stopHint(hud.formUpHint);
 }
 
 void TeamForms::HighTransClick() {
@@ -100,8 +95,8 @@ void TeamForms::raiseForm(NhanVat* fighter, int form) {
     hud.EndButton(false, false);
     hud.ShowActionButton(false);
     UpFormHeroes(fighter, form);
-    stopHint(hud.formUpHint);
-    stopHint(hud.skillHint);
+    TeamHud::stopHint(hud.formUpHint);
+    TeamHud::stopHint(hud.skillHint);
     battle.runAction(eng::sequence(eng::delay(kButtonsBack), eng::call([&hud] {
                                        hud.CheckCoolDownBt(0);
                                        hud.ShowActionButton(true);

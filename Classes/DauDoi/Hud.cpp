@@ -14,10 +14,9 @@ using H = TeamHud;
 
 constexpr int kTopZ = 9999;
 constexpr int kActionZ = 200;
-// Ki levels that open skill A, skill B, and skill C with the form buttons.
-constexpr float kSkillAKi = 33;
-constexpr float kSkillBKi = 66;
-constexpr float kFullKi = 100;
+using team_rules::kBallKi;
+using team_rules::kBeamKi;
+using team_rules::kFullKi;
 constexpr double kButtonFade = 0.5;
 constexpr double kFold = 0.2;
 constexpr double kHintBlink = 0.25;
@@ -210,8 +209,8 @@ void TeamHud::ShowAllButton(bool enable) {
     if (enable && fighter) {
         const float k = kiLevel(fighter);
         enableIfVisible(attackButton, true);
-        if (k >= kSkillAKi) enableIfVisible(skillAButton, true);
-        if (k >= kSkillBKi && fighter->CheckUnlockSkill(1)) enableIfVisible(skillBButton, true);
+        if (k >= kBallKi) enableIfVisible(skillAButton, true);
+        if (k >= kBeamKi && fighter->CheckUnlockSkill(1)) enableIfVisible(skillBButton, true);
         if (k >= kFullKi && fighter->CheckUnlockSkill(2)) enableIfVisible(skillCButton, true);
         if (k >= kFullKi) {
             enableIfVisible(highFormUpButton, true);
@@ -227,7 +226,7 @@ void TeamHud::ShowAllButton(bool enable) {
 void TeamHud::CheckCoolDownBt(float delay) {
     NhanVat* fighter = state.player(state.actingIndex);
     const float k = fighter ? kiLevel(fighter) : 0;
-    if (!fighter || k < kSkillAKi) {
+    if (!fighter || k < kBallKi) {
         stopHint(formUpHint);
         stopHint(skillHint);
         return;

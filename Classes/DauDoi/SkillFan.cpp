@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr float kSkillAKi = 33;
-constexpr float kSkillBKi = 66;
-constexpr float kSkillCKi = 100;
+using team_rules::kBallKi;
+using team_rules::kBeamKi;
+using team_rules::kFullKi;
 constexpr double kFanMove = 0.2;
 constexpr double kChargeWait = 0.2;
 constexpr double kChargeFill = 0.5;
@@ -58,10 +58,9 @@ void TeamWaves::SkillAClick() {
         hud.EndButton(true, true);
     } else {
         hud.CheckCoolDownBt(0);
-        if (fighter->hud.kiBar->getPercentage() >= kSkillAKi) openSkillFan(fighter);
+        if (fighter->hud.kiBar->getPercentage() >= kBallKi) openSkillFan(fighter);
     }
-    hud.skillHint->stopAllActions();
-    hud.skillHint->setVisible(false);
+    TeamHud::stopHint(hud.skillHint);
 }
 
 void TeamWaves::openSkillFan(NhanVat* fighter) {
@@ -74,8 +73,8 @@ void TeamWaves::openSkillFan(NhanVat* fighter) {
         node->stopAllActions();
     hud.skillBChargeBar->setVisible(true);
     hud.skillCChargeBar->setVisible(true);
-    openSkill(hud.skillBButton, hud.skillBChargeBar, fighter->CheckUnlockSkill(1), ki, kSkillBKi);
-    openSkill(hud.skillCButton, hud.skillCChargeBar, fighter->CheckUnlockSkill(2), ki, kSkillCKi);
+    openSkill(hud.skillBButton, hud.skillBChargeBar, fighter->CheckUnlockSkill(1), ki, kBeamKi);
+    openSkill(hud.skillCButton, hud.skillCChargeBar, fighter->CheckUnlockSkill(2), ki, kFullKi);
     TeamHud::setPictures(hud.skillAButton, "Spec1.png");
     TeamHud::setPictures(hud.skillBButton, "Spec2.png");
     TeamHud::setPictures(hud.skillCButton, "Spec3.png");

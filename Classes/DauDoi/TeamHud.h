@@ -47,6 +47,8 @@ class TeamHud : public TeamPart {
     void skillCClick();
     // Every state picture of a button at once.
     static void setPictures(eng::MenuItemImage* button, const char* picture);
+    // Hides a hint and drops its blinking, and a blinking start still waiting.
+    static void stopHint(eng::Sprite* hint);
 
     eng::Sprite* arenaBackground = nullptr;
     eng::ColorSprite* effectDimmer = nullptr;
@@ -82,7 +84,6 @@ class TeamHud : public TeamPart {
     void foldFormFan(bool closeButtons);
     // Starts a hint's blinking `delay` seconds from now.
     static void blinkLater(eng::Sprite* hint, float delay);
-    static void stopHint(eng::Sprite* hint);
     // Pauses or resumes every fighter still standing, the player's first.
     void holdFighters(bool hold);
     // The end of the panel's opening, and the start of its closing.

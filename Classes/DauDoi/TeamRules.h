@@ -14,6 +14,11 @@ namespace team_rules {
 
 // Steps of one round; the call after the last changes the round.
 inline constexpr unsigned kRoundSteps = 24;
+// Ki levels (a fighter's Ki bar) that open the energy ball, the beam, and the big wave with the
+// form buttons.
+inline constexpr float kBallKi = 33;
+inline constexpr float kBeamKi = 66;
+inline constexpr float kFullKi = 100;
 
 // 0 to 3 from the target's level minus the attacker's: up to 1, 2 to 5, 6 to 9, 10 and more.
 int gapClass(int attackerLevel, int targetLevel);

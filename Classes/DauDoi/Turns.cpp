@@ -15,10 +15,7 @@ constexpr float kEndPause = 5.0f;
 constexpr double kHintDelay = 0.8;
 constexpr double kEnemyMeleeDelay = 1;
 
-// The enemy's waves by the draw over 0 .. enemySkillTier: the Ki level it needs first.
-constexpr float kBallKi = 33;
-constexpr float kBeamKi = 66;
-constexpr float kBigWaveKi = 100;
+// The enemy's waves by the draw over 0 .. enemySkillTier; each raises the Ki level it needs.
 constexpr int kBeamDraw = 2;
 constexpr int kBigWaveDraw = 3;
 constexpr int kWaveChoice = 1;
@@ -130,16 +127,16 @@ void TeamTurns::EnemyTurn() {
 void TeamTurns::enemyWave(NhanVat* enemy, int slot) {
     switch (eng::randomInt(0, state.enemySkillTier)) {
         case kBeamDraw:
-            raiseKi(enemy, kBeamKi);
+            raiseKi(enemy, team_rules::kBeamKi);
             battle.waves.ActionsKiho2(enemy, state.playerFighters);
             break;
         case kBigWaveDraw:
-            raiseKi(enemy, kBigWaveKi);
+            raiseKi(enemy, team_rules::kFullKi);
             battle.waves.ActionsKiho3(enemy, state.player(slot),
                                       state.player(team_rules::rowPartner(slot)));
             break;
         default:
-            raiseKi(enemy, kBallKi);
+            raiseKi(enemy, team_rules::kBallKi);
             battle.waves.ActionsKiho1(enemy, state.player(slot));
             break;
     }
