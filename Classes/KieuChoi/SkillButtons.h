@@ -66,7 +66,8 @@ class SkillButtons : public BattlePart {
     // The skill button is hidden and disabled.
     void hideSkillButton();
 
-    // Nodes, each named after its member.
+    // Nodes, each named after its member; the wide maps alone have specialBand2 and the last two
+    // glows.
     eng::ColorSprite* darkOverlay = nullptr;
     eng::Sprite* specialBand = nullptr;
     eng::Sprite* specialBand2 = nullptr;
@@ -88,4 +89,11 @@ class SkillButtons : public BattlePart {
     eng::ProgressBar* skillCCoolBar = nullptr;
     eng::ProgressBar* skillNameBar = nullptr;
     eng::Label* comboTitleLabel = nullptr;
+
+  private:
+    void openMenu();
+    void closeMenu();
+    // The shade over the battle, at the skill scene's opacity.
+    void darken();
+    void closeEffect();
 };
