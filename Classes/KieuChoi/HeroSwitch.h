@@ -33,6 +33,8 @@ class HeroSwitch : public BattlePart {
     void UpFormHeroes(NhanVat* fighter, int form);
     // The counter shows comboCount, which the caller has just raised.
     void CountComboEffect();
+    // The picture of a form button: of exactly that form, or of the next form up.
+    static const char* GetImageTrans(int form, bool exact);
 
     // The fight opens: the switch button comes on (at its boss place in the boss fights) and
     // the marker over the controlled hero.
@@ -56,6 +58,11 @@ class HeroSwitch : public BattlePart {
     eng::Label* hitsLabel = nullptr;
 
   private:
+    // A second after a switch every fighter still standing settles and the fight goes on.
+    void release();
+    // The boss fights' tag change on the field: the new hero runs in, the old one leaves.
+    void tagIn(NhanVat* taking, NhanVat* leaving);
+    void tagOut(NhanVat* leaving, float entryX);
     // The combo counter closes: red font again, counter and "Hits" fold away, the bar empties.
     void endCombo();
 };

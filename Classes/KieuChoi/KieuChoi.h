@@ -61,6 +61,13 @@ class KieuChoi : public eng::Layer {
     // The entrance: every fighter runs in, the HUD slides on, and 2.3 s later the controls open.
     void BeforGameStart();
     eng::Vec2 GetStartPointHero(int slot, bool isEnemy) const;
+    // Slides a fighter's HUD nodes to their on-screen anchors over seconds.
+    void slideHudOn(NhanVat* fighter, int slot, bool isEnemy, float seconds);
+    // Moves a hero's HUD nodes over seconds to the anchors of a slot, on screen or at the start,
+    // scaling them to that slot's size: the hero switch trades the two blocks so.
+    void moveHudToSlot(NhanVat* hero, int slot, bool onScreen, float seconds);
+    // Takes a fighter and every node it placed off the layers.
+    void removeFighter(NhanVat* fighter);
 
     // --- the shared state, the world and the owned parts ---------------------------------------
     BattleState state;
@@ -110,8 +117,6 @@ class KieuChoi : public eng::Layer {
     void placeEnemyHud(NhanVat* enemy);
     // Model scale and the shadow under the feet, by the map's width.
     void scaleModel(NhanVat* fighter);
-    // Slides a fighter's HUD nodes to their on-screen anchors.
-    void slideHudOn(NhanVat* fighter, int slot, bool isEnemy);
     void runHeroesIn();
     void runEnemiesIn();
     // The second timed step of the entrance: the controls.

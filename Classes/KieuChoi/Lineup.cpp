@@ -274,7 +274,7 @@ void KieuChoi::runHeroesIn() {
         const eng::Vec2 to = hud.GetRunPointHero(slot, false);
         state.heroes[i]->runWithDirection(to, kRunStagger * static_cast<float>(i));
         state.heroes[i]->setheroActionState(StateStunned);
-        slideHudOn(state.heroes[i], slot, false);
+        slideHudOn(state.heroes[i], slot, false, kRunSeconds);
         if (state.traits().ordersByDepth) orderAtHeight(state.heroes[i], to.y);
     }
 }
@@ -289,7 +289,7 @@ void KieuChoi::runEnemiesIn() {
         enemy->setheroActionState(StateStunned);
         if (!state.traits().ordersByDepth) {
             enemy->runWithDirection(hud.GetRunPointHero(static_cast<int>(i), true), wait);
-            slideHudOn(enemy, static_cast<int>(i), true);
+            slideHudOn(enemy, static_cast<int>(i), true, kRunSeconds);
             continue;
         }
         const int f = enemy->getHuongHero();
@@ -310,10 +310,24 @@ void KieuChoi::runEnemiesIn() {
     }
 }
 
-void KieuChoi::slideHudOn(NhanVat* fighter, int slot, bool isEnemy) {
+void KieuChoi::slideHudOn(NhanVat* fighter, int slot, bool isEnemy, float seconds) {
     for (const HudPiece& piece : kHudPieces)
-        piece.node(*fighter)->runAction(
-            eng::moveTo(kRunSeconds, (hud.*piece.onScreen)(slot, isEnemy)));
+        piece.node(*fighter)->runAction(eng::moveTo(seconds, (hud.*piece.onScreen)(slot, isEnemy)));
+}
+
+void KieuChoi::moveHudToSlot(NhanVat* hero, int slot, bool onScreen, float seconds) {
+    for (const HudPiece& piece : kHudPieces) {
+        const eng::Vec2 to = (hud.*(onScreen ? piece.onScreen : piece.start))(slot, false);
+        const eng::Vec2 k = scaled(slot == 0 ? piece.firstHero : piece.laterHero);
+        piece.node(*hero)->runAction(
+            eng::spawn(eng::moveTo(seconds, to), eng::scaleTo(seconds, k.x, k.y)));
+    }
+}
+
+void KieuChoi::removeFighter(NhanVat* fighter) {
+    for (const HudPiece& piece : kHudPieces) piece.node(*fighter)->removeFromParent();
+    for (const Attached& a : kAttached) a.node(*fighter)->removeFromParent();
+    fighter->removeFromParent();
 }
 
 // The tutorial's lessons, when one is due, open the controls themselves later.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "tests/game/KieuChoi/BattleFixture.h"
@@ -23,6 +24,13 @@ class SkillsTest : public BattleTest {
         b = openBattle(mode);
         director()->advanceSeconds(kEntrance);
         return b;
+    }
+    // The two heroes of the two-hero modes, as hero selection stores them.
+    static void setPair(const std::string& first, const std::string& second) {
+        DuLieu* db = DuLieu::sharedDB();
+        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+        db->Execute("UPDATE Data2Player SET Hero1Name = ?, Hero2Name = ?", {first, second});
+        db->CloseDB();
     }
     NhanVat* hero() const { return b->state.controlledHero(); }
     NhanVat* enemy(size_t i = 0) const { return b->state.enemies.at(i); }
