@@ -31,9 +31,21 @@ class SkillButtons : public BattlePart {
     void buildSkillBackdrop();
 
     // --- combo, skill and form buttons ---------------------------------------------------------
+    // Offers the combo the hero's next chain step allows, at opacity, or withdraws every offer.
     void ShowComboBt(bool show, float opacity);
-    // The form menu, from a power press at full Ki.
+    void Combo1Click();
+    void Combo2Click();
+    void Combo3Click();
+    void ComboSpecClick();
+    // The skill menu, and its three energy skills.
+    void SkillClick();
+    void SkillAClick();
+    void SkillBClick();
+    void SkillCClick();
+    // The form menu, from a power press at full Ki, and its two buttons.
     void TransClick();
+    void HighTransClick();
+    void LowTransClick();
     // The shown buttons of this part are enabled (true) or disabled (false); hidden ones stay.
     void ShowAllButton(bool enable);
 
@@ -91,6 +103,13 @@ class SkillButtons : public BattlePart {
     eng::Label* comboTitleLabel = nullptr;
 
   private:
+    void offerCombo(eng::MenuItemImage* button, float opacity);
+    // Combo 1, 2, 3 or the special combo (0 to 3).
+    void playCombo(int which);
+    bool nearTheEdge(const NhanVat* hero, float edge) const;
+    NhanVat* readyToFire(float ki) const;
+    void faceTheEnemies(NhanVat* hero);
+    void closeFormButtons(bool highPressed);
     void openMenu();
     void closeMenu();
     // The shade over the battle, at the skill scene's opacity.
