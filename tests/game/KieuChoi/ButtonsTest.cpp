@@ -20,10 +20,13 @@ class ButtonsTest : public SkillsTest {
         return {skills().combo1Button, skills().combo2Button, skills().combo3Button,
                 skills().specialComboButton};
     }
-    // The hero's target stands in reach: the combo's other party.
+    // The hero's target stands in reach: the combo's other party; the others stand far off,
+    // out of the combo's reach.
     void faceTarget() {
         hero()->setIdEnemy(enemy()->GetHeroId());
         enemy()->setPosition(hero()->getPosition() + eng::Vec2(u(100), 0));
+        for (size_t i = 1; i < b->state.enemies.size(); ++i)
+            enemy(i)->setPosition(hero()->getPosition() + eng::Vec2(-u(1000), 0));
     }
     double elapsed() const { return static_cast<double>(director()->now()) / 1e6; }
 };
@@ -67,6 +70,7 @@ TEST_F(ButtonsTest, TheChainOffersTheComboItsNextStepAllows) {
 
 TEST_F(ButtonsTest, AnOfferedComboShowsForAMomentAndGoesByItself) {
     openFight(1);
+    holdEnemies();
     chainAt(ComboStep2, 6, 0);
     skills().combo1Button->setPosition(0, 0);
     skills().ShowComboBt(true, 180);

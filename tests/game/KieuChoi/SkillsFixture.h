@@ -3,6 +3,7 @@
 // fighters' skill rows and Ki a test sets, and checks of design points and scales.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class SkillsTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
+        eng::Random::seed(kSeed);
         settings().set(kUserLastStoryMap, 1);
         settings().set(kUserLastFreeMap, 1);
         settings().set(kUserLastArenaMap, 1);
@@ -32,6 +34,8 @@ class SkillsTest : public BattleTest {
         db->Execute("UPDATE Data2Player SET Hero1Name = ?, Hero2Name = ?", {first, second});
         db->CloseDB();
     }
+    // The enemies think no more, as while a lesson runs, so that none of them strikes.
+    void holdEnemies() { b->state.tutorialOn = true; }
     NhanVat* hero() const { return b->state.controlledHero(); }
     NhanVat* enemy(size_t i = 0) const { return b->state.enemies.at(i); }
 
@@ -59,6 +63,7 @@ class SkillsTest : public BattleTest {
         EXPECT_NEAR(node->getScaleY(), k.y, 1e-4f) << node->getName();
     }
 
+    static constexpr std::uint32_t kSeed = 7;
     // The entrance runs 2.3 s before the controls open.
     static constexpr double kEntrance = 2.4;
     KieuChoi* b = nullptr;

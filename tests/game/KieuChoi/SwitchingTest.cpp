@@ -37,9 +37,11 @@ class SwitchingTest : public SkillsTest {
 
 TEST_F(SwitchingTest, TheBlocksTradePlacesInAFractionOfASecondAndTheFightComesBackASecondLater) {
     openFight(2);
+    holdEnemies();
     ASSERT_EQ(b->state.heroes.size(), 2u);
     const eng::Vec2 first = heroAt(0)->getPosition(), second = heroAt(1)->getPosition();
     heroAt(1)->setheroActionState(StateKiBoots);
+    enemy()->setheroActionState(StateAttack2);
     switchTo(1, 0);
     EXPECT_EQ(heroAt(1)->getheroActionState(), StateReset);
     director()->advanceSeconds(0.32);
@@ -47,13 +49,14 @@ TEST_F(SwitchingTest, TheBlocksTradePlacesInAFractionOfASecondAndTheFightComesBa
     expectBlockAt(heroAt(0), 1, true);
     director()->advanceSeconds(0.6);
     EXPECT_TRUE(b->state.sceneLocked && b->state.battlePaused);
-    director()->advanceSeconds(0.1);
-    EXPECT_FALSE(b->state.sceneLocked || b->state.battlePaused);
-    for (NhanVat* f : {heroAt(0), heroAt(1), enemy()})
-        EXPECT_EQ(f->getheroActionState(), StateIdle) << f->GetHeroName();
     // Outside the boss fights both heroes keep their places.
     EXPECT_EQ(heroAt(0)->getPosition(), first);
     EXPECT_EQ(heroAt(1)->getPosition(), second);
+    director()->advanceSeconds(0.1);
+    EXPECT_FALSE(b->state.sceneLocked || b->state.battlePaused);
+    // The controlled hero and the enemy stand idle (the partner thinks again at once).
+    for (NhanVat* f : {heroAt(1), enemy()})
+        EXPECT_EQ(f->getheroActionState(), StateIdle) << f->GetHeroName();
 }
 
 TEST_F(SwitchingTest, AHeroWhosePartnerIsGoneOnlyTakesTheMainSlotAgain) {
