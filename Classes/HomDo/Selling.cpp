@@ -11,6 +11,11 @@
 
 namespace {
 constexpr const char* kDeleteItem = "DELETE FROM DataItem WHERE ID = ?";
+
+// Honors stop at the int range: a damaged store's balance or level never wraps a sum round.
+int honorsSum(int a, int b) {
+    return eng::truncToInt(static_cast<double>(a) + b);
+}
 }  // namespace
 
 int HomDo::setSellItem() const {
@@ -22,10 +27,10 @@ void HomDo::sellItem() {
     const bool marked = checkItemIdSelect(id);
     if (marked) {
         deleteSelect(id);
-        saleTotal -= setSellItem();
+        saleTotal = honorsSum(saleTotal, -setSellItem());
     } else {
         selectedIds.push_back(id);
-        saleTotal += setSellItem();
+        saleTotal = honorsSum(saleTotal, setSellItem());
     }
     if (selectedIndex < static_cast<int>(cellMarkers.size()))
         cellMarkers[selectedIndex]->setVisible(!marked);
@@ -71,7 +76,7 @@ void HomDo::sellMarked() {
     }
     playSound("Collect.mp3");
     QuangCao::TapTic();
-    honors += saleTotal;
+    honors = honorsSum(honors, saleTotal);
     GameSettings().set(kUserHonors, honors);
     std::string lastType = "All";
     for (int id : selectedIds) {

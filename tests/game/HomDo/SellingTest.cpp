@@ -1,5 +1,8 @@
 // Selling: marking and unmarking, the notice, the sale's rows and honors in one transaction,
-// the list after a sale, the clear and filter buttons, and the sale that cannot be written.
+// the list after a sale, the clear and filter buttons, the sale that cannot be written, and
+// sums that stop at the int range.
+#include <climits>
+
 #include "tests/game/HomDo/InventoryFixture.h"
 
 namespace inventory_test {
@@ -116,6 +119,24 @@ TEST_F(InventoryTest, ASaleTheDatabaseCannotTakeLeavesEverythingAsItWas) {
     EXPECT_EQ(screen->allItems.size(), 2u);
     EXPECT_EQ(screen->saleTotal, 112);
     EXPECT_TRUE(screen->okButton->isVisible());
+}
+
+// A damaged store's balance near the int range, or upgrade levels past any cap, must not wrap
+// the honors round to a negative balance.
+TEST_F(InventoryTest, HugeBalancesAndPricesStopAtTheIntRange) {
+    settings().set(kUserHonors, INT_MAX - 50);
+    emptyBag();
+    addItem("Glove", 1, "White", 2000000000);
+    addItem("Boot", 1, "White", 2000000000);
+    HomDo* screen = open();
+    tapCell(false, 0);
+    tapCell(false, 1);
+    EXPECT_EQ(screen->saleTotal, INT_MAX);
+    tap("//sellButton");
+    tap("//okButton");
+    EXPECT_EQ(honors(), INT_MAX);
+    EXPECT_EQ(screen->honorLabel->getString(), std::to_string(INT_MAX));
+    EXPECT_EQ(count(), 0);
 }
 
 }  // namespace
