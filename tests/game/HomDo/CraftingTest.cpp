@@ -1,6 +1,8 @@
 // Crafting: the rate and price of the two slots, success and failure with scripted rolls and
 // their timelines, the material gone either way, the shortage, the Pink primary, the drop
 // button, a commit the database cannot take, and OK once the slots have been emptied.
+#include <algorithm>
+
 #include "tests/game/HomDo/InventoryFixture.h"
 
 namespace inventory_test {
@@ -149,23 +151,33 @@ TEST_F(Crafting, DroppingTheMaterialListsItAgainAndResetsTheRate) {
     EXPECT_EQ(screen->selectedIds, (std::vector<int>{primary, spare}));
 }
 
-TEST_F(Crafting, OkAfterTheModeWasEnteredAgainUnderTheNoticeOnlyClosesIt) {
-    HomDo* screen = openWithPair();
-    tap("//craftActionButton");
-    // The inventory button stays usable under the notice; entering the craft mode again empties
-    // both slots while the craft-cost notice stays open.
-    tap("//inventoryButton");
-    tap("//craftButton");
-    ASSERT_TRUE(screen->noticeOpen);
-    EXPECT_EQ(screen->selectedIds, (std::vector<int>{0, 0}));
-    tap("//okButton");
-    EXPECT_FALSE(screen->noticeOpen);
-    EXPECT_EQ(honors(), 5000);
-    EXPECT_EQ(count(), 3);
-    EXPECT_TRUE(eng::Random::log().empty());
-    runFor(4);
-    EXPECT_FALSE(screen->resultLabel->isVisible());
-    EXPECT_TRUE(screen->inventoryButton->isEnabled());
+// Two ways to empty a slot while the craft-cost notice stays open: the inventory button, which
+// stays usable under it, and the craft button it enables, or the drop button left over a slot.
+// OK then has nothing to craft and only closes the notice.
+TEST_F(Crafting, OkOnceASlotWasEmptiedUnderTheNoticeOnlyClosesIt) {
+    const std::vector<std::string> ways[] = {
+        {"//inventoryButton", "//craftButton"},
+        {"//materialSlot", "//craftActionButton", "//dropButton"},
+    };
+    for (const std::vector<std::string>& taps : ways) {
+        SCOPED_TRACE(taps.back());
+        HomDo* screen = openWithPair();
+        eng::Random::clearLog();
+        if (taps.size() == 2) tap("//craftActionButton");
+        for (const std::string& path : taps) tap(path);
+        ASSERT_TRUE(screen->noticeOpen);
+        EXPECT_EQ(std::ranges::count(screen->selectedIds, 0), taps.size() == 2 ? 2 : 1);
+        tap("//okButton");
+        EXPECT_FALSE(screen->noticeOpen);
+        EXPECT_EQ(honors(), 5000);
+        EXPECT_EQ(count(), 3);
+        EXPECT_EQ(value("SELECT ItemLv FROM DataItem WHERE ID = " + std::to_string(primary)),
+                  "White");
+        EXPECT_TRUE(eng::Random::log().empty());
+        runFor(4);
+        EXPECT_FALSE(screen->resultLabel->isVisible());
+        EXPECT_TRUE(screen->closeButton->isEnabled());
+    }
 }
 
 TEST_F(Crafting, ACommitTheDatabaseCannotTakeClosesTheNoticeAndChangesNothing) {
