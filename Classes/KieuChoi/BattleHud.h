@@ -23,6 +23,8 @@ class BattleHud : public BattlePart {
     void ShowPauseMenu(bool show);
     // Shows and enables, or hides and disables, the pause button.
     void showPauseButton(bool show);
+    // The pause button takes touches or not, shown as it is (the revive offer holds it).
+    void enablePauseButton(bool enabled);
     // The pause menu's buttons: open it, close it, or quit to the home without a result.
     void PauseClick();
     void ResumeClick();

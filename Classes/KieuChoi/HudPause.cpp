@@ -81,6 +81,10 @@ void BattleHud::showPauseButton(bool show) {
     showButton(pauseButton, show);
 }
 
+void BattleHud::enablePauseButton(bool enabled) {
+    pauseButton->setEnabled(enabled);
+}
+
 // The fight stops only once the panel is open, and starts again as soon as it begins to shrink.
 void BattleHud::ShowPauseMenu(bool show) {
     if (show) {
