@@ -50,6 +50,11 @@ class BattleRounds : public BattlePart {
     void CheckPointArena();
 
   private:
+    // The arena's honors: a win's pop that flies into the counter, the counter's swell, and the
+    // next opponent brought in front of the hero.
+    void popHonors();
+    void showHonors();
+    void bringNextOpponent();
     // Survival's counters and the clock come in once the start banner has gone.
     void showCounters();
     // One second more or less on the clock, shown; the tick sounds below ten but between rounds.

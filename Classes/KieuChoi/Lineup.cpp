@@ -324,7 +324,10 @@ void KieuChoi::moveHudToSlot(NhanVat* hero, int slot, bool onScreen, float secon
     }
 }
 
+// The fighter lives to the end of the frame, for whatever step of this frame still holds it.
 void KieuChoi::removeFighter(NhanVat* fighter) {
+    fighter->retain();
+    fighter->autorelease();
     for (const HudPiece& piece : kHudPieces) piece.node(*fighter)->removeFromParent();
     for (const Attached& a : kAttached) a.node(*fighter)->removeFromParent();
     fighter->removeFromParent();
