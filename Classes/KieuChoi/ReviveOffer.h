@@ -9,6 +9,8 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 
+class NhanVat;
+
 class ReviveOffer : public BattlePart {
   public:
     explicit ReviveOffer(KieuChoi& battle) : BattlePart(battle) {}
@@ -30,4 +32,19 @@ class ReviveOffer : public BattlePart {
     eng::Label* reviveCountLabel = nullptr;
     eng::Label* reviveLine1Label = nullptr;
     eng::Label* reviveLine2Label = nullptr;
+
+  private:
+    // How a countdown digit starts and grows as it fades.
+    struct DigitLook {
+        float from, to;
+    };
+    // The video has played: paid, the fallen get up; not paid, the battle is lost.
+    void judgeVideo();
+    void reviveHero(NhanVat* hero);
+    // One step a second: the next digit, or the end of the offer.
+    void countDown(float dt);
+    void showDigit(int digit, DigitLook look);
+    void resumeFight();
+    void loseBattle();
+    void showPanel(bool shown);
 };
