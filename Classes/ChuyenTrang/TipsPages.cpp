@@ -4,6 +4,7 @@
 
 #include "ChuyenTrang/ChuyenTrang.h"
 #include "common/NodeRows.h"
+#include "common/TipActions.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -215,43 +216,8 @@ constexpr float kComboTextDx = -517;
 constexpr float kComboButtonsDx = -60;
 constexpr float kComboButtonStep = 100;
 
-constexpr float kSlideDistance = 100;
-
-// A move over 1 s to 100 right of where the node is now.
-eng::Action* slideRight(eng::Node* node) {
-    return eng::moveTo(1, node->getPosition() + eng::Vec2(eng::designX(kSlideDistance), 0));
-}
-
-// An instant move 100 left of wherever the node is then.
-eng::Action* jumpBack(eng::Node* node) {
-    return eng::call([node] {
-        node->setPosition(node->getPosition() - eng::Vec2(eng::designX(kSlideDistance), 0));
-    });
-}
-
-// The hand that shows the pad: two quick blinks, four slides, then it stays.
-eng::Action* pointerSlide(eng::Node* hand) {
-    return eng::sequence(eng::fadeIn(0.2), eng::fadeOut(0.1), eng::fadeIn(0.2), eng::fadeOut(0.1),
-                         eng::repeat(eng::sequence(eng::fadeIn(0.15), slideRight(hand),
-                                                   eng::fadeOut(0.1), jumpBack(hand)),
-                                     4),
-                         eng::fadeIn(0.2));
-}
-
-// The pad's knob, moving with the hand.
-eng::Action* knobSlide(eng::Node* knob) {
-    return eng::sequence(eng::delay(0.35), eng::fadeIn(0.15), eng::delay(0.2),
-                         eng::repeat(eng::sequence(slideRight(knob), eng::fadeOut(0.1),
-                                                   jumpBack(knob), eng::fadeIn(0.15)),
-                                     4));
-}
-
-// The hand over a button: six blinks, then it stays.
-eng::Action* handBlink() {
-    return eng::sequence(
-        eng::repeat(eng::sequence(eng::fadeIn(0.2), eng::delay(0.5), eng::fadeOut(0.2)), 6),
-        eng::fadeIn(0.2));
-}
+// The hands over the buttons blink so many times before they stay.
+constexpr int kHandBlinks = 6;
 
 // A button growing from nothing while it fades in.
 eng::Action* popIn() {
@@ -292,7 +258,7 @@ void ChuyenTrang::showTipsControl(bool show) {
     }
     for (eng::Label* label : {controlMoveLabel, controlRunLabel, controlAttackLabel})
         label->runAction(eng::fadeIn(0.2));
-    controlHandB->runAction(handBlink());
+    controlHandB->runAction(handBlink(kHandBlinks));
 }
 
 // The icon shows the hero last chosen; with no matching row that is the default hero.
@@ -318,7 +284,7 @@ void ChuyenTrang::showTipsDefSkill(bool show) {
     defDefenceButton->runAction(popIn());
     defKiLabel->runAction(eng::fadeIn(0.2));
     defTapLabel->runAction(eng::fadeIn(0.2));
-    defHand->runAction(handBlink());
+    defHand->runAction(handBlink(kHandBlinks));
     for (eng::Sprite* bar : {defBarFrame, defIconFrame, defHeroIcon, defHpBar, defSmallBar,
                              defComboEmpty, defComboFull})
         bar->runAction(fadeInLate());
