@@ -49,6 +49,8 @@ class HeroSwitch : public BattlePart {
     void advanceChangeCooldown(float dt);
     // The combo window runs down; when it is out the counter closes.
     void advanceComboWindow(float dt);
+    // The counter and "Hits" fold away, the count drops to 0 and the bar empties.
+    void foldCounter();
 
     // Nodes, each named after its member; null where the mode builds none.
     eng::MenuItemImage* changeButton = nullptr;

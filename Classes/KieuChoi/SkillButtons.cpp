@@ -217,6 +217,11 @@ void SkillButtons::hideSkillButton() {
     skillButton->setEnabled(false);
 }
 
+void SkillButtons::putAwaySkillButton() {
+    skillButton->setVisible(false);
+    skillButton->setOpacity(0);
+}
+
 void SkillButtons::ShowComboBt(bool show, float opacity) {
     if (!show) {
         for (eng::MenuItemImage* button :

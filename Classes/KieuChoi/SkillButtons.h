@@ -77,6 +77,11 @@ class SkillButtons : public BattlePart {
     void fadeButtons(float opacity);
     // The skill button is hidden and disabled.
     void hideSkillButton();
+    // The skill button comes back: a moment later it fades to the buttons' opacity and is
+    // shown and enabled.
+    void bringBackSkillButton();
+    // The skill button is hidden and left transparent.
+    void putAwaySkillButton();
 
     // Nodes, each named after its member; the wide maps alone have specialBand2 and the last two
     // glows.

@@ -311,16 +311,18 @@ void SkillButtons::ShowNameSkill(bool show) {
 void SkillButtons::CheckMenuSkillAndTrans() {
     if (state.skillTutorialStep != 0) return;
     const float ki = kiLevel(state.controlledHero());
-    if (ki >= kSkillKi && !state.roundTransition) {
-        skillButton->stopAllActions();
-        skillButton->runAction(eng::sequence(
-            eng::delay(kSkillBackWait),
-            eng::fadeTo(kSkillBackFade, static_cast<int>(battle.controls.buttonOpacity)),
-            eng::call([this] { showButton(skillButton, true); })));
-    }
+    if (ki >= kSkillKi && !state.roundTransition) bringBackSkillButton();
     battle.controls.restorePower([this, ki] {
         NhanVat* hero = state.controlledHero();
         if (ki >= kFullKi && hero && hero->getheroForm() != hero->GetMaxFormHero())
             battle.controls.blinkCoolDown();
     });
+}
+
+void SkillButtons::bringBackSkillButton() {
+    skillButton->stopAllActions();
+    skillButton->runAction(
+        eng::sequence(eng::delay(kSkillBackWait),
+                      eng::fadeTo(kSkillBackFade, static_cast<int>(battle.controls.buttonOpacity)),
+                      eng::call([this] { showButton(skillButton, true); })));
 }

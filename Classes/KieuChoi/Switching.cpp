@@ -310,14 +310,20 @@ const char* HeroSwitch::GetImageTrans(int form, bool exact) {
 
 void HeroSwitch::endCombo() {
     if (NhanVat* hero = state.controlledHero()) hero->setcomboState(ComboStateNone);
+    if (hitCountLabel && hitsLabel) {
+        hitCountLabel->setBMFontFilePath(kRedFont);
+        hitsLabel->setBMFontFilePath(kRedFont);
+        hitCountLabel->setPosition(eng::designPoint(-420, 100));
+    }
+    foldCounter();
+}
+
+void HeroSwitch::foldCounter() {
     if (!hitCountLabel || !hitsLabel || !hitComboBar) {
         // Without the counter on screen there is nothing to fold first.
         state.comboCount = 0;
         return;
     }
-    hitCountLabel->setBMFontFilePath(kRedFont);
-    hitsLabel->setBMFontFilePath(kRedFont);
-    hitCountLabel->setPosition(eng::designPoint(-420, 100));
     const eng::Vec2 folded = eng::designScale(1.1f, 0);
     hitsLabel->runAction(eng::scaleTo(0.05, folded.x, folded.y));
     eng::Label* counter = hitCountLabel;

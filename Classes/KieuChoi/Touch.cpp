@@ -238,8 +238,10 @@ void BattleControls::releasePower(NhanVat* hero) {
         battle.skills.offerSkillButton(buttonOpacity);
         if (ki >= kFullKi && hero->getheroForm() != hero->GetMaxFormHero()) blinkCoolDown();
     }
-    if (state.tutorialStep >= TutorialBackHome && state.skillTutorialStep == kPowerLessonStep &&
-        ki >= kPowerLessonKi) {
+    // The power lesson also opens a free battle after the main tutorial has ended (step 0).
+    const bool mainLessonsOver =
+        state.tutorialStep == TutorialDone || state.tutorialStep >= TutorialBackHome;
+    if (mainLessonsOver && state.skillTutorialStep == kPowerLessonStep && ki >= kPowerLessonKi) {
         powerSprite->setVisible(false);
         state.skillTutorialStep = kPowerLessonHeld;
         battle.tutorial.StartTutorial(kPowerLesson);
