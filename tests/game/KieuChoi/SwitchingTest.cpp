@@ -59,6 +59,26 @@ TEST_F(SwitchingTest, TheBlocksTradePlacesInAFractionOfASecondAndTheFightComesBa
         EXPECT_EQ(f->getheroActionState(), StateIdle) << f->GetHeroName();
 }
 
+// The switch button's seven seconds run only while the fight runs: neither the switch itself
+// nor a pause counts.
+TEST_F(SwitchingTest, TheSwitchButtonComesBackAfterSevenSecondsOfFight) {
+    openFight(2);
+    holdEnemies();
+    b->switching.ChangeClick();
+    ASSERT_EQ(b->state.heroIndex, 1);
+    director()->advanceSeconds(1.05);
+    ASSERT_FALSE(b->state.sceneLocked || b->state.battlePaused);
+    director()->advanceSeconds(3);
+    b->hud.PauseClick();  // the fight runs on for the 0.2 s the panel takes to open
+    director()->advanceSeconds(10);
+    ASSERT_TRUE(b->state.battlePaused);
+    b->hud.ResumeClick();
+    director()->advanceSeconds(3.6);
+    EXPECT_FALSE(b->switching.changeButton->isVisible());
+    director()->advanceSeconds(0.3);
+    EXPECT_TRUE(b->switching.changeButton->isVisible() && b->switching.changeButton->isEnabled());
+}
+
 TEST_F(SwitchingTest, AHeroWhosePartnerIsGoneOnlyTakesTheMainSlotAgain) {
     openFight(2);
     heroAt(1)->SetHeroHp(0);
