@@ -278,35 +278,38 @@ void ExperiencePanel::dropExpClick() {
     resetBool();
 }
 
+// Without the database, or for a current hero without a row (whose default record would be
+// written over another hero's), nothing is spent and nothing is written.
 void ExperiencePanel::upExpClick() {
     screen_.buttonFeedback(kClickSound);
-    {
+    if (screen_.heroHasRow()) {
         DatabaseSession db;
-        if (db) {
-            Transaction transaction(*db);
-            commitUnits(*db);
-            DataHero& hero = screen_.hero;
-            hero.HeroExp = previewExp;
-            hero.HeroUpExp = previewSpan;
-            hero.HeroTotalExp = previewTotal;
-            hero.HeroLv = previewLevel;
-            db->Execute(
-                "UPDATE DataHero SET HeroLv = ? ,Atk = ? ,Def = ? ,Hp = ? ,Ki = ? ,Crit = ? "
-                ",HeroExp = ?,HeroUpExp = ? ,HeroTotalExp = ? WHERE ID = ?",
-                {hero.HeroLv, hero.Atk, hero.Def, hero.Hp, hero.Ki, hero.Crit, hero.HeroExp,
-                 hero.HeroUpExp, hero.HeroTotalExp, hero.ID});
-            // The list holds the committed hero at once, and the slots' experience is spent: a
-            // tab or a new unit before the settle counts nothing twice.
-            screen_.patchHeroRow();
-            slotExpTotal = 0;
-            levelUpButton->runAction(eng::sequence(eng::delay(1), eng::fadeOut(0.4),
-                                                   eng::call([this] { settle(); }),
-                                                   eng::fadeIn(0.01)));
-            screen_.skillPanel.unlockFormsAt(*db, hero.HeroLv);
-            transaction.commit();
-        }
+        if (db) commit(*db);
     }
     if (screen_.tutExpStep == 2) screen_.tutorial.endExperience();
+}
+
+void ExperiencePanel::commit(DuLieu& db) {
+    Transaction transaction(db);
+    commitUnits(db);
+    DataHero& hero = screen_.hero;
+    hero.HeroExp = previewExp;
+    hero.HeroUpExp = previewSpan;
+    hero.HeroTotalExp = previewTotal;
+    hero.HeroLv = previewLevel;
+    db.Execute(
+        "UPDATE DataHero SET HeroLv = ? ,Atk = ? ,Def = ? ,Hp = ? ,Ki = ? ,Crit = ? "
+        ",HeroExp = ?,HeroUpExp = ? ,HeroTotalExp = ? WHERE ID = ?",
+        {hero.HeroLv, hero.Atk, hero.Def, hero.Hp, hero.Ki, hero.Crit, hero.HeroExp, hero.HeroUpExp,
+         hero.HeroTotalExp, hero.ID});
+    // The list holds the committed hero at once, and the slots' experience is spent: a tab or
+    // a new unit before the settle counts nothing twice.
+    screen_.patchHeroRow();
+    slotExpTotal = 0;
+    levelUpButton->runAction(eng::sequence(eng::delay(1), eng::fadeOut(0.4),
+                                           eng::call([this] { settle(); }), eng::fadeIn(0.01)));
+    screen_.skillPanel.unlockFormsAt(db, hero.HeroLv);
+    transaction.commit();
 }
 
 // Every filled slot's unit is spent: its picture flourishes out and its item's count is written.

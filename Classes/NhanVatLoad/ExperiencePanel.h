@@ -123,6 +123,7 @@ class ExperiencePanel {
     void pulsePreviewTexts(bool placed);
     void placeLevelMarks(const float (&arrowX)[3], const float (&gainX)[3]);
     void showLevelUpButton();
+    void commit(DuLieu& db);
     void commitUnits(DuLieu& db);
     void settle();
 

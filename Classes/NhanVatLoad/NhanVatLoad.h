@@ -56,6 +56,8 @@ class NhanVatLoad : public eng::Scene {
     void setHonors(int value);
     void setGems(int value);
     void patchHeroRow();
+    // The current hero has a row of its own: without one nothing is written for it.
+    bool heroHasRow() const;
     void setTabsEnabled(bool general, bool skills, bool exp, bool inventory);
 
     bool soundOn = false;

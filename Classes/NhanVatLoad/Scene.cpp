@@ -126,6 +126,12 @@ void NhanVatLoad::patchHeroRow() {
         if (row.ID == hero.ID) row = hero;
 }
 
+bool NhanVatLoad::heroHasRow() const {
+    for (const DataHero& row : heroes)
+        if (row.HeroName == lastHeroName) return true;
+    return false;
+}
+
 void NhanVatLoad::replaceWith(eng::Scene* next) {
     eng::Director::getInstance()->replaceScene(next);
 }

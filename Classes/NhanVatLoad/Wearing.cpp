@@ -118,9 +118,7 @@ void EquipmentPanel::dropItem(int id) {
 void EquipmentPanel::equipItem(DuLieu& db) {
     const int slot = slotOfType(selectedItem.ItemType);
     const std::string& name = screen_.lastHeroName;
-    bool heroFound = false;
-    for (const DataHero& h : screen_.heroes) heroFound = heroFound || h.HeroName == name;
-    if (slot < 0 || !heroFound) return;
+    if (slot < 0 || !screen_.heroHasRow()) return;
     const EquipmentSlot& s = kEquipmentSlots[slot];
     const std::string heroStatement =
         std::string("UPDATE DataHero SET ") + s.column +

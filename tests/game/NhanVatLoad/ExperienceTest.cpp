@@ -165,6 +165,21 @@ TEST_F(ExperienceTest, OneAndAHalfSecondsAfterTheLevelUpThePanelShowsTheStoredHe
     EXPECT_EQ(x.previewLevel, 2);
 }
 
+// The screen then shows the default record, whose ID is the first hero's: committing it would
+// write that record over the first hero's row.
+TEST_F(ExperienceTest, ForACurrentHeroWithoutARowTheLevelUpSpendsAndWritesNothing) {
+    settings().set(kUserLastHero, "Nobody");
+    ownExp(1, 0, 0, 0, 0, 0);
+    const char* columns = "HeroLv || '/' || Atk || '/' || HeroExp";
+    const std::string stored = hero(columns);
+    NhanVatLoad* s = openExp();
+    place(s, 0);
+    tap(s->experience.levelUpButton);
+    EXPECT_EQ(hero(columns), stored);
+    EXPECT_EQ(value("SELECT Number FROM DataExp WHERE ID = 1"), "1");
+    EXPECT_EQ(s->experience.expSlotIds[0], 1);
+}
+
 TEST_F(ExperienceTest, ARecordWhoseSpansAreNotPositiveStillLevelsInStepsOfAHundred) {
     run("UPDATE DataHero SET HeroUpExp = -1000, HeroTotalExp = 100 WHERE ID = 1");
     ownExp(1, 0, 0, 0, 0, 0);
