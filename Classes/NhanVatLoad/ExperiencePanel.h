@@ -72,7 +72,8 @@ class ExperiencePanel {
     std::array<bool, kItems> expItemSelected{};
     std::array<int, kSlots> expSlotIds{};
     std::array<bool, kSlots> expSlotSelected{};
-    int slotExpTotal = 0;
+    // Wider than one row's experience: five units of any row add up without overflowing.
+    long long slotExpTotal = 0;
     int previewLevel = 0;
     float previewExp = 0;
     float previewTotal = 0;

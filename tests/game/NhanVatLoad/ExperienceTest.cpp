@@ -198,6 +198,18 @@ TEST_F(ExperienceTest, AnExperienceAFloatCannotCountOnEndsTheLevelClimb) {
     EXPECT_EQ(s->heroPanel.statValues[0]->getString(), "2147483647");
     place(s, 0);
     EXPECT_GT(s->experience.previewLevel, 1);
+
+    // Units whose experience sums past the int range count in full.
+    run("UPDATE DataHero SET HeroExp = 0, HeroUpExp = 1e6, HeroTotalExp = 1e6 WHERE ID = 1");
+    run("UPDATE DataExp SET ExpNumber = 2000000000 WHERE ID = 1");
+    ownExp(2, 0, 0, 0, 0, 0);
+    eng::testing::resetWorld();
+    s = openExp();
+    place(s, 0);
+    place(s, 0);
+    EXPECT_EQ(s->experience.slotExpTotal, 4000000000LL);
+    tap(s->experience.levelUpButton);
+    EXPECT_EQ(hero("HeroExp"), "4000000000.0");
 }
 
 }  // namespace
