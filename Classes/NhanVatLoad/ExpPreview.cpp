@@ -329,8 +329,10 @@ void ExperiencePanel::commitUnits(DuLieu& db) {
     for (int k = 0; k < kItems; ++k) expCounts[k] = unitsOf(k);
 }
 
-// 1.4 s after a commit the panel shows the stored hero again, unless units were placed since.
+// 1.4 s after a commit the panel shows the stored hero again, unless units were placed since
+// or another tab has taken the hero panel for its own preview.
 void ExperiencePanel::settle() {
+    if (!screen_.expPanelShown) return;
     for (int id : expSlotIds)
         if (id != 0) return;
     const DataHero& hero = screen_.hero;

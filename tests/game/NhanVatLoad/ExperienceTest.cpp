@@ -163,6 +163,20 @@ TEST_F(ExperienceTest, OneAndAHalfSecondsAfterTheLevelUpThePanelShowsTheStoredHe
     EXPECT_FLOAT_EQ(s->heroPanel.expBar->getPercentage(), 60);
     EXPECT_EQ(x.slotExpTotal, 0);
     EXPECT_EQ(x.previewLevel, 2);
+
+    // The General tab taken before the settle keeps the preview of the item it shows.
+    ownExp(1, 0, 0, 0, 0, 0);
+    eng::testing::resetWorld();
+    s = openExp();
+    place(s, 0);
+    tap(s->experience.levelUpButton);
+    wait(0.5);
+    tap(s->generalTab);
+    ASSERT_TRUE(s->heroPanel.statIncrements[0]->isVisible());
+    const std::string gain = s->heroPanel.statIncrements[0]->getString();
+    wait(1.2);
+    EXPECT_TRUE(s->heroPanel.statIncrements[0]->isVisible());
+    EXPECT_EQ(s->heroPanel.statIncrements[0]->getString(), gain);
 }
 
 // The screen then shows the default record, whose ID is the first hero's: committing it would
