@@ -112,7 +112,10 @@ void SkillPanel::checkUnlockSkill() {
 }
 
 // The forms a new level allows; the row before a form is the one before it in the hero's list.
+// The list is built again with the opened forms among the open skills, as the next visit shows
+// them.
 void SkillPanel::unlockFormsAt(DuLieu& db, int level) {
+    bool opened = false;
     for (size_t j = 0; j < heroSkills.size(); ++j) {
         DataSkill& skill = heroSkills[j];
         const FormRule* rule = formRule(skill.Mode);
@@ -121,8 +124,10 @@ void SkillPanel::unlockFormsAt(DuLieu& db, int level) {
             continue;
         if (rule->needsPrevious && (j == 0 || heroSkills[j - 1].SkillLv < kMaxSkillLevel)) continue;
         skill.Unlock = kOpen;
-        db.Execute(kUnlockSkill, {skill.ID});
+        openSkill(db, skill.ID);
+        opened = true;
     }
+    if (opened) getSkillByHero();
 }
 
 void SkillPanel::getSkillByHero() {

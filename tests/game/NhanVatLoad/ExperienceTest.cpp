@@ -141,6 +141,13 @@ TEST_F(ExperienceTest, TheLevelUpWritesTheHeroTheCountsAndTheFormsItsLevelOpens)
     EXPECT_EQ(x.previewLevel, 55);  // the stored span is now 9700
     tap(x.levelUpButton);
     EXPECT_EQ(hero("HeroLv || '/' || HeroExp"), "55/300000.0");
+
+    // The opened form is listed among the open skills without a new visit.
+    tap(s->skillsTab);
+    const SkillPanel::SkillRow& form = s->skillPanel.skillRows.at(2);
+    EXPECT_EQ(form.nameLabel->getString(), "Super Hero");
+    EXPECT_FALSE(form.lockMark->isVisible());
+    EXPECT_TRUE(form.upgradeButton->isVisible());
 }
 
 TEST_F(ExperienceTest, OneAndAHalfSecondsAfterTheLevelUpThePanelShowsTheStoredHero) {
