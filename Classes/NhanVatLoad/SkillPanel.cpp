@@ -173,6 +173,12 @@ bool SkillPanel::checkUnlockSkillById(int id) const {
     return false;
 }
 
+bool SkillPanel::offersUpgrade() const {
+    for (const DataSkill& skill : heroSkills)
+        if (skill.Unlock == kOpen && skill.SkillLv < kMaxSkillLevel) return true;
+    return false;
+}
+
 void SkillPanel::openSkill(DuLieu& db, int id) {
     db.Execute(kUnlockSkill, {id});
     for (DataSkill& skill : skills)

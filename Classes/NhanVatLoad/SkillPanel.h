@@ -38,6 +38,8 @@ class SkillPanel {
     bool asc3FullUpgrade(const std::string& name) const;
     bool checkMaxSkill(int index) const;
     bool checkUnlockSkillById(int id) const;
+    // Some open skill of the hero is below level 10, so its row offers an upgrade.
+    bool offersUpgrade() const;
     static int setMoneyUpgrade(int mode, int unused);
     static int setPowerUpgrade(int mode);
 

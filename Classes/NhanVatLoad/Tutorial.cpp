@@ -125,7 +125,8 @@ void Tutorial::setTutorial() {
         upgradeStep();
     else if (s.tutorialStep == TutorialEquip && s.equipPanelShown)
         slotsPresentation();
-    else if (s.tutSkillStep == 1 && s.skillPanelShown)
+    // Without a skill to upgrade the skill step would leave no button to tap: it waits.
+    else if (s.tutSkillStep == 1 && s.skillPanelShown && s.skillPanel.offersUpgrade())
         skillStep();
     else if (s.tutExpStep == 2 && s.expPanelShown)
         experienceStep2();

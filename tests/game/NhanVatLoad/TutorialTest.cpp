@@ -176,6 +176,26 @@ TEST_F(TutorialTest, TheSkillTutorialPointsAtAnUpgradeThatItGivesForFree) {
     EXPECT_EQ(settings().get(kUserTutSkill), 1);
 }
 
+TEST_F(TutorialTest, WithNoSkillToUpgradeTheSkillTutorialWaitsForALaterVisit) {
+    // Every skill maxed, then no skill at all.
+    const char* fixtures[] = {"UPDATE DataSkill SET SkillLv = 10 WHERE HeroUsed = 'Zivir'",
+                              "DELETE FROM DataSkill WHERE HeroUsed = 'Zivir'"};
+    for (const char* fixture : fixtures) {
+        SCOPED_TRACE(fixture);
+        run(fixture);
+        settings().set(kUserTutSkill, 1);
+        eng::testing::resetWorld();
+        NhanVatLoad* s = open();
+        tap(s->skillsTab);
+        wait(2.5);
+        EXPECT_FALSE(s->shade->isVisible());
+        EXPECT_FALSE(s->tutorial.hand->isVisible());
+        EXPECT_TRUE(s->closeButton->isEnabled());
+        EXPECT_TRUE(s->generalTab->isEnabled());
+        EXPECT_EQ(settings().get(kUserTutSkill), 1);
+    }
+}
+
 TEST_F(TutorialTest, TheExperienceTutorialLeadsFromTheBeanToTheLevelUp) {
     settings().set(kUserTutExp, 1);
     ownExp(2, 1, 0, 0, 0, 0);
