@@ -35,6 +35,8 @@ void Director::reset() {
     animating_ = true;
     endRequested_ = false;
     ended_ = false;
+    ignoreEnd_ = false;
+    ignoredEnds_ = 0;
 }
 
 void Director::setFrameSize(Size size) {
@@ -66,6 +68,13 @@ void Director::setFrameRate(int framesPerSecond) {
 Micros Director::nextRegularFrame() const {
     return gridStart_ +
            static_cast<Micros>(std::llround(static_cast<double>(regularIndex_ + 1) * 1e6 / fps_));
+}
+
+void Director::end() {
+    if (ignoreEnd_)
+        ++ignoredEnds_;
+    else
+        endRequested_ = true;
 }
 
 void Director::stepFrame() {

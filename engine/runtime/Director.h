@@ -64,8 +64,12 @@ class Director {
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     // The running scene leaves at the end of this frame and no frame follows.
-    void end() { endRequested_ = true; }
+    void end();
     bool hasEnded() const { return ended_; }
+    // While on, end() is ignored and only counted: a player that presses the back key anywhere
+    // keeps the program running.
+    void ignoreEnd(bool on) { ignoreEnd_ = on; }
+    int ignoredEnds() const { return ignoredEnds_; }
 
     // --- services of the loop ----------------------------------------------------------------
     // Runs fn in the queue phase of the next frame; callable from any thread.
@@ -110,6 +114,8 @@ class Director {
     bool animating_ = true;
     bool endRequested_ = false;
     bool ended_ = false;
+    bool ignoreEnd_ = false;
+    int ignoredEnds_ = 0;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

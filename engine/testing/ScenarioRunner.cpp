@@ -45,7 +45,7 @@ ScenarioResult scriptError(std::ostream& out, const std::string& message) {
 }
 }  // namespace
 
-ScenarioResult runScenarioFile(const std::string& path, std::ostream& out) {
+ScenarioResult runScenarioFile(const std::string& path, std::ostream& out, std::string* read) {
     std::error_code ec;
     std::ifstream in;
     if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
@@ -58,6 +58,7 @@ ScenarioResult runScenarioFile(const std::string& path, std::ostream& out) {
     if (text.size() > kMaxScriptBytes)
         return scriptError(out, "script " + path + " is larger than " +
                                     std::to_string(kMaxScriptBytes) + " bytes");
+    if (read) *read = text;
     return runScenario(text, out);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,10 +50,18 @@ struct ScreenOpener {
 // The screens `open` accepts, as the application that runs the scripts hands them over.
 void setScreens(std::vector<ScreenOpener> screens);
 
+// What must hold of the application's saved state at every moment: the first thing found wrong,
+// or none. The random player runs it after every step of its play.
+using InvariantCheck = std::function<std::optional<std::string>()>;
+// The check `expect invariants` runs, as the application that runs the scripts hands it over;
+// before, that command finds nothing to check and fails.
+void setInvariantCheck(InvariantCheck check);
+
 // Runs the script text on whatever the engine is running now.
 ScenarioResult runScenario(const std::string& text, std::ostream& out);
 // The same for a script file; a file that cannot be read (a directory, say) or is larger than
-// kMaxScriptBytes is a script error.
-ScenarioResult runScenarioFile(const std::string& path, std::ostream& out);
+// kMaxScriptBytes is a script error. `text`, when given, receives what was read.
+ScenarioResult runScenarioFile(const std::string& path, std::ostream& out,
+                               std::string* text = nullptr);
 
 }  // namespace eng::testing

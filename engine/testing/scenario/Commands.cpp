@@ -53,6 +53,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"expect sql", "expect sql \"SELECT ...\" VALUE", {K::Text, K::Text}, {}, expectSql},
         {"expect played", "expect played \"SOUND\"", {K::Text}, {}, expectPlayed},
         {"expect called", "expect called \"HOSTMETHOD\"", {K::Text}, {}, expectCalled},
+        {"expect invariants", "expect invariants", {}, {}, expectInvariants},
+        {"expect touchable", "expect touchable", {}, {}, expectTouchable},
         {"dump", "dump [PATH]", {}, {K::Path}, runDump},
         {"screenshot", "screenshot FILE", {K::Text}, {}, runScreenshot},
         {"clear log", "clear log", {}, {}, runClearLog},

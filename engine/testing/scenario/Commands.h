@@ -41,6 +41,12 @@ void runDump(Run& run, const std::vector<Argument>& args);
 std::optional<std::string> checkOpen(const std::vector<Argument>& args);
 void runOpen(Run& run, const std::vector<Argument>& args);
 
+// --- the whole game's health (Health.cpp) -----------------------------------------------------
+// The application's invariant check passes.
+void expectInvariants(Run& run, const std::vector<Argument>& args);
+// Something on screen takes a touch.
+void expectTouchable(Run& run, const std::vector<Argument>& args);
+
 // --- pictures (Screenshot.cpp) ---------------------------------------------------------------
 void runScreenshot(Run& run, const std::vector<Argument>& args);
 
