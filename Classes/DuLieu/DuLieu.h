@@ -13,6 +13,16 @@
 
 struct sqlite3;
 
+// One stored value as the file holds it, for the checks of a whole file.
+struct StoredValue {
+    enum class Kind { Integer, Real, Text, Blob, Null };
+    std::string column;  // its name, as its table's CREATE statement gives it
+    bool numeric;        // declared int or float
+    Kind kind;
+    double number;     // for Integer and Real
+    std::string text;  // for Text
+};
+
 class DuLieu {
   public:
     static DuLieu* sharedDB();
@@ -53,6 +63,13 @@ class DuLieu {
 
     // Only the nine table names are accepted; any other name gives false.
     bool IsTableExistedWithTableName(const std::string& tableName);
+    // Whether one of the nine tables stands with the columns of its CREATE statement.
+    bool HasColumnsOfItsCreate(const std::string& tableName);
+    // The first line of SQLite's integrity check: "ok" for a sound file, "" when nothing is open.
+    std::string IntegrityCheck();
+    // Every row of one of the nine tables as the file stores it, columns in table order; empty
+    // for another name or a table that cannot be read.
+    std::vector<std::vector<StoredValue>> GetStoredRows(const std::string& tableName);
     bool DropTable(const std::string& tableName);
 
     // Each creates its table with its first-launch rows, all or nothing, and leaves a table that

@@ -50,16 +50,43 @@ constexpr HeroSeed kHeroes[] = {
 
 static_assert(std::size(kHeroes) == 17);
 
+DataHero firstLaunchRow(const HeroSeed& h) {
+    return {.HeroName = h.HeroName,
+            .HeroStar = h.HeroStar,
+            .HeroLv = kStartLevel,
+            .HeroExp = kStartExp,
+            .Atk = h.Atk,
+            .Def = h.Def,
+            .Hp = h.Hp,
+            .Ki = h.Ki,
+            .Crit = h.Crit,
+            .GloveID = kNoItem,
+            .ArmorID = kNoItem,
+            .BootID = kNoItem,
+            .VisorID = kNoItem,
+            .EarringID = kNoItem,
+            .KiMeterID = kNoItem,
+            .Unlock = h.Unlock,
+            .AtkGrow = h.AtkGrow,
+            .DefGrow = h.DefGrow,
+            .HpGrow = h.HpGrow,
+            .KiGrow = h.KiGrow,
+            .CritGrow = h.CritGrow,
+            .HeroUpExp = kStartLevelExp,
+            .HeroTotalExp = kStartLevelExp};
+}
+
 }  // namespace
 
 bool insertSeedHeroes(DuLieu& db) {
     for (const HeroSeed& h : kHeroes) {
-        if (!db.InsertDataHero(h.HeroName, h.HeroStar, kStartLevel, kStartExp, h.Atk, h.Def, h.Hp,
-                               h.Ki, h.Crit, kNoItem, kNoItem, kNoItem, kNoItem, kNoItem, kNoItem,
-                               h.Unlock, h.AtkGrow, h.DefGrow, h.HpGrow, h.KiGrow, h.CritGrow,
-                               kStartLevelExp, kStartLevelExp)) {
-            return false;
-        }
+        if (!db.InsertRow(firstLaunchRow(h))) return false;
     }
     return true;
+}
+
+std::optional<DataHero> firstLaunchHero(const std::string& name) {
+    for (const HeroSeed& h : kHeroes)
+        if (name == h.HeroName) return firstLaunchRow(h);
+    return std::nullopt;
 }

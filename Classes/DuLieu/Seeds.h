@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+
+#include "common/DataRecords.h"
 
 class DuLieu;
 
@@ -11,6 +15,8 @@ class DuLieu;
 // at the first failure; true when every row went in.
 bool insertSeedMaps(DuLieu& db, std::size_t fromRow);
 bool insertSeedHeroes(DuLieu& db);
+// The row the first launch writes for the hero of that name (ID left 1); none for another name.
+std::optional<DataHero> firstLaunchHero(const std::string& name);
 bool insertSeedItems(DuLieu& db);
 bool insertSeedExps(DuLieu& db);
 bool insertSeedSkills(DuLieu& db);

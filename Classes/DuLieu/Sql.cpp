@@ -67,3 +67,21 @@ std::string Statement::columnText(int column) const {
     return std::string(reinterpret_cast<const char*>(text),
                        static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
 }
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt);
+}
+
+std::string Statement::columnName(int column) const {
+    const char* name = sqlite3_column_name(stmt, column);
+    return name ? name : "";
+}
+
+std::string Statement::columnDeclaredType(int column) const {
+    const char* type = sqlite3_column_decltype(stmt, column);
+    return type ? type : "";
+}
+
+int Statement::columnType(int column) const {
+    return sqlite3_column_type(stmt, column);
+}

@@ -31,6 +31,12 @@ class Statement {
     int columnInt(int column) const;
     double columnDouble(int column) const;
     std::string columnText(int column) const;
+    // What the whole-file checks read of a row: how many columns, each one's name, the type its
+    // table declares and the storage class of its value now (SQLITE_INTEGER ... SQLITE_NULL).
+    int columnCount() const;
+    std::string columnName(int column) const;
+    std::string columnDeclaredType(int column) const;
+    int columnType(int column) const;
 
   private:
     bool bind(int index, const SqlValue& value);
