@@ -1,20 +1,25 @@
 // The zorvik command line: runs the game, or the engine demonstration, in a window, or headless
-// on the virtual clock for a number of seconds, until stopped, or through a scenario script
-// whose result is the exit code, optionally writing the last frame to a PNG. Bad arguments
-// print the usage and exit 2.
+// on the virtual clock for a number of seconds, until stopped, through a scenario script whose
+// result is the exit code, or played by the random player, optionally writing the last frame to a
+// PNG. Bad arguments print the usage and exit 2.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "AppDelegate/AppDelegate.h"
+#include "GameInvariants/GameInvariants.h"
 #include "QuangCao/RewardCallbacks.h"
 #include "ScreenRegistry/ScreenRegistry.h"
 #include "engine/core/Format.h"
@@ -25,6 +30,7 @@
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/Headless.h"
 #include "engine/testing/NodeInfo.h"
+#include "engine/testing/RandomPlayer.h"
 #include "engine/testing/ScenarioRunner.h"
 
 #if ZQ_DESKTOP
@@ -38,6 +44,9 @@ constexpr const char* kUsage =
     "usage: zorvik --headless --data-dir DIR [--assets DIR] [--seed N]\n"
     "              [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size WxH] [--script FILE] [--seconds S]\n"
     "              [--screenshot FILE] [--demo]\n"
+    "       zorvik --headless --data-dir DIR [--seed N] [--clock ...] [--size WxH]\n"
+    "              [--script FILE] [--leave SCREEN[,SCREEN...][=FILE]]... --monkey MINUTES\n"
+    "              (the random player)\n"
     "       zorvik --data-dir DIR [--assets DIR] [--size WxH] [--seconds S] [--demo]\n"
     "              (in a window)\n"
     "       zorvik --help\n";
@@ -47,8 +56,10 @@ constexpr long long kMaxSide = 8192;
 
 // The usage with the limits of its values.
 std::string usage() {
-    return kUsage + eng::format("WxH is at most %lldx%lld; S is at most %.0f seconds.\n", kMaxSide,
-                                kMaxSide, eng::testing::kMaxWaitSeconds);
+    return kUsage +
+           eng::format("WxH is at most %lldx%lld; S is at most %.0f seconds.\n", kMaxSide,
+                       kMaxSide, eng::testing::kMaxWaitSeconds) +
+           eng::format("MINUTES is at most %.0f.\n", eng::testing::kMaxWaitSeconds / 60);
 }
 
 std::unique_ptr<eng::Application> createApplication() {
@@ -75,6 +86,10 @@ struct Options {
     std::optional<std::string> script;
     std::optional<double> seconds;
     std::optional<std::string> screenshot;
+    std::optional<double> monkeyMinutes;
+    std::map<std::string, std::vector<std::string>> leaveScripts;
+    // The --size text as given, for the random player's replay.
+    std::string sizeText;
 };
 
 #if ZQ_DESKTOP
@@ -139,6 +154,29 @@ bool parseSeconds(const std::string& text, double& seconds) {
            seconds <= eng::testing::kMaxWaitSeconds;
 }
 
+// "A,B" leaves A and B for the screen the play began on; "A=FILE" leaves A by that script, and
+// several scripts for one screen are taken at random.
+bool addLeave(Options& o, const std::string& value) {
+    const size_t equals = value.find('=');
+    std::string script;
+    if (equals != std::string::npos) {
+        std::ifstream file(value.substr(equals + 1), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file.is_open() || text.str().size() > eng::testing::kMaxScriptBytes) return false;
+        script = text.str();
+    }
+    std::stringstream list(value.substr(0, equals));
+    bool any = false;
+    for (std::string name; std::getline(list, name, ',');) {
+        if (name.empty()) continue;
+        any = true;
+        std::vector<std::string>& scripts = o.leaveScripts[name];
+        if (!script.empty()) scripts.push_back(script);
+    }
+    return any;
+}
+
 const OptionSpec kOptions[] = {
     {"--help", false,
      [](Options& o, const std::string&) {
@@ -178,7 +216,10 @@ const OptionSpec kOptions[] = {
          return o.engine.clock.has_value();
      }},
     {"--size", true,
-     [](Options& o, const std::string& v) { return parseSize(v, o.engine.frameSize); }},
+     [](Options& o, const std::string& v) {
+         o.sizeText = v;
+         return parseSize(v, o.engine.frameSize);
+     }},
     {"--script", true,
      [](Options& o, const std::string& v) {
          o.script = v;
@@ -196,6 +237,14 @@ const OptionSpec kOptions[] = {
          o.screenshot = v;
          return !v.empty();
      }},
+    {"--monkey", true,
+     [](Options& o, const std::string& v) {
+         double s = 0;
+         if (!parseSeconds(v, s) || s * 60 > eng::testing::kMaxWaitSeconds) return false;
+         o.monkeyMinutes = s;
+         return true;
+     }},
+    {"--leave", true, addLeave},
 };
 
 // The options, or nothing after printing what is wrong.
@@ -224,6 +273,11 @@ std::optional<Options> parseArguments(int argc, char** argv) {
     if (options.screenshot && (!options.headless || (!options.script && !options.seconds)))
         return bad("--screenshot needs --headless and --script or --seconds");
     if (options.script && !options.headless) return bad("--script needs --headless");
+    if (options.monkeyMinutes && !options.headless) return bad("--monkey needs --headless");
+    if (!options.leaveScripts.empty() && !options.monkeyMinutes)
+        return bad("--leave needs --monkey");
+    if (options.monkeyMinutes && (options.seconds || options.screenshot))
+        return bad("--monkey goes without --seconds and --screenshot");
     if (options.screenshot && !kCanDraw)
         return bad("--screenshot needs the desktop front-end, which this build lacks");
     return options;
@@ -236,6 +290,40 @@ eng::LocalTime realLocalTime() {
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+// The local time as --clock takes it.
+std::string clockText(const eng::LocalTime& t) {
+    return eng::format("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second);
+}
+
+// The random player on the launched game, after the script when one is given; its replay of a
+// fault goes in the data directory.
+int runMonkey(const Options& options) {
+    eng::testing::RandomPlayerOptions monkey;
+    if (options.script) {
+        const int exitCode =
+            eng::testing::runScenarioFile(*options.script, std::cout, &monkey.prelude).exitCode();
+        if (exitCode != 0) return exitCode;
+    }
+    monkey.seed = *options.engine.seed;
+    monkey.minutes = *options.monkeyMinutes;
+    monkey.replayArgs = "--seed " + std::to_string(monkey.seed) + " --clock \"" +
+                        clockText(*options.engine.clock) + "\"";
+    if (!options.sizeText.empty()) monkey.replayArgs += " --size " + options.sizeText;
+    if (options.demo) monkey.replayArgs += " --demo";
+    monkey.replayFile =
+        options.engine.dataDir + "/monkey-seed-" + std::to_string(monkey.seed) + ".scn";
+    monkey.check = gameInvariants;
+    monkey.leaveScripts = options.leaveScripts;
+    eng::testing::RandomPlayer player(monkey);
+    const int exitCode = player.play(std::cout);
+    if (exitCode != 0) return exitCode;
+    std::cout << "random player: seed " << monkey.seed << ", " << monkey.minutes
+              << " virtual minutes, " << player.inputCount() << " inputs, no fault found\n";
+    player.printVisits(std::cout);
+    return 0;
 }
 
 std::atomic<bool> stopRequested{false};
@@ -269,6 +357,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->engine.clock) options->engine.clock = realLocalTime();
+    // A random player's run can always be replayed: without a seed given it draws one.
+    if (options->monkeyMinutes && !options->engine.seed)
+        options->engine.seed = std::random_device{}();
 #if ZQ_DESKTOP
     // Without a display SDL would run the window where no one sees it, until killed: stop before
     // the game starts.
@@ -290,6 +381,7 @@ int main(int argc, char** argv) {
         return 2;
     eng::testing::setCallbackNames(rewardCallbackNames());
     eng::testing::setScreens(screenOpeners());
+    eng::testing::setInvariantCheck(gameInvariants);
 #if ZQ_DESKTOP
     eng::testing::setScreenshotHandler(desktop::writeScreenshot);
     if (!options->headless) {
@@ -299,6 +391,7 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    if (options->monkeyMinutes) return runMonkey(*options);
     int exitCode = 0;
     if (options->script) {
         exitCode = eng::testing::runScenarioFile(*options->script, std::cout).exitCode();

@@ -45,6 +45,30 @@ check 2 "ERROR: script /dev/zero is larger than" --headless --data-dir "$data" -
 check 0 "1 passed, 0 failed" --headless --data-dir "$data" --demo --size 667x384 \
   --script "$dir/size.scn"
 
+# The random player: its flags, a clean play, and a fault found, reported and replayed.
+check 2 "--monkey needs --headless" --data-dir "$data" --monkey 1
+check 2 "--leave needs --monkey" --headless --data-dir "$data" --leave CuaHang
+check 2 "bad value \"x\" for --monkey" --headless --data-dir "$data" --monkey x
+check 2 "bad value \"16667.5\" for --monkey" --headless --data-dir "$data" --monkey 16667.5
+check 2 "bad value \"A=$dir/none.scn\" for --leave" --headless --data-dir "$data" \
+  --leave "A=$dir/none.scn" --monkey 1
+check 2 "--monkey goes without --seconds and --screenshot" --headless --data-dir "$data" \
+  --monkey 1 --seconds 1
+check 0 "random player: seed 3, 0.5 virtual minutes" --headless --data-dir "$dir/played" --demo \
+  --seed 3 --monkey 0.5
+check 0 "  DemoScene 1 (30.000 s)" --headless --data-dir "$dir/played" --demo --seed 3 --monkey 0.5
+printf 'wait 1\nset int kUserGems -5\n' >"$dir/spoiled.scn"
+check 1 "of virtual time, seed 4, scene DemoScene: setting kUserGems is -5, outside 0 to 2^31" \
+  --headless --data-dir "$dir/spoiling" --demo --seed 4 --clock "2026-03-04 10:00:00" \
+  --script "$dir/spoiled.scn" --monkey 1
+check 1 "replay: $dir/spoiling2/monkey-seed-4.scn" --headless --data-dir "$dir/spoiling2" --demo \
+  --seed 4 --clock "2026-03-04 10:00:00" --script "$dir/spoiled.scn" --monkey 1
+head -n 1 "$dir/spoiling/monkey-seed-4.scn" | grep -qF '# args: --seed 4 --clock "2026-03-04 10:00:00" --demo' ||
+  fail "the replay does not start with the run's flags"
+check 1 "expected the application's invariants to hold, got setting kUserGems is -5" --headless \
+  --data-dir "$dir/replayed" --seed 4 --clock "2026-03-04 10:00:00" --demo \
+  --script "$dir/spoiling/monkey-seed-4.scn"
+
 # Relaunch: the second run on the same data takes the later-launch path; the tables stay as seeded.
 game="$dir/game"
 printf 'expect setting kUserUpdate 4\nexpect hidden statusLabel\nwait 2.05\nexpect scene TrangChu\nexpect setting kUserModeGame 0\nexpect sql "SELECT COUNT(*) FROM DataMap" 165\nexpect sql "SELECT COUNT(*) FROM DataMapTeam" 88\n' >"$dir/relaunch.scn"
