@@ -1,6 +1,6 @@
 // What long test runs watch of their own process: the bytes the heap holds live now, and a last
-// word before a sanitizer's report ends the process. The random player and the endurance tests
-// use them.
+// word before the process ends on a fault (a sanitizer's report, an abort, a crash). The random
+// player and the endurance tests use them.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +11,14 @@ namespace eng::testing {
 // build, else the C library's.
 size_t liveHeapBytes();
 
-// Whether the process runs under AddressSanitizer, whose reports end it.
+// Whether the process runs under AddressSanitizer.
 bool underSanitizer();
 
-// Called when a sanitizer has printed its report and is about to end the process; null takes
-// the call away. Does nothing without a sanitizer.
-void onSanitizerReport(void (*handler)());
+// Called once, with what happened, when the process is about to end on a fault: after a
+// sanitizer's report (undefined behaviour aborts in a sanitizer build, so that it is seen here),
+// an abort, or without a sanitizer a crash. The process then exits with 1. Null takes the call
+// away and puts the default handling back.
+using FaultHandler = void (*)(const char* what);
+void onFatalFault(FaultHandler handler);
 
 }  // namespace eng::testing

@@ -20,16 +20,19 @@ namespace {
 constexpr double kBackKeyShare = 0.01;
 constexpr double kDragShare = 0.12;
 constexpr double kHoldShare = 0.08;
+constexpr double kSwipeShare = 0.08;
 // Frames between two steps, and the lengths of holds and drags in frames.
 constexpr int kRestFrames[] = {2, 10};
 constexpr int kHoldFrames[] = {10, 90};
 constexpr int kDragFrames[] = {3, 20};
+// How far a swipe goes along one axis, in points either way.
+constexpr int kSwipeReach[] = {100, 500};
 // How many screens in a row may be left before the leaving counts as going round in a circle.
 constexpr int kMaxLeavesInARow = 8;
 // The share of the steps on a screen with nothing to touch that still send the back key.
 constexpr double kIdleBackKeyShare = 0.05;
 
-// The player a sanitizer's last word goes to: only one plays at a time.
+// The player a fatal fault's last word goes to: only one plays at a time.
 RandomPlayer* activePlayer = nullptr;
 
 // The player's own stream, apart from the application's generator even for the same seed.
@@ -54,7 +57,7 @@ RandomPlayer::RandomPlayer(RandomPlayerOptions options)
 RandomPlayer::~RandomPlayer() {
     if (activePlayer == this) {
         activePlayer = nullptr;
-        onSanitizerReport(nullptr);
+        onFatalFault(nullptr);
     }
     Director::getInstance()->ignoreEnd(false);
 }
@@ -70,7 +73,7 @@ double RandomPlayer::chance() {
 int RandomPlayer::play(std::ostream& out) {
     out_ = &out;
     activePlayer = this;
-    onSanitizerReport(reportSanitizerFault);
+    onFatalFault(reportFatalFault);
     Director* director = Director::getInstance();
     director->ignoreEnd(true);
     end_ = director->now() + toMicros(options_.minutes * 60);
@@ -86,6 +89,9 @@ int RandomPlayer::play(std::ostream& out) {
                             format("%g", options_.stuckSeconds) + " s in scene " + sceneClass_,
                         "expect touchable");
         act(targets);
+        // A step that found something to touch counts as touchable to its end, so that a long
+        // hold does not eat into the time the screen has.
+        if (!targets.empty()) lastTouchable_ = director->now();
         if (options_.check)
             if (const std::optional<std::string> wrong = options_.check())
                 return fail(*wrong, nullptr);
@@ -141,8 +147,7 @@ void RandomPlayer::act(const std::vector<TouchTarget>& targets) {
         if (chance() < kIdleBackKeyShare) backKey();
         return frames(uniform(kRestFrames[0], kRestFrames[1]));
     }
-    const TouchTarget& target =
-        targets[static_cast<size_t>(uniform(0, static_cast<int>(targets.size()) - 1))];
+    const TouchTarget& target = pickTarget(targets);
     const double roll = chance();
     if (roll < kBackKeyShare)
         backKey();
@@ -150,9 +155,27 @@ void RandomPlayer::act(const std::vector<TouchTarget>& targets) {
         drag(target);
     else if (roll < kBackKeyShare + kDragShare + kHoldShare)
         hold(target);
+    else if (roll < kBackKeyShare + kDragShare + kHoldShare + kSwipeShare)
+        swipe(target);
     else
         tap(target);
     frames(uniform(kRestFrames[0], kRestFrames[1]));
+}
+
+// Each target weighs less the more often it was pressed on this screen before, so that the play
+// spreads over all a screen offers rather than going by its most common ways out.
+const TouchTarget& RandomPlayer::pickTarget(const std::vector<TouchTarget>& targets) {
+    std::vector<double> weights;
+    std::vector<int*> counts;
+    for (const TouchTarget& target : targets) {
+        int& count = pressed_[sceneClass_ + "//" + namePath(target.node)];
+        counts.push_back(&count);
+        weights.push_back(1.0 / (1 + count));
+    }
+    const size_t chosen =
+        std::discrete_distribution<size_t>(weights.begin(), weights.end())(generator_);
+    ++*counts[chosen];
+    return targets[chosen];
 }
 
 RandomPlayer::Point RandomPlayer::pointOn(const TouchTarget& target) {
@@ -203,6 +226,20 @@ void RandomPlayer::drag(const TouchTarget& target) {
         touch("moved",
               {std::round(from.x + (to.x - from.x) * f), std::round(from.y + (to.y - from.y) * f)});
     }
+    touch("ended", to);
+}
+
+// A flick: pressed and let go in the same frame, along one axis, as carousels and page views
+// take a swipe.
+void RandomPlayer::swipe(const TouchTarget& target) {
+    const Point from = pointOn(target);
+    const float reach =
+        static_cast<float>(uniform(kSwipeReach[0], kSwipeReach[1]) * (chance() < 0.5 ? -1 : 1));
+    const bool across = chance() < 0.7;
+    const Point to{across ? from.x + reach : from.x, across ? from.y : from.y + reach};
+    beginInput("swipe " + number(from.x) + " " + number(from.y) + " to " + number(to.x) + " " +
+               number(to.y) + " from " + namePath(target.node));
+    touch("began", from);
     touch("ended", to);
 }
 
@@ -307,8 +344,8 @@ std::string RandomPlayer::replayText(const std::string& fault, const char* closi
     return text.str();
 }
 
-void RandomPlayer::reportSanitizerFault() {
-    if (activePlayer) activePlayer->report("a sanitizer report (above)", nullptr);
+void RandomPlayer::reportFatalFault(const char* what) {
+    if (activePlayer) activePlayer->report(std::string("the process ends on ") + what, nullptr);
 }
 
 void RandomPlayer::printVisits(std::ostream& out) const {

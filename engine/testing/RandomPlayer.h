@@ -1,7 +1,7 @@
 // The random player: plays the running application for a span of virtual time with taps, drags,
-// holds and now and then the back key on whatever takes a touch, from a generator of its own so
-// that the application's random stream stays as it would be without it. After every step it runs
-// the application's invariant check and watches that something on screen takes a touch; the
+// swipes, holds and now and then the back key on whatever takes a touch, from a generator of its
+// own so that the application's random stream stays as it would be without it. After every step it
+// runs the application's invariant check and watches that something on screen takes a touch; the
 // first fault found is printed with the seed, the virtual time and the last inputs, and written
 // as a scenario script that replays the run up to it. Used by `zorvik --monkey` and the
 // endurance tests.
@@ -81,9 +81,11 @@ class RandomPlayer {
     std::optional<std::string> leaveScene(const std::vector<std::string>& scripts);
     void countSceneTime();
     void act(const std::vector<TouchTarget>& targets);
+    const TouchTarget& pickTarget(const std::vector<TouchTarget>& targets);
     void tap(const TouchTarget& target);
     void hold(const TouchTarget& target);
     void drag(const TouchTarget& target);
+    void swipe(const TouchTarget& target);
     void backKey();
 
     // A point of the target's area that it takes, in whole points where one is found.
@@ -101,7 +103,7 @@ class RandomPlayer {
     void report(const std::string& fault, const char* closingCheck);
     void writeReplay(const std::string& fault, const char* closingCheck) const;
     std::string replayText(const std::string& fault, const char* closingCheck, bool notes) const;
-    static void reportSanitizerFault();
+    static void reportFatalFault(const char* what);
 
     int uniform(int lo, int hi);
     double chance();
@@ -117,6 +119,8 @@ class RandomPlayer {
     std::vector<Input> inputs_;
 
     std::map<std::string, Visits> visits_;
+    // How often each target was pressed, by screen and name path.
+    std::map<std::string, int> pressed_;
     Micros sceneSince_ = 0;
     const Scene* scene_ = nullptr;
     std::string sceneClass_;

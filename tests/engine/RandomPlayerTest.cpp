@@ -253,7 +253,8 @@ TEST_F(RandomPlayerTest, AScreenLeftWithNothingToTouchIsAFaultWhoseReplayEndsStu
               std::string::npos)
         << out.str();
     EXPECT_GE(director()->now(), 35'000'000);
-    EXPECT_LT(director()->now(), 35'300'000);
+    // The last step that found the button may have been a hold of up to 1.5 s.
+    EXPECT_LT(director()->now(), 36'700'000);
 
     Seen again;
     hideAll(showScreen(again));
@@ -376,25 +377,47 @@ TEST_F(RandomPlayerTest, TheApplicationsRandomStreamIsTheSameAsWithoutThePlayer)
     EXPECT_EQ(drawsOf(true), alone);
 }
 
-// The sanitizer's report ends the process; the player's own report comes just before.
-TEST_F(RandomPlayerTest, ASanitizerReportEndsThePlayWithTheFaultReport) {
-    if (!underSanitizer()) GTEST_SKIP() << "needs a sanitizer build";
-    Seen seen;
-    showScreen(seen);
-    auto* button = static_cast<MenuItemImage*>(
-        director()->runningScene()->getChildByName("menu")->getChildByName("okButton"));
-    button->setCallback([] {
-        auto* freed = new int(1);
-        delete freed;
-        volatile int read = *freed;
-        (void)read;
-    });
-    EXPECT_DEATH(
-        {
-            RandomPlayer player(options(1));
-            player.play(std::cerr);
-        },
-        "random player: FAULT at .* seed 7, scene TestScreen: a sanitizer report");
+// The fault ends the process with 1, just after the player's own report.
+TEST_F(RandomPlayerTest, AFaultThatEndsTheProcessEndsThePlayWithTheFaultReport) {
+    struct Case {
+        const char* what;
+        void (*fault)();
+        bool needsSanitizer;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a read after free",
+         [] {
+             auto* freed = new int(1);
+             delete freed;
+             volatile int read = *freed;
+             (void)read;
+         },
+         true, "a sanitizer report"},
+        {"a signed overflow",
+         [] {
+             volatile int big = 2147483647;
+             volatile int sum = big + 1;
+             (void)sum;
+         },
+         true, "an abort"},
+        {"an abort", [] { std::abort(); }, false, "an abort"},
+    };
+    for (const Case& c : cases) {
+        if (c.needsSanitizer && !underSanitizer()) continue;
+        Seen seen;
+        showScreen(seen, c.fault);
+        EXPECT_EXIT(
+            {
+                RandomPlayer player(options(1));
+                player.play(std::cerr);
+            },
+            ::testing::ExitedWithCode(1),
+            std::string(
+                "random player: FAULT at .* seed 7, scene TestScreen: the process ends on ") +
+                c.said)
+            << c.what;
+    }
 }
 
 }  // namespace
