@@ -16,9 +16,20 @@ unsigned nextArrival() {
     static unsigned counter = 0;
     return ++counter;
 }
+
+long liveNodes = 0;
 }  // namespace
 
+Node::Node() {
+    ++liveNodes;
+}
+
+long Node::liveCount() {
+    return liveNodes;
+}
+
 Node::~Node() {
+    --liveNodes;
     // A node dies only once nothing holds it; whatever it still owns goes with it.
     if (!actions_.empty()) Director::getInstance()->actionManager().removeAllFromTarget(this);
     if (updateScheduled_) Director::getInstance()->scheduler().unschedule(this);

@@ -19,7 +19,10 @@ class Node : public Object {
   public:
     static Node* create() { return eng::create<Node>(); }
     virtual bool init() { return true; }
+    Node();
     ~Node() override;
+    // How many nodes are alive now, in a tree or not: what the endurance checks compare.
+    static long liveCount();
 
     // Class name shown by dumps and scene checks; game classes override it.
     virtual const char* typeName() const { return "Node"; }
