@@ -8,6 +8,7 @@
 
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -220,9 +221,9 @@ void EnergySkills::runSceneSteps(Skill skill, NhanVat* attacker) {
         state.sceneLocked = false;
         state.enemySkillOn = false;
         // The energy ball is the skill lesson's practice: the closing lesson follows.
-        if (skill == EnergyBall && state.skillTutorialStep == 3) {
-            state.skillTutorialStep = 4;
-            battle.tutorial.StartTutorial(5);
+        if (skill == EnergyBall && state.skillTutorialStep == SkillTutorialUse) {
+            state.skillTutorialStep = SkillTutorialClosing;
+            battle.tutorial.StartTutorial(BattleTutorial::LessonDone);
             state.sceneLocked = true;
         }
     }));
@@ -268,7 +269,7 @@ bool EnergySkills::blocks(NhanVat* target, int draw) const {
     const int s = target->getheroActionState();
     if (kiLevel(target) < kBlockKi) return false;
     if (state.enemySkillOn) return s == StateDefend && !target->getIsEnemy();
-    return (draw == 1 || state.skillTutorialStep == 3) && target->getIsEnemy() &&
+    return (draw == 1 || state.skillTutorialStep == SkillTutorialUse) && target->getIsEnemy() &&
            s != StateDefend && s != StateStunned;
 }
 

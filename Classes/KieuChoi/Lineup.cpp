@@ -7,6 +7,7 @@
 
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -341,7 +342,8 @@ void KieuChoi::openControls() {
         state.sceneLocked = false;
         controls.bringInPad();
     }
-    if (state.skillTutorialStep == 0 && state.tutorialStep == 0) controls.bringInPowerAndDefend();
+    if (state.skillTutorialStep == SkillTutorialDone && state.tutorialStep == TutorialDone)
+        controls.bringInPowerAndDefend();
 }
 // Off-screen start: the wide maps put the sides at either hand, the narrow maps go by slot.
 eng::Vec2 KieuChoi::GetStartPointHero(int slot, bool isEnemy) const {

@@ -6,6 +6,7 @@
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "QuangCao/QuangCao.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kComboWindow = 1.5f;
 constexpr float kLaneHalf = 30;
-constexpr int kTutorialAttackStep = 2;
 constexpr float kTutorialAttackArmed = 4.5f;
 
 // A fighter's own gains from a landed blow: combo gauge and Ki, each in 0.2 s.
@@ -143,7 +143,7 @@ void BattleMelee::GetHeroContact(std::vector<NhanVat*> enemies) {
         battle.skills.ShowComboBt(true, battle.controls.buttonOpacity);
     QuangCao::TapTic();
     AttackHeroAction(p, state.enemies, true);
-    if (state.tutorialStep == kTutorialAttackStep && state.tutorialTimer == 0)
+    if (state.tutorialStep == TutorialAttackLesson && state.tutorialTimer == 0)
         state.tutorialTimer = kTutorialAttackArmed;
 }
 

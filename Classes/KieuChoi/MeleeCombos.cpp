@@ -36,10 +36,6 @@ const ScriptedCombo kComboSpec{&NhanVat::ActionSpecCombo, &NhanVat::ActionDefSpe
                                             550, false, false, {5.2f, 5.2f}, {5.0f, 5.0f}};
 // clang-format on
 
-// The combo lesson: combo 1 at this tutorial step gives the enemy its HP back and moves on.
-constexpr int kComboLessonStep = 3;
-constexpr int kComboLessonEnd = 3;
-
 }  // namespace
 
 void BattleMelee::ActionsCombo1(NhanVat* attacker, int targetId, std::vector<NhanVat*> targets) {
@@ -74,7 +70,8 @@ int BattleMelee::comboVariant(const ScriptedCombo& combo, NhanVat* a) {
 
 void BattleMelee::playCombo(const ScriptedCombo& combo, NhanVat* a, int targetId,
                             const std::vector<NhanVat*>& targets) {
-    const bool combo1Lesson = &combo == &kCombo1 && state.tutorialStep == kComboLessonStep;
+    // The combo lesson: its combo 1 gives the enemy its HP back and moves on.
+    const bool combo1Lesson = &combo == &kCombo1 && state.tutorialStep == TutorialComboLesson;
     const float savedHp = combo1Lesson && !targets.empty() ? targets.front()->GetHeroHp() : 0;
     a->setcomboState(ComboStateNone);
     state.defendHeld = false;
@@ -125,7 +122,7 @@ void BattleMelee::endCombo(NhanVat* a, bool combo1Lesson, float savedHp) {
     }
     state.sceneLocked = true;
     state.tutorialTimer = 0;
-    battle.tutorial.StartTutorial(kComboLessonEnd);
+    battle.tutorial.StartTutorial(BattleTutorial::LessonPower);
     state.tutorialStep = TutorialBackHome;
     GameSettings().set(kUserTutorial, TutorialBackHome);
 }

@@ -6,6 +6,7 @@
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "common/DesignActions.h"
+#include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -309,7 +310,7 @@ void SkillButtons::ShowNameSkill(bool show) {
 
 // Nothing comes back while the skill lessons hold the buttons.
 void SkillButtons::CheckMenuSkillAndTrans() {
-    if (state.skillTutorialStep != 0) return;
+    if (state.skillTutorialStep != SkillTutorialDone) return;
     const float ki = kiLevel(state.controlledHero());
     if (ki >= kSkillKi && !state.roundTransition) bringBackSkillButton();
     battle.controls.restorePower([this, ki] {

@@ -34,11 +34,7 @@ constexpr float kWaveBlockKi = 33;
 constexpr float kSkillKi = 33;
 constexpr float kFullKi = 100;
 constexpr float kPowerLessonKi = 50;
-constexpr int kTutorialFirstStep = 1;
 constexpr float kTutorialArmed = 0.1f;
-constexpr int kPowerLessonStep = 2;
-constexpr int kPowerLessonHeld = 3;
-constexpr int kPowerLesson = 4;
 
 // The wide maps: a push this close to straight up takes off, straight down lands.
 constexpr float kFlyFrom = 75;
@@ -65,8 +61,8 @@ float centreX() {
 
 // The steps 2 and 3 of the power lesson hold the pad.
 bool padHeld(const BattleState& state) {
-    return state.skillTutorialStep == kPowerLessonStep ||
-           state.skillTutorialStep == kPowerLessonHeld;
+    return state.skillTutorialStep == SkillTutorialPower ||
+           state.skillTutorialStep == SkillTutorialUse;
 }
 
 // A push's gain: 1 up to a length of 1, the length itself up to the cap, else the fallback.
@@ -147,7 +143,7 @@ void BattleControls::pressPower(NhanVat* hero, eng::Vec2 at) {
         hero->getheroActionState() > StateKiBoots)
         return;
     const bool formMenu = kiOf(hero) >= kFullKi && hero->getheroForm() != hero->GetMaxFormHero() &&
-                          !state.roundTransition && state.skillTutorialStep == 0 &&
+                          !state.roundTransition && state.skillTutorialStep == SkillTutorialDone &&
                           hero->GetHeroHp() > 0 && !state.sceneLocked && !state.enemySkillOn;
     if (formMenu) {
         battle.skills.TransClick();
@@ -155,7 +151,7 @@ void BattleControls::pressPower(NhanVat* hero, eng::Vec2 at) {
         hero->KiBootsAction();
         if (!padHeld(state)) ShowPadMove(false);
     }
-    if (state.skillTutorialStep >= kPowerLessonStep && battle.tutorial.hideSkipButton()) return;
+    if (state.skillTutorialStep >= SkillTutorialPower && battle.tutorial.hideSkipButton()) return;
     powerSprite->runAction(scaleToDesign(kPowerPress, kPowerPressScale));
 }
 
@@ -191,7 +187,7 @@ void BattleControls::onTouchMoved(const eng::Touch& touch) {
         return;
     if (hero->getcomboState() >= ComboStep3) battle.skills.ShowComboBt(false, 0);
     steer(hero, at, false);
-    if (state.tutorialStep == kTutorialFirstStep && state.tutorialTimer == 0)
+    if (state.tutorialStep == TutorialMoveLesson && state.tutorialTimer == 0)
         state.tutorialTimer = kTutorialArmed;
     breakChain(hero);
 }
@@ -241,10 +237,10 @@ void BattleControls::releasePower(NhanVat* hero) {
     // The power lesson also opens a free battle after the main tutorial has ended (step 0).
     const bool mainLessonsOver =
         state.tutorialStep == TutorialDone || state.tutorialStep >= TutorialBackHome;
-    if (mainLessonsOver && state.skillTutorialStep == kPowerLessonStep && ki >= kPowerLessonKi) {
+    if (mainLessonsOver && state.skillTutorialStep == SkillTutorialPower && ki >= kPowerLessonKi) {
         powerSprite->setVisible(false);
-        state.skillTutorialStep = kPowerLessonHeld;
-        battle.tutorial.StartTutorial(kPowerLesson);
+        state.skillTutorialStep = SkillTutorialUse;
+        battle.tutorial.StartTutorial(BattleTutorial::LessonSkill);
     }
     powerSprite->runAction(scaleToDesign(kPowerBack, 1));
 }

@@ -34,19 +34,15 @@ constexpr float kTutorialArmed = 0.1f;
 constexpr float kTutorialPrompt = 5;
 constexpr double kSkipFadeOnPower = 0.2;
 
-// The skill lessons' steps as kUserTutUseSkill and the battle hold them.
-constexpr int kSkillLessonsDone = 0;
-constexpr int kSkillLessonsPending = 1;
-constexpr int kPowerLessonStep = 2;
-constexpr int kSkillLessonStep = 3;
-constexpr int kClosingLessonStep = 4;
-
 // The tutorial prompts the loop starts by itself: the step that arms one, the step it leaves
 // and the lesson it opens.
 struct TutorialPrompt {
     int fromStep, toStep, lesson;
 };
-constexpr TutorialPrompt kTutorialPrompts[] = {{1, 2, T::LessonAttack}, {2, 3, T::LessonCombo}};
+constexpr TutorialPrompt kTutorialPrompts[] = {
+    {TutorialMoveLesson, TutorialAttackLesson, T::LessonAttack},
+    {TutorialAttackLesson, TutorialComboLesson, T::LessonCombo},
+};
 
 // The band at the top of the screen, as high as 60 design units and as wide as the screen.
 constexpr float kBandHeight = 60;
@@ -156,8 +152,9 @@ const LessonPlan* BattleTutorial::planOf(int lesson) {
 }
 
 void BattleTutorial::startLessons() {
-    const bool firstLessons = state.tutorialStep >= 1 && state.tutorialStep <= 3;
-    const bool skillLesson = state.skillTutorialStep >= kSkillLessonsPending && traits().free();
+    const bool firstLessons =
+        state.tutorialStep >= TutorialMoveLesson && state.tutorialStep <= TutorialComboLesson;
+    const bool skillLesson = state.skillTutorialStep >= SkillTutorialPending && traits().free();
     if (!firstLessons && !skillLesson) return;
     state.tutorialOn = true;
     state.tutorialTimer = 0;
@@ -226,21 +223,21 @@ void BattleTutorial::SkipClick() {
     state.tutorialTimer = 0;
     if (state.soundOn) eng::Audio::shared().playEffect("BtClick.mp3");
     NhanVat* h = hero();
-    if (state.tutorialStep == 1) {
-        state.tutorialStep = 2;
+    if (state.tutorialStep == TutorialMoveLesson) {
+        state.tutorialStep = TutorialAttackLesson;
         state.sceneLocked = true;
         tutorialBand->stopAllActions();
         ShowTipsControl(false, false);
         StartTutorial(LessonAttack);
-    } else if (state.tutorialStep == 2) {
-        state.tutorialStep = 3;
+    } else if (state.tutorialStep == TutorialAttackLesson) {
+        state.tutorialStep = TutorialComboLesson;
         state.sceneLocked = true;
         resetComboCounter();
         standIdle();
         battle.skills.ShowComboBt(false, 0);
         ShowTipsControl(false, false);
         StartTutorial(LessonCombo);
-    } else if (state.tutorialStep == 3) {
+    } else if (state.tutorialStep == TutorialComboLesson) {
         state.tutorialStep = TutorialBackHome;
         GameSettings().set(kUserTutorial, TutorialBackHome);
         state.sceneLocked = true;
@@ -250,8 +247,8 @@ void BattleTutorial::SkipClick() {
         battle.skills.ShowComboBt(false, 0);
         ShowTipsControl(false, false);
         StartTutorial(LessonPower);
-    } else if (state.skillTutorialStep == kPowerLessonStep) {
-        state.skillTutorialStep = kSkillLessonStep;
+    } else if (state.skillTutorialStep == SkillTutorialPower) {
+        state.skillTutorialStep = SkillTutorialUse;
         state.sceneLocked = true;
         standIdle();
         if (h) {
@@ -261,8 +258,8 @@ void BattleTutorial::SkipClick() {
         battle.skills.ShowComboBt(false, 0);
         ShowTipsControl(false, false);
         StartTutorial(LessonSkill);
-    } else if (state.skillTutorialStep == kSkillLessonStep) {
-        state.skillTutorialStep = kClosingLessonStep;
+    } else if (state.skillTutorialStep == SkillTutorialUse) {
+        state.skillTutorialStep = SkillTutorialClosing;
         state.sceneLocked = true;
         standIdle();
         tutorialButtonPicture->runAction(eng::fadeOut(0.1));
@@ -311,7 +308,7 @@ void BattleTutorial::prepareCombo() {
 }
 
 void BattleTutorial::preparePower() {
-    state.skillTutorialStep = kPowerLessonStep;
+    state.skillTutorialStep = SkillTutorialPower;
     battle.controls.showAttackButton(false);
     battle.controls.growAttackButton();
     darken(kShadeSkill, 0.2);
@@ -462,8 +459,8 @@ void BattleTutorial::foldTutorial() {
     skipButton->setEnabled(false);
     skipButton->runAction(eng::fadeOut(0.3));
     tutorialShade->setVisible(false);
-    state.skillTutorialStep = kSkillLessonsDone;
-    GameSettings().set(kUserTutUseSkill, kSkillLessonsDone);
+    state.skillTutorialStep = SkillTutorialDone;
+    GameSettings().set(kUserTutUseSkill, SkillTutorialDone);
 }
 
 void BattleTutorial::giveControlsBack() {

@@ -6,7 +6,11 @@
 
 enum TutorialStep {
     TutorialDone = 0,
-    // 1 to 3: the first battle's move, attack and combo lessons.
+    // The first battle's lessons under way; a battle left before the combo lesson ends starts
+    // them again, since only 4 is saved.
+    TutorialMoveLesson = 1,
+    TutorialAttackLesson = 2,
+    TutorialComboLesson = 3,
     TutorialBackHome = 4,
     TutorialPickHero = 5,
     TutorialEquip = 6,
