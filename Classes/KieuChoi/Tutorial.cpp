@@ -222,7 +222,6 @@ void BattleTutorial::SkipClick() {
     skipButton->setEnabled(false);
     state.tutorialTimer = 0;
     if (state.soundOn) eng::Audio::shared().playEffect("BtClick.mp3");
-    NhanVat* h = hero();
     if (state.tutorialStep == TutorialMoveLesson) {
         state.tutorialStep = TutorialAttackLesson;
         state.sceneLocked = true;
@@ -251,7 +250,7 @@ void BattleTutorial::SkipClick() {
         state.skillTutorialStep = SkillTutorialUse;
         state.sceneLocked = true;
         standIdle();
-        if (h) {
+        if (NhanVat* h = hero()) {
             h->hud.kiBar->setPercentage(100);
             h->hud.kiTrailBar->setPercentage(100);
         }
