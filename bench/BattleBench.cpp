@@ -2,9 +2,12 @@
 // field (the busiest cast), a story round of five on the narrow map, and a boss fight on the wide
 // map with its camera. The hero strikes every half second and the enemies' AI attacks, so hits,
 // knock-backs and effects run; nobody falls, as every fighter is healed before each frame,
-// outside the time measured. Reports the median frame time, which the battle holds to 0.25 ms.
+// outside the time measured. Then the busiest cast under the two biggest skills at once: the
+// hero's beam and an enemy's big wave. Reports the median frame time, which the battle holds to
+// 0.25 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -31,13 +34,9 @@ void healEveryone(KieuChoi& battle) {
         for (NhanVat* fighter : *side) fighter->SetHeroHp(fighter->GetTotalHeroHp());
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-    bench::SeededData data;
-    if (!data.ready()) {
-        state.SkipWithError("the database could not be seeded");
-        return;
-    }
-    const int mode = static_cast<int>(state.range(0));
+// The battle of the mode on a seeded database, opened past its entrance; null (with the
+// benchmark's error) when it did not open with its enemies.
+KieuChoi* openFight(benchmark::State& state, int mode) {
     const GameSettings settings;
     settings.set(kUserModeGame, mode);
     settings.set(kUserMusic, false);
@@ -59,10 +58,28 @@ void BM_BattleFrame(benchmark::State& state) {
     KieuChoi* battle = runningBattle();
     if (!battle || battle->state.enemies.empty()) {
         state.SkipWithError("the battle did not open with its enemies");
-        return;
+        return nullptr;
     }
     // The entrance ends and the fight opens.
     director->advanceSeconds(3);
+    return battle;
+}
+
+double timedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    eng::Director::getInstance()->stepFrame();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    bench::SeededData data;
+    if (!data.ready()) {
+        state.SkipWithError("the database could not be seeded");
+        return;
+    }
+    KieuChoi* battle = openFight(state, static_cast<int>(state.range(0)));
+    if (!battle) return;
 
     std::vector<double> frameMs;
     int frame = 0;
@@ -73,14 +90,64 @@ void BM_BattleFrame(benchmark::State& state) {
         if (++frame % kStrikeFrames == 0) battle->controls.AttackClick();
         const BattleState& s = battle->state;
         if (!s.sceneLocked && !s.battlePaused && !s.roundTransition) ++fighting;
-        const auto start = std::chrono::steady_clock::now();
-        director->stepFrame();
-        const auto end = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frameMs.push_back(timedFrame());
     }
     state.counters["median_ms"] = bench::median(frameMs);
     // The share of frames that ran the fight step (the others hold for a combo or a skill).
     state.counters["fight_share"] = frame ? static_cast<double>(fighting) / frame : 0;
+    state.counters["fighters"] =
+        static_cast<double>(battle->state.heroes.size() + battle->state.enemies.size());
+}
+
+void fullKi(NhanVat* fighter) {
+    fighter->hud.kiBar->setPercentage(100);
+    fighter->hud.kiTrailBar->setPercentage(100);
+}
+
+// The hero fires its beam from the skill menu into the enemies, and the first enemy fires its
+// big wave at the same moment. The game plays one skill at a time, so this is more than any
+// frame of a fight carries; the wave is aimed at no one, as its hit would stop the hero's beam.
+void fireBeamAndWave(KieuChoi& battle) {
+    NhanVat* hero = battle.state.controlledHero();
+    NhanVat* enemy = battle.state.enemies.front();
+    fullKi(hero);
+    fullKi(enemy);
+    battle.skills.SkillClick();
+    battle.skills.SkillBClick();
+    battle.state.enemySkillOn = true;
+    enemy->ResumeHero();
+    enemy->KiBootsAction();
+    battle.energy.ActionsKiho(enemy, {});
+}
+
+// The pair plays for 2.6 s; the next one waits until both have ended.
+constexpr int kPairFrames = 170;
+
+void BM_BattleFrameUnderBeamAndWave(benchmark::State& state) {
+    bench::SeededData data;
+    if (!data.ready()) {
+        state.SkipWithError("the database could not be seeded");
+        return;
+    }
+    KieuChoi* battle = openFight(state, ModeSurvival);
+    if (!battle) return;
+
+    std::vector<double> frameMs;
+    int fired = 0;
+    int sinceFired = kPairFrames;
+    for (auto _ : state) {
+        healEveryone(*battle);
+        const BattleState& s = battle->state;
+        if (++sinceFired >= kPairFrames && !s.sceneLocked && !s.enemySkillOn) {
+            fireBeamAndWave(*battle);
+            ++fired;
+            sinceFired = 0;
+        }
+        frameMs.push_back(timedFrame());
+    }
+    state.counters["median_ms"] = bench::median(frameMs);
+    state.counters["max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+    state.counters["skill_pairs"] = fired;
     state.counters["fighters"] =
         static_cast<double>(battle->state.heroes.size() + battle->state.enemies.size());
 }
@@ -94,3 +161,4 @@ BENCHMARK(BM_BattleFrame)
     ->Arg(ModeBoss1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+BENCHMARK(BM_BattleFrameUnderBeamAndWave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
