@@ -217,6 +217,11 @@ void EquipmentPanel::show(bool show) {
     if (show) return;
     showButton(itemDropButton, false);
     slotSelectFrame->setVisible(false);
+    // The box's upgrade price and labels go too, rather than float over the next tab's panel;
+    // the box is filled anew when the General tab comes back.
+    upgradePriceIcon->setVisible(false);
+    fullUpgradeLabel->setVisible(false);
+    resetUpgrade();
 }
 
 // Entries without an item stay disabled.
@@ -300,10 +305,6 @@ void EquipmentPanel::changeItemHero() {
         const std::string art = id != 0 ? getImageById(id) : kEquipmentSlots[slot].emptyArt;
         setButtonArt(slotButtons[slot], art.c_str());
     }
-}
-
-void EquipmentPanel::hideFullUpgradeLabel() {
-    fullUpgradeLabel->setVisible(false);
 }
 
 void EquipmentPanel::raiseUpgradeLabels(bool raise) {

@@ -61,8 +61,6 @@ class EquipmentPanel {
     void changeDataHeroAdd();
     void resetUpStatHero();
     void resetSelect();
-    // The "FULL UPGRADE" label hides while the Experience tab shows.
-    void hideFullUpgradeLabel();
 
     // Wearing and taking off.
     void glovesClick() { slotClick(0); }

@@ -85,7 +85,6 @@ void NhanVatLoad::expSceneClick() {
     resetStatHero();
     clearPreviews();
     showExpScene(true);
-    equipment.hideFullUpgradeLabel();
     if (tutExpStep >= 1) tutorial.setTutorial();
 }
 

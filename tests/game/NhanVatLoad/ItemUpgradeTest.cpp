@@ -134,6 +134,27 @@ TEST_F(UpgradeTest, AtItsCapTheItemReadsFullUpgradeAndOffersNoMore) {
     EXPECT_FALSE(e.upgradeButton->isVisible());
 }
 
+TEST_F(UpgradeTest, ThePriceWhatALevelAddsAndTheFullUpgradeLabelLeaveWithThePanel) {
+    const struct {
+        int level;
+        bool skills;
+    } cases[] = {{1, true}, {1, false}, {10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        eng::testing::resetWorld();
+        NhanVatLoad* s = openWith("Glove", 1, "White", c.level);
+        EquipmentPanel& e = s->equipment;
+        if (e.upgradeButton->isVisible()) tap(e.upgradeButton);
+        tap(c.skills ? s->skillsTab : s->expTab);
+        EXPECT_FALSE(e.upgradePriceIcon->isVisible());
+        EXPECT_FALSE(e.detailIncrements[0]->isVisible());
+        EXPECT_FALSE(e.fullUpgradeLabel->isVisible());
+        tap(s->generalTab);
+        EXPECT_EQ(e.fullUpgradeLabel->isVisible(), c.level == 10);
+        EXPECT_EQ(e.upgradeCaption->getString(), "UPGRADE");
+    }
+}
+
 TEST_F(UpgradeTest, WithoutTheDatabaseThePaymentChargesAndChangesNothing) {
     NhanVatLoad* s = openWith("Glove", 1, "White", 1);
     tap(s->equipment.upgradeButton);
