@@ -114,16 +114,21 @@ void EquipmentPanel::addPage(int page) {
     itemPageView->addPage(container);
 }
 
+// A tab taken during the bounce has hidden the panel: the tap then does nothing, so that the
+// box's buttons do not come up over the other tab's panel.
 void EquipmentPanel::entryTapped(int index) {
     selectedListIndex = index;
     screen_.playSound(kClickSound);
-    entryButtons[index]->runAction(bounce(0.75f, 0.75f, [this] { itemClick(); }));
+    entryButtons[index]->runAction(bounce(0.75f, 0.75f, [this] {
+        if (screen_.equipPanelShown) itemClick();
+    }));
 }
 
 void EquipmentPanel::equipTapped(int index) {
     selectedListIndex = index;
     screen_.playSound(kClickSound);
     equipButtons[index]->runAction(bounce(0.65f, 0.75f, [this] {
+        if (!screen_.equipPanelShown) return;
         equipItemClick();
         if (screen_.tutorialStep == TutorialEquipItem) {
             screen_.tutorialStep = TutorialUpgradeItem;

@@ -177,6 +177,28 @@ TEST_F(EquipmentTest, ANoticeGivesBackOnlyTheEntriesThatHoldAnItem) {
     EXPECT_EQ(s->equipment.selectedItem.ID, 1);
 }
 
+TEST_F(EquipmentTest, ATabTakenDuringAnEntrysBounceLeavesTheOtherPanelAlone) {
+    const struct {
+        const char* what;
+        bool equip;
+        bool skills;
+    } cases[] = {{"equip, Skills", true, true}, {"entry, Experience", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::testing::resetWorld();
+        NhanVatLoad* s = open();
+        EquipmentPanel& e = s->equipment;
+        tap(c.equip ? e.equipButtons[0] : e.entryButtons[1]);
+        tap(c.skills ? s->skillsTab : s->expTab);
+        wait(0.3);
+        EXPECT_EQ(heroGlove(), "0/150");
+        EXPECT_FALSE(e.upgradeButton->isVisible());
+        EXPECT_FALSE(e.itemDropButton->isVisible());
+        EXPECT_FALSE(e.slotSelectFrame->isVisible());
+        EXPECT_FALSE(s->heroPanel.statIncrements[0]->isVisible());
+    }
+}
+
 TEST_F(EquipmentTest, NothingIsWrittenForAHeroWithoutARowOrAnItemNoSlotTakes) {
     settings().set(kUserLastHero, "Nobody");
     NhanVatLoad* s = open();
