@@ -19,21 +19,15 @@ constexpr float kStripY = -260;
 constexpr float kExpStripY = -320;
 
 using T = Tutorial;
+// The two frames are alike: the second is the first under its own name.
+const NodeRow<Tutorial> kFrameRow = {.slot = &T::firstFrame,
+                                     .name = "firstFrame",
+                                     .file = "img_itemselect.png",
+                                     .at = {-238, 145},
+                                     .scale = {0.95f, 0.95f},
+                                     .z = 1000,
+                                     .visible = false};
 const NodeRow<Tutorial> kOverlayRows[] = {
-    {.slot = &T::firstFrame,
-     .name = "firstFrame",
-     .file = "img_itemselect.png",
-     .at = {-238, 145},
-     .scale = {0.95f, 0.95f},
-     .z = 1000,
-     .visible = false},
-    {.slot = &T::secondFrame,
-     .name = "secondFrame",
-     .file = "img_itemselect.png",
-     .at = {-238, 145},
-     .scale = {0.95f, 0.95f},
-     .z = 1000,
-     .visible = false},
     {.slot = &T::buttonCopy,
      .name = "buttonCopy",
      .file = "WhiteGlove1Sao.png",
@@ -105,11 +99,45 @@ void showAt(eng::Node* node, eng::Vec2 at, int opacity) {
 
 }  // namespace
 
+// A tab's guided step: the strip at its height with an opening message, then 2 s later the
+// message that points, the copy of the button to tap and the pulsing hand.
+struct Tutorial::TabGuide {
+    float stripY;
+    const char* opening;
+    const char* pointing;
+    const char* copy;
+    eng::Vec2 copyScale;
+    eng::Vec2 copyAt;
+    eng::Vec2 handAt;
+};
+
+namespace {
+constexpr Tutorial::TabGuide kSkillGuide{kStripY,
+                                         "Upgrade Skill Hero To Easy Defeat Enemy.",
+                                         "Tap Here To Upgrade Hero Skill.",
+                                         "bt_upgrade.png",
+                                         {1, 1},
+                                         {440, 180},
+                                         {460, 140}};
+constexpr Tutorial::TabGuide kExpGuide{kExpStripY,
+                                       "Upgrade Level To Make Hero Stronger.",
+                                       "Select Item Exp To Upgrade.",
+                                       "beanAlone.png",
+                                       {1.1f, 1.1f},
+                                       {-230, -200},
+                                       {-200, -250}};
+}  // namespace
+
 void Tutorial::initTutorial() {
     if (!built()) {
         runner = eng::Node::create();
         runner->setName("tutorialRunner");
         screen_.addChild(runner);
+        NodeRow<Tutorial> secondFrameRow = kFrameRow;
+        secondFrameRow.slot = &T::secondFrame;
+        secondFrameRow.name = "secondFrame";
+        for (const NodeRow<Tutorial>& frame : {kFrameRow, secondFrameRow})
+            buildNodeRows<Tutorial>(*this, {&frame, 1}, screen_);
         buildNodeRows<Tutorial>(*this, kOverlayRows, screen_);
         const eng::Size visible = eng::Director::getInstance()->visibleSize();
         textStrip->setColor({200, 200, 200});
@@ -246,27 +274,7 @@ void Tutorial::endMain() {
 }
 
 void Tutorial::skillStep() {
-    placeAt(textStrip, {0, kStripY});
-    placeAt(messageLabel, {0, kStripY});
-    screen_.enableBt(false);
-    screen_.shade->setVisible(true);
-    hand->stopAllActions();
-    screen_.setTabsEnabled(false, false, false, false);
-    textStrip->setVisible(true);
-    dim();
-    openStrip(0.2);
-    runner->runAction(eng::sequence(eng::delay(0.2), eng::call([this] {
-                                        messageLabel->setString(
-                                            "Upgrade Skill Hero To Easy Defeat Enemy.");
-                                        messageLabel->setVisible(true);
-                                    }),
-                                    eng::delay(2), eng::call([this] {
-                                        messageLabel->setString("Tap Here To Upgrade Hero Skill.");
-                                        placeCopy("bt_upgrade.png", 1, 1, 440, 180);
-                                        showAt(buttonCopy, {440, 180}, 255);
-                                        showAt(hand, {460, 140}, 255);
-                                        pulseHand();
-                                    })));
+    guideTab(kSkillGuide, nullptr);
 }
 
 void Tutorial::skillPriceShown(int price) {
@@ -292,8 +300,17 @@ void Tutorial::endSkill() {
 }
 
 void Tutorial::experienceStep1() {
-    placeAt(textStrip, {0, kExpStripY});
-    placeAt(messageLabel, {0, kExpStripY});
+    guideTab(kExpGuide, [this] {
+        ExperiencePanel& exp = screen_.experience;
+        exp.countLabels[0]->setLocalZOrder(1050);
+        exp.expValueLabels[0]->setLocalZOrder(1050);
+        exp.expItemButtons[0]->setEnabled(true);
+    });
+}
+
+void Tutorial::guideTab(const TabGuide& guide, std::function<void()> offer) {
+    placeAt(textStrip, {0, guide.stripY});
+    placeAt(messageLabel, {0, guide.stripY});
     hand->stopAllActions();
     screen_.enableBt(false);
     screen_.shade->setVisible(true);
@@ -301,20 +318,18 @@ void Tutorial::experienceStep1() {
     textStrip->setVisible(true);
     dim();
     openStrip(0.2);
-    runner->runAction(eng::sequence(eng::delay(0.2), eng::call([this] {
-                                        messageLabel->setString(
-                                            "Upgrade Level To Make Hero Stronger.");
+    runner->runAction(eng::sequence(eng::delay(0.2), eng::call([this, &guide] {
+                                        messageLabel->setString(guide.opening);
                                         messageLabel->setVisible(true);
                                     }),
-                                    eng::delay(2), eng::call([this] {
-                                        ExperiencePanel& exp = screen_.experience;
-                                        messageLabel->setString("Select Item Exp To Upgrade.");
-                                        placeCopy("beanAlone.png", 1.1f, 1.1f, -230, -200);
-                                        showAt(buttonCopy, {-230, -200}, 255);
-                                        exp.countLabels[0]->setLocalZOrder(1050);
-                                        exp.expValueLabels[0]->setLocalZOrder(1050);
-                                        exp.expItemButtons[0]->setEnabled(true);
-                                        showAt(hand, {-200, -250}, 255);
+                                    eng::delay(2),
+                                    eng::call([this, &guide, offer = std::move(offer)] {
+                                        messageLabel->setString(guide.pointing);
+                                        placeCopy(guide.copy, guide.copyScale.x, guide.copyScale.y,
+                                                  guide.copyAt.x, guide.copyAt.y);
+                                        showAt(buttonCopy, guide.copyAt, 255);
+                                        if (offer) offer();
+                                        showAt(hand, guide.handAt, 255);
                                         pulseHand();
                                     })));
 }

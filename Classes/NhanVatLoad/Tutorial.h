@@ -4,6 +4,8 @@
 // the handlers of the equipment, skill and experience panels call its hooks.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/ColorSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
@@ -42,6 +44,8 @@ class Tutorial {
     eng::Label* tutorialPriceLabel = nullptr;
     eng::Label* messageLabel = nullptr;
 
+    struct TabGuide;
+
   private:
     void slotsPresentation();
     void upgradeStep();
@@ -54,6 +58,8 @@ class Tutorial {
     void pulseHand();
     void hideOverlay();
     void placeCopy(const char* picture, float sx, float sy, float dx, float dy);
+    // The skill and experience steps; `offer` readies the button the copy stands for.
+    void guideTab(const TabGuide& guide, std::function<void()> offer);
 
     NhanVatLoad& screen_;
 };
