@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr const char* kItemPictures[ExperiencePanel::kItems] = {
-    "beanAlone.png", "beanPack.png",    "beanJars.png",
-    "divWalter.png", "scaleBottle.png", "energyBottle.png"};
-
 // Levels 1, 11, 21 .. 101 span 100; the others of each ten add their factor times the level to
 // the stored span; from 102 on each level spans 2.1 times the stored span.
 constexpr int kFlatSpan = 100;
@@ -134,6 +130,31 @@ void ExperiencePanel::showGrowth(bool restyle) {
     screen_.heroPanel.showStats(hero);
 }
 
+// The hero panel follows the preview: the statistics grow or fall by the levels gained or lost
+// since `oldLevel` (the increments restyled after a placement), then the level and percentage.
+void ExperiencePanel::showPreviewOnHero(int oldLevel, bool placed) {
+    if (previewLevel != oldLevel) {
+        changeHeroGrowth(previewLevel - oldLevel);
+        showGrowth(placed);
+    }
+    HeroPanel& panel = screen_.heroPanel;
+    panel.showLevel(previewLevel);
+    panel.expPercentLabel->setString(percentText(previewPercent()));
+}
+
+// Above the stored level the arrow shows and both stored bars start empty; both preview bars
+// fill to the preview.
+void ExperiencePanel::fillPreviewBars() {
+    HeroPanel& panel = screen_.heroPanel;
+    if (previewLevel > screen_.hero.HeroLv) {
+        levelUpArrow->setVisible(true);
+        panelExpBar->setPercentage(0);
+        panel.setExpBar(0);
+    }
+    panelPreviewBar->runAction(eng::progressTo(kBarFill, previewPercent()));
+    panel.fillPreviewBar(previewPercent());
+}
+
 void ExperiencePanel::showLevelUpButton() {
     showButton(levelUpButton, true);
     levelUpPicture->setVisible(true);
@@ -165,26 +186,12 @@ const char* ExperiencePanel::getExpSelect() {
         if (!(previewTotal > before)) break;
     }
 
-    HeroPanel& panel = screen_.heroPanel;
-    if (previewLevel > oldLevel) {
-        changeHeroGrowth(previewLevel - oldLevel);
-        showGrowth(true);
-    }
-    panel.showLevel(previewLevel);
-    panel.expPercentLabel->setString(percentText(previewPercent()));
-
+    showPreviewOnHero(oldLevel, true);
     expInLevelLabel->setVisible(true);
     levelGainLabel->setVisible(true);
     panelPercentLabel->setVisible(true);
     pulsePreviewTexts(true);
-
-    if (previewLevel > hero.HeroLv) {
-        levelUpArrow->setVisible(true);
-        panelExpBar->setPercentage(0);
-        panel.setExpBar(0);
-    }
-    panelPreviewBar->runAction(eng::progressTo(kBarFill, previewPercent()));
-    panel.fillPreviewBar(previewPercent());
+    fillPreviewBars();
     showLevelUpButton();
     return picture;
 }
@@ -245,13 +252,8 @@ void ExperiencePanel::dropExpClick() {
     }
     previewExp -= static_cast<float>(removed);
 
+    showPreviewOnHero(oldLevel, false);
     HeroPanel& panel = screen_.heroPanel;
-    if (oldLevel > previewLevel) {
-        changeHeroGrowth(previewLevel - oldLevel);
-        showGrowth(false);
-    }
-    panel.showLevel(previewLevel);
-    panel.expPercentLabel->setString(percentText(previewPercent()));
     if (previewLevel == hero.HeroLv) {
         panelExpBar->setPercentage(storedPercent());
         panel.setExpBar(storedPercent());
@@ -268,13 +270,7 @@ void ExperiencePanel::dropExpClick() {
         panel.hideIncrements();
     }
     pulsePreviewTexts(false);
-    if (previewLevel > hero.HeroLv) {
-        levelUpArrow->setVisible(true);
-        panelExpBar->setPercentage(0);
-        panel.setExpBar(0);
-    }
-    panelPreviewBar->runAction(eng::progressTo(kBarFill, previewPercent()));
-    panel.fillPreviewBar(previewPercent());
+    fillPreviewBars();
     resetBool();
 }
 

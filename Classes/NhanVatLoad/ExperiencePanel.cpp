@@ -30,11 +30,6 @@ constexpr float itemX(int item) {
 }
 constexpr float kItemY = -200;
 
-// This screen's own picture of each item, on its button and in the slots.
-constexpr const char* kItemPictures[ExperiencePanel::kItems] = {
-    "beanAlone.png", "beanPack.png",    "beanJars.png",
-    "divWalter.png", "scaleBottle.png", "energyBottle.png"};
-
 using E = ExperiencePanel;
 const NodeRow<ExperiencePanel> kBoardRow = {.slot = &E::previewBoard,
                                             .name = "previewBoard",

@@ -20,6 +20,10 @@ class ExperiencePanel {
   public:
     static constexpr int kItems = 6;
     static constexpr int kSlots = 5;
+    // This screen's own picture of each item, on its button and in the slots.
+    static constexpr const char* kItemPictures[kItems] = {"beanAlone.png",   "beanPack.png",
+                                                          "beanJars.png",    "divWalter.png",
+                                                          "scaleBottle.png", "energyBottle.png"};
 
     explicit ExperiencePanel(NhanVatLoad& screen) : screen_(screen) {}
 
@@ -120,6 +124,8 @@ class ExperiencePanel {
     // The growth of the levels between the stored level and the preview's.
     void showGrowth(bool restyle);
     void changeHeroGrowth(int levels);
+    void showPreviewOnHero(int oldLevel, bool placed);
+    void fillPreviewBars();
     void pulse(eng::Node* label, float up, float rest, std::function<void()> setText);
     void pulsePreviewTexts(bool placed);
     void placeLevelMarks(const float (&arrowX)[3], const float (&gainX)[3]);
