@@ -66,7 +66,6 @@ const NodeRow<EquipmentPanel> kDetailRows[] = {
 };
 
 // Detail row r stands at y = 150 - 25 r when the screen is built: caption, value, increment.
-constexpr const char* kStatNames[kStatCount] = {"ATK", "DEF", "HP", "KI", "CRIT"};
 const NodeRow<EquipmentPanel> kDetailCaption = {.slot = &Q::detailCaptions,
                                                 .name = "detailCaptions",
                                                 .file = kWhiteFont,

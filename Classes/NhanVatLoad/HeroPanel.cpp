@@ -144,7 +144,6 @@ const NodeRow<HeroPanel> kBoardRows[] = {
 constexpr float statRowY(int r) {
     return -162.0f - 27.0f * r;
 }
-constexpr const char* kStatNames[kStatCount] = {"ATK", "DEF", "HP", "KI", "CRIT"};
 constexpr const char* kFirstIncrements[kStatCount] = {"100", "10", "10", "10", "1.0"};
 
 const NodeRow<HeroPanel> kStatCaptionRow = {.slot = &H::statCaptions,

@@ -9,6 +9,9 @@
 
 enum Stat { kAtk, kDef, kHp, kKi, kCrit, kStatCount };
 
+// The captions of the rows, on the hero panel and in the item-detail box.
+inline constexpr const char* kStatNames[kStatCount] = {"ATK", "DEF", "HP", "KI", "CRIT"};
+
 // A change of the five statistics: a preview, an upgrade step, a level's growth.
 struct StatValues {
     float Atk = 0;
