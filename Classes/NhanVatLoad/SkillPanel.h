@@ -75,6 +75,7 @@ class SkillPanel {
     void offerGems(SkillRow& row);
     void upgradeTap(int index);
     void priceTap(int index);
+    void refuse(SkillRow& row, bool NhanVatLoad::*shortNotice);
     void payHonors(int index);
     void payGems(int index);
     void chainUnlock(DuLieu& db, int index);

@@ -272,15 +272,20 @@ void SkillPanel::priceTap(int index) {
         payHonors(index);
 }
 
+// A shortage: the price button stays on offer and the notice of the missing currency opens.
+void SkillPanel::refuse(SkillRow& row, bool NhanVatLoad::*shortNotice) {
+    screen_.playSound(kWarningSound);
+    showButton(row.priceButton, true);
+    screen_.*shortNotice = true;
+    screen_.showNotify(true);
+}
+
 // A shortage or a database that cannot be opened charges nothing and changes nothing.
 void SkillPanel::payHonors(int index) {
     SkillRow& row = skillRows[index];
     DataSkill& skill = heroSkills[index];
     if (!(screen_.honors > skill.UpgradeCost)) {
-        screen_.playSound(kWarningSound);
-        showButton(row.priceButton, true);
-        screen_.honorsShortNotice = true;
-        screen_.showNotify(true);
+        refuse(row, &NhanVatLoad::honorsShortNotice);
         return;
     }
     DatabaseSession db;
@@ -337,10 +342,7 @@ void SkillPanel::payGems(int index) {
     SkillRow& row = skillRows[index];
     DataSkill& skill = heroSkills[index];
     if (screen_.gems < kGemPrice) {
-        screen_.playSound(kWarningSound);
-        showButton(row.priceButton, true);
-        screen_.gemsShortNotice = true;
-        screen_.showNotify(true);
+        refuse(row, &NhanVatLoad::gemsShortNotice);
         return;
     }
     DatabaseSession db;
