@@ -129,6 +129,7 @@ class EquipmentPanel {
     void showEntry(int index);
     void hideEntries();
     void showItemRows(const DataItem& item);
+    void refreshAfterWearing();
     void payUpgrade();
     void showUpgradePrice();
     int wornIdOfType(const std::string& type) const;

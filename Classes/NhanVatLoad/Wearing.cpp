@@ -66,14 +66,8 @@ void EquipmentPanel::equipItemClick() {
             transaction.commit();
         }
     }
-    resetUpStatHero();
-    changeItemHero();
-    itemPageView->removeAllPages();
-    getSortItem(listShowsAll ? "All" : selectedItem.ItemType);
+    refreshAfterWearing();
     QuangCao::TapTic();
-    resetUpgrade();
-    screen_.heroPanel.showStats(screen_.hero);
-    changeItemDetail(selectedItem.ID);
     slotSelectFrame->setVisible(true);
     const int slot = slotOfType(selectedItem.ItemType);
     if (slot >= 0) slotButtons[slot]->setEnabled(false);
@@ -93,6 +87,13 @@ void EquipmentPanel::dropItemClick() {
     QuangCao::TapTic();
     showButton(itemDropButton, false);
     slotSelectFrame->setVisible(false);
+    refreshAfterWearing();
+    for (eng::MenuItemImage* slotButton : slotButtons) slotButton->setEnabled(true);
+}
+
+// The slots, the list from its first page, the hero's statistics and the box, from the copies
+// that wearing or taking off has patched.
+void EquipmentPanel::refreshAfterWearing() {
     resetUpStatHero();
     changeItemHero();
     itemPageView->removeAllPages();
@@ -100,7 +101,6 @@ void EquipmentPanel::dropItemClick() {
     resetUpgrade();
     screen_.heroPanel.showStats(screen_.hero);
     changeItemDetail(selectedItem.ID);
-    for (eng::MenuItemImage* slotButton : slotButtons) slotButton->setEnabled(true);
 }
 
 void EquipmentPanel::equipItem() {
