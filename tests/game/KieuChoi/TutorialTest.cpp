@@ -232,6 +232,39 @@ TEST_F(BattleTutorialTest, TheAttackLessonLandsAFlyingHeroAndBringsTheEnemyIntoR
     EXPECT_NEAR(gap, 2.0f / 3 * hero()->getRangeAtk(), u(5));
 }
 
+TEST_F(BattleTutorialTest, OnANarrowMapTheAttackLessonLeavesTheHeroWhereItStands) {
+    openFight(1);
+    b->state.tutorialOn = true;
+    b->state.sceneLocked = true;
+    b->state.tutorialStep = 2;
+    tutorial().InitTutorial();
+    // High in the narrow field, yet on the ground: no landing.
+    hero()->setPosition(eng::designPoint(-100, -100));
+    start = now();
+    tutorial().StartTutorial(BattleTutorial::LessonAttack);
+    until(0.5);
+    EXPECT_NEAR(hero()->getPositionY(), eng::designPoint(0, -100).y, 0.01f);
+    EXPECT_NE(hero()->getheroActionState(), StateGetUp);
+}
+
+TEST_F(BattleTutorialTest, TheControlPageShowsItsPartsApartAndAnyOtherPairHidesIt) {
+    startAlone(BattleTutorial::LessonCombo, 3, 1);
+    tutorial().ShowTipsControl(false, true);
+    director()->advanceSeconds(0.3);
+    EXPECT_GT(tutorial().tipAttackLabel->getOpacity(), 0);
+    EXPECT_EQ(tutorial().tipMoveLabel->getOpacity(), 0);
+    tutorial().ShowTipsControl(true, true);
+    director()->advanceSeconds(0.25);
+    EXPECT_EQ(tutorial().tipAttackLabel->getOpacity(), 0);
+    EXPECT_EQ(tutorial().tipHandAttack->getOpacity(), 0);
+    // A move part played to its end leaves the hand and the knob where they were built.
+    tutorial().ShowTipsControl(true, false);
+    director()->advanceSeconds(6);
+    expectAt(tutorial().tipHandMove, -347, -180);
+    expectAt(tutorial().tipPadButton, -420, -180);
+    EXPECT_GT(tutorial().tipPad->getOpacity(), 0);
+}
+
 TEST_F(BattleTutorialTest, TheMainLessonsFollowTheirPracticesAndSaveTheStepReached) {
     openWith(1, 1, 5);
     until(9);
