@@ -48,11 +48,11 @@ bool KieuChoi::init() {
     readSettings();
     roster.readTables();
     startMusic();
-    registerTouch();
     buildWorld(roster.chooseBackgroundAndRoster());
 
     state.sceneLocked = true;
     hud.CreateText();
+    registerTouch();
     InitHero();
     roster.GetDataEnemy();
     for (size_t i = 0; i < roster.enemyRecords.size(); ++i) InitEnemy(static_cast<int>(i));
@@ -101,9 +101,11 @@ void KieuChoi::startMusic() {
     eng::Audio::shared().playMusic(name, true);
 }
 
-// One listener for the whole screen; it claims every touch so nothing below the battle hears it.
+// One listener for the whole screen; it claims every touch so nothing below the battle hears it,
+// and acts on the pad and the defend and power sprites.
 void KieuChoi::registerTouch() {
     eng::TouchListener* listener = eng::TouchListener::create();
+    listener->areas = {controls.padBase, controls.defendSprite, controls.powerSprite};
     listener->onBegan = [this](const eng::Touch& t) { return controls.onTouchBegan(t); };
     listener->onMoved = [this](const eng::Touch& t) { controls.onTouchMoved(t); };
     listener->onEnded = [this](const eng::Touch& t) { controls.onTouchEnded(t); };

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -31,6 +32,10 @@ class TouchListener : public Object {
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;
+    // The nodes of its owner's tree whose pictures its presses act on, where it claims the whole
+    // screen but heeds only some places of it (a pad, a few buttons); none for the whole screen.
+    // What looks for the places that take a touch reads it; dispatch does not.
+    std::vector<Node*> areas;
     Node* owner() const { return owner_; }
 
   private:

@@ -28,13 +28,11 @@ Rect overlap(const Rect& a, const Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool hasOwnListener(const Node* node) {
-    // Menus and widgets listen for their items and themselves: they are targets by their hit
-    // tests, not by their listeners.
-    if (dynamic_cast<const Menu*>(node) || dynamic_cast<const Widget*>(node)) return false;
-    const auto& listeners = node->touchListeners();
-    return std::any_of(listeners.begin(), listeners.end(),
-                       [](const TouchListener* l) { return static_cast<bool>(l->onBegan); });
+// Shown with every ancestor, and in the running tree.
+bool shown(const Node* node) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return node->isRunning();
 }
 
 bool isPressable(const Node* node) {
@@ -58,17 +56,34 @@ bool findPoint(TouchTarget& target) {
     return false;
 }
 
+// Kept where some of its area is on screen and takes a touch.
+void add(TouchTarget target, const Rect& screen, std::vector<TouchTarget>& out) {
+    target.area = overlap(target.area, screen);
+    if (target.area.size.width > 0 && target.area.size.height > 0 && findPoint(target))
+        out.push_back(target);
+}
+
+// A listener that names its areas takes touches on those of them shown, each by its own box;
+// another takes them on its node's whole box, or the whole screen for a node without one. Menus
+// and widgets listen for their items and themselves: they are targets by their hit tests.
+void addListenerTargets(Node* node, const Rect& screen, std::vector<TouchTarget>& out) {
+    if (dynamic_cast<const Menu*>(node) || dynamic_cast<const Widget*>(node)) return;
+    bool whole = false;
+    for (const TouchListener* listener : node->touchListeners()) {
+        if (!listener->onBegan) continue;
+        whole = whole || listener->areas.empty();
+        for (Node* area : listener->areas)
+            if (shown(area)) add({area, area->getWorldBoundingBox(), {}, true}, screen, out);
+    }
+    if (!whole) return;
+    const Rect box = node->getWorldBoundingBox();
+    add({node, box.size.width > 0 && box.size.height > 0 ? box : screen, {}, true}, screen, out);
+}
+
 void collect(Node* node, const Rect& screen, std::vector<TouchTarget>& out) {
     if (!node->isVisible() || !node->isRunning()) return;
-    const bool pressable = isPressable(node);
-    if (pressable || hasOwnListener(node)) {
-        TouchTarget target{node, {}, {}, !pressable};
-        const Rect box = node->getWorldBoundingBox();
-        const bool boxless = box.size.width <= 0 || box.size.height <= 0;
-        target.area = boxless && !pressable ? screen : overlap(box, screen);
-        if (target.area.size.width > 0 && target.area.size.height > 0 && findPoint(target))
-            out.push_back(target);
-    }
+    if (isPressable(node)) add({node, node->getWorldBoundingBox(), {}, false}, screen, out);
+    addListenerTargets(node, screen, out);
     for (Node* child : node->getChildren()) collect(child, screen, out);
 }
 

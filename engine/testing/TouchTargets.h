@@ -1,7 +1,7 @@
 // What on screen takes a touch now, as the engine's dispatch decides it: enabled menu items and
-// touchable widgets where their hit test accepts a point on screen, and the nodes of other touch
-// listeners (a battle's pad layer, say). The random player taps them; scripts check that one is
-// there.
+// touchable widgets where their hit test accepts a point on screen, the areas other touch
+// listeners name (a battle's pad and buttons, say), and the nodes of those that name none. The
+// random player taps them; scripts check that one is there.
 #pragma once
 
 #include <string>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Sprite.h"
 #include "engine/services/Random.h"
 #include "engine/services/Settings.h"
 #include "engine/testing/ProcessWatch.h"
@@ -207,6 +208,21 @@ TEST_F(RandomPlayerTest, TakesATouchWhatTheDispatchWouldLetTakeOne) {
              s->addChild(pad);
          },
          0},
+        {"the shown areas of a listener that names them, not its whole screen",
+         [](Scene* s) {
+             auto* l = TouchListener::create();
+             l->onBegan = [](const Touch&) { return true; };
+             for (const char* file : {"pad.png", "hidden.png", ""}) {
+                 auto* area = Sprite::create(file);
+                 area->setPosition(300, 300);
+                 s->addChild(area);
+                 l->areas.push_back(area);
+             }
+             l->areas[1]->setVisible(false);
+             l->areas[2]->setScale(0);
+             s->addTouchListener(l);
+         },
+         1},
     };
     for (const Case& c : cases) {
         resetWorld();
