@@ -31,6 +31,8 @@ constexpr int kSwipeReach[] = {100, 500};
 constexpr int kMaxLeavesInARow = 8;
 // The share of the steps on a screen with nothing to touch that still send the back key.
 constexpr double kIdleBackKeyShare = 0.05;
+// The share of the steps in which a target named to be pressed seldom may be chosen.
+constexpr double kSeldomShare = 0.02;
 
 // The player a fatal fault's last word goes to: only one plays at a time.
 RandomPlayer* activePlayer = nullptr;
@@ -163,15 +165,24 @@ void RandomPlayer::act(const std::vector<TouchTarget>& targets) {
 }
 
 // Each target weighs less the more often it was pressed on this screen before, so that the play
-// spreads over all a screen offers rather than going by its most common ways out.
+// spreads over all a screen offers rather than going by its most common ways out. Those named to
+// be pressed seldom are left out of most steps: they count only in a few steps of a hundred, or
+// where nothing else is offered.
 const TouchTarget& RandomPlayer::pickTarget(const std::vector<TouchTarget>& targets) {
     std::vector<double> weights;
     std::vector<int*> counts;
+    std::vector<bool> seldom;
     for (const TouchTarget& target : targets) {
         int& count = pressed_[sceneClass_ + "//" + namePath(target.node)];
         counts.push_back(&count);
         weights.push_back(1.0 / (1 + count));
+        seldom.push_back(options_.seldom.count(sceneClass_ + "//" + target.node->getName()) != 0);
     }
+    const bool onlySeldom = std::find(seldom.begin(), seldom.end(), false) == seldom.end();
+    if (!onlySeldom && std::find(seldom.begin(), seldom.end(), true) != seldom.end() &&
+        chance() >= kSeldomShare)
+        for (size_t i = 0; i < weights.size(); ++i)
+            if (seldom[i]) weights[i] = 0;
     const size_t chosen =
         std::discrete_distribution<size_t>(weights.begin(), weights.end())(generator_);
     ++*counts[chosen];

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct RandomPlayerOptions {
     // hold it up), each by one of its scripts taken at random, or with none by the scripts'
     // open command to the screen its play began on. The replay runs the same lines.
     std::map<std::string, std::vector<std::string>> leaveScripts;
+    // Targets pressed seldom, as SCREEN//NAME (a battle's pause button, that would end nearly
+    // every fight within seconds): they may be chosen in one step of fifty where others are
+    // offered too.
+    std::set<std::string> seldom;
 };
 
 class RandomPlayer {

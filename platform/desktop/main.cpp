@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,7 +46,8 @@ constexpr const char* kUsage =
     "              [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size WxH] [--script FILE] [--seconds S]\n"
     "              [--screenshot FILE] [--demo]\n"
     "       zorvik --headless --data-dir DIR [--seed N] [--clock ...] [--size WxH]\n"
-    "              [--script FILE] [--leave SCREEN[,SCREEN...][=FILE]]... --monkey MINUTES\n"
+    "              [--script FILE] [--leave SCREEN[,SCREEN...][=FILE]]...\n"
+    "              [--seldom SCREEN//NAME[,...]] --monkey MINUTES\n"
     "              (the random player)\n"
     "       zorvik --data-dir DIR [--assets DIR] [--size WxH] [--seconds S] [--demo]\n"
     "              (in a window)\n"
@@ -57,8 +59,8 @@ constexpr long long kMaxSide = 8192;
 // The usage with the limits of its values.
 std::string usage() {
     return kUsage +
-           eng::format("WxH is at most %lldx%lld; S is at most %.0f seconds.\n", kMaxSide,
-                       kMaxSide, eng::testing::kMaxWaitSeconds) +
+           eng::format("WxH is at most %lldx%lld; S is at most %.0f seconds.\n", kMaxSide, kMaxSide,
+                       eng::testing::kMaxWaitSeconds) +
            eng::format("MINUTES is at most %.0f.\n", eng::testing::kMaxWaitSeconds / 60);
 }
 
@@ -88,6 +90,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> monkeyMinutes;
     std::map<std::string, std::vector<std::string>> leaveScripts;
+    std::set<std::string> seldom;
     // The --size text as given, for the random player's replay.
     std::string sizeText;
 };
@@ -177,6 +180,20 @@ bool addLeave(Options& o, const std::string& value) {
     return any;
 }
 
+// "A//b,C//d": the targets b of screen A and d of screen C are pressed seldom.
+bool addSeldom(Options& o, const std::string& value) {
+    std::stringstream list(value);
+    bool any = false;
+    for (std::string target; std::getline(list, target, ',');) {
+        const size_t slashes = target.find("//");
+        if (slashes == 0 || slashes == std::string::npos || slashes + 2 == target.size())
+            return false;
+        o.seldom.insert(target);
+        any = true;
+    }
+    return any;
+}
+
 const OptionSpec kOptions[] = {
     {"--help", false,
      [](Options& o, const std::string&) {
@@ -245,6 +262,7 @@ const OptionSpec kOptions[] = {
          return true;
      }},
     {"--leave", true, addLeave},
+    {"--seldom", true, addSeldom},
 };
 
 // The options, or nothing after printing what is wrong.
@@ -274,8 +292,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         return bad("--screenshot needs --headless and --script or --seconds");
     if (options.script && !options.headless) return bad("--script needs --headless");
     if (options.monkeyMinutes && !options.headless) return bad("--monkey needs --headless");
-    if (!options.leaveScripts.empty() && !options.monkeyMinutes)
-        return bad("--leave needs --monkey");
+    if ((!options.leaveScripts.empty() || !options.seldom.empty()) && !options.monkeyMinutes)
+        return bad("--leave and --seldom need --monkey");
     if (options.monkeyMinutes && (options.seconds || options.screenshot))
         return bad("--monkey goes without --seconds and --screenshot");
     if (options.screenshot && !kCanDraw)
@@ -317,6 +335,7 @@ int runMonkey(const Options& options) {
         options.engine.dataDir + "/monkey-seed-" + std::to_string(monkey.seed) + ".scn";
     monkey.check = gameInvariants;
     monkey.leaveScripts = options.leaveScripts;
+    monkey.seldom = options.seldom;
     eng::testing::RandomPlayer player(monkey);
     const int exitCode = player.play(std::cout);
     if (exitCode != 0) return exitCode;

@@ -47,7 +47,9 @@ check 0 "1 passed, 0 failed" --headless --data-dir "$data" --demo --size 667x384
 
 # The random player: its flags, a clean play, and a fault found, reported and replayed.
 check 2 "--monkey needs --headless" --data-dir "$data" --monkey 1
-check 2 "--leave needs --monkey" --headless --data-dir "$data" --leave CuaHang
+check 2 "--leave and --seldom need --monkey" --headless --data-dir "$data" --leave CuaHang
+check 2 "bad value \"KieuChoi//\" for --seldom" --headless --data-dir "$data" --seldom KieuChoi// \
+  --monkey 1
 check 2 "bad value \"x\" for --monkey" --headless --data-dir "$data" --monkey x
 check 2 "bad value \"16667.5\" for --monkey" --headless --data-dir "$data" --monkey 16667.5
 check 2 "bad value \"A=$dir/none.scn\" for --leave" --headless --data-dir "$data" \

@@ -252,6 +252,24 @@ TEST_F(RandomPlayerTest, PressesTapsDragsAndHoldsWhatTakesATouchAndCountsTheScre
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/replay.scn"));
 }
 
+// The pause button named to be pressed seldom still is, but only now and then.
+TEST_F(RandomPlayerTest, PressesATargetNamedSeldomInAFewStepsOnly) {
+    Seen seen;
+    TestScreen* screen = showScreen(seen);
+    int pauses = 0;
+    auto* pause = MenuItemImage::create("p.png", "p_on.png", [&pauses] { ++pauses; });
+    pause->setName("pauseButton");
+    pause->setPosition(100, 700);
+    screen->addChild(Menu::create(pause), 1);
+    RandomPlayerOptions o = options(5);
+    o.seldom = {"TestScreen//pauseButton"};
+    RandomPlayer player(o);
+    std::ostringstream out;
+    EXPECT_EQ(player.play(out), 0) << out.str();
+    EXPECT_GT(pauses, 0);
+    EXPECT_LT(pauses * 20, seen.presses);
+}
+
 // The button hides at 5 s, and the listener is taken away with it.
 TEST_F(RandomPlayerTest, AScreenLeftWithNothingToTouchIsAFaultWhoseReplayEndsStuckToo) {
     Seen seen;
