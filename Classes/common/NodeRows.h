@@ -199,23 +199,32 @@ class Builder {
 
 }  // namespace node_rows
 
+namespace node_rows {
+
+// Rows without a parent go to `screen`, which is null for an owner that names a parent on every
+// row.
+template <class Owner>
+void build(Owner& owner, std::span<const NodeRow<Owner>> rows, eng::Node* screen) {
+    for (const NodeRow<Owner>& row : rows)
+        if (!row.when || row.when(owner)) std::visit(Builder<Owner>(owner, row, screen), row.slot);
+}
+
+}  // namespace node_rows
+
 // Builds the rows in order; each row's node is stored in its member. A part of a screen that
 // is no node itself builds its rows onto that screen: rows without a parent go to `screen`.
 template <class Owner>
 void buildNodeRows(Owner& owner, std::span<const NodeRow<Owner>> rows, eng::Node& screen) {
-    for (const NodeRow<Owner>& row : rows)
-        if (!row.when || row.when(owner))
-            std::visit(node_rows::Builder<Owner>(owner, row, &screen), row.slot);
+    node_rows::build(owner, rows, &screen);
 }
 
 // An owner that is not a node itself names a parent on every row.
 template <class Owner>
 void buildNodeRows(Owner& owner, std::span<const NodeRow<Owner>> rows) {
-    eng::Node* screen = nullptr;
-    if constexpr (std::is_base_of_v<eng::Node, Owner>) screen = &owner;
-    for (const NodeRow<Owner>& row : rows)
-        if (!row.when || row.when(owner))
-            std::visit(node_rows::Builder<Owner>(owner, row, screen), row.slot);
+    if constexpr (std::is_base_of_v<eng::Node, Owner>)
+        buildNodeRows(owner, rows, static_cast<eng::Node&>(owner));
+    else
+        node_rows::build(owner, rows, nullptr);
 }
 
 // The node a built row stored (a list member's last one), or null when the row was not built.
