@@ -1,6 +1,5 @@
 #include "HomDo/InventoryRules.h"
 
-#include <iterator>
 #include <string>
 
 #include "ItemGenerator/ItemGenerator.h"
@@ -9,31 +8,6 @@
 #include "engine/services/Random.h"
 
 namespace {
-
-struct TypeFactor {
-    const char* type;
-    float factor;
-};
-constexpr TypeFactor kTypeFactors[] = {
-    {"Glove", 1.25f}, {"Armor", 1.5f}, {"Boot", 1.2f}, {"Visor", 1.15f}, {"Earring", 1.1f}};
-constexpr float kOtherTypeFactor = 1;
-
-struct StarPrice {
-    int star;
-    float base;
-    float perLevel;
-};
-constexpr StarPrice kStarPrices[] = {
-    {2, 500, 50}, {3, 1000, 100}, {4, 2000, 200}, {5, 3000, 300}, {6, 4000, 400}};
-constexpr StarPrice kOtherStarPrice = {1, 100, 10};
-
-struct RarityFactor {
-    const char* rarity;
-    float factor;
-};
-constexpr RarityFactor kRarityFactors[] = {
-    {"White", 1}, {"Green", 1.5f}, {"Gold", 2}, {"Pink", 3}, {"Unique", 4}};
-constexpr float kOtherRarityFactor = 1;
 
 // Which material stars a craft row takes against the primary's.
 enum class MaterialStar { NotAbove, Above, Any };
@@ -88,32 +62,10 @@ constexpr RollBound kRollBounds[] = {{5, 20}, {10, 10}, {15, 8}, {20, 7}, {25, 6
                                      {35, 4}, {40, 4},  {45, 3}, {50, 3}, {55, 2}, {60, 2},
                                      {65, 2}, {70, 1},  {80, 1}, {90, 1}};
 
-float typeFactor(const std::string& type) {
-    for (const TypeFactor& t : kTypeFactors)
-        if (type == t.type) return t.factor;
-    return kOtherTypeFactor;
-}
-
-const StarPrice& starPrice(int star) {
-    for (const StarPrice& s : kStarPrices)
-        if (star == s.star) return s;
-    return kOtherStarPrice;
-}
-
-float rarityFactor(const std::string& rarity) {
-    for (const RarityFactor& r : kRarityFactors)
-        if (rarity == r.rarity) return r.factor;
-    return kOtherRarityFactor;
-}
-
 }  // namespace
 
 int salePrice(const DataItem& item) {
-    const StarPrice& star = starPrice(item.ItemStar);
-    const float levels = static_cast<float>(item.UpLv);
-    const float price =
-        typeFactor(item.ItemType) * star.perLevel * rarityFactor(item.ItemLv) * levels + star.base;
-    return eng::truncToInt(price);
+    return itemLevelPrice(item);
 }
 
 std::optional<CraftOffer> craftOffer(const DataItem& primary, const DataItem& material) {

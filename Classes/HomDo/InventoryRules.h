@@ -7,8 +7,8 @@
 
 #include "common/DataRecords.h"
 
-// base(star) + typeFactor(type) × perLevel(star) × rarityFactor(rarity) × UpLv in single
-// precision, cut toward zero.
+// What an item fetches when sold: the price its level sets, the one rule hero development's
+// upgrade pays by.
 int salePrice(const DataItem& item);
 
 struct CraftOffer {
