@@ -47,128 +47,44 @@ constexpr BoxStep kBoxSettle[] = {{0.5, 1.7f}, {0.4, 1.4f}, {0.5, 1.8f}, {0.4, 1
 // From the box gone to the item detail.
 constexpr double kDetailPause = 0.5;
 
+using shop_nodes::hiddenPiece;
+
 const NodeRow<BoxPanels> kItemDetailRows[] = {
-    {.slot = &B::itemDetailBackdrop,
-     .name = "itemDetailBackdrop",
-     .file = "bg_detailMap.png",
-     .at = {0, 130},
-     .scale = {0, 1},
-     .parent = &B::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &B::itemDetailFrame,
-     .name = "itemDetailFrame",
-     .file = "bg_info.png",
-     .at = {0, -140},
-     .scale = {0, 1.125f},
-     .parent = &B::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &B::itemDetailStatsPanel,
-     .name = "itemDetailStatsPanel",
-     .file = "bg_infoDetail.png",
-     .at = {0, -155},
-     .scale = {0.82f, 1.7f},
-     .parent = &B::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &B::itemDetailPicture,
-     .name = "itemDetailPicture",
-     .file = kPlaceholderItem,
-     .at = {0, 110},
-     .scale = kBoxScale,
-     .parent = &B::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &B::itemDetailNameLabel,
-     .name = "itemDetailNameLabel",
-     .file = kYellow,
-     .at = {0, -30},
-     .scale = {0.85f, 0.8f},
-     .parent = &B::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &B::itemDetailLevelLabel,
-     .name = "itemDetailLevelLabel",
-     .file = kPink,
-     .at = {0, -80},
-     .scale = kStatScale,
-     .parent = &B::scene,
-     .z = kPanelZ,
-     .visible = false},
+    hiddenPiece<B>(&B::itemDetailBackdrop, "itemDetailBackdrop", "bg_detailMap.png", "", {0, 130},
+                   {0, 1}, kPanelZ, 0),
+    hiddenPiece<B>(&B::itemDetailFrame, "itemDetailFrame", "bg_info.png", "", {0, -140},
+                   {0, 1.125f}, kPanelZ, 0),
+    hiddenPiece<B>(&B::itemDetailStatsPanel, "itemDetailStatsPanel", "bg_infoDetail.png", "",
+                   {0, -155}, {0.82f, 1.7f}, kPanelZ),
+    hiddenPiece<B>(&B::itemDetailPicture, "itemDetailPicture", kPlaceholderItem, "", {0, 110},
+                   kBoxScale, kPanelZ),
+    hiddenPiece<B>(&B::itemDetailNameLabel, "itemDetailNameLabel", kYellow, "", {0, -30},
+                   {0.85f, 0.8f}, kPanelZ),
+    hiddenPiece<B>(&B::itemDetailLevelLabel, "itemDetailLevelLabel", kPink, "", {0, -80},
+                   kStatScale, kPanelZ),
 };
 
 const NodeRow<BoxPanels> kRandomBoxRows[] = {
-    {.slot = &B::randomBoxButton,
-     .name = "randomBoxButton",
-     .file = "bg_detailMap.png",
-     .at = {0, 0},
-     .scale = {0, 1},
-     .parent = &B::popupMenu,
-     .visible = false,
-     .onClick = &B::randomItemClick},
-    {.slot = &B::randomBoxSprite,
-     .name = "randomBoxSprite",
-     .file = kPlaceholderItem,
-     .at = {0, -20},
-     .scale = kBoxScale,
-     .parent = &B::scene,
-     .z = kBoxZ,
-     .visible = false},
-    {.slot = &B::randomBoxGlow,
-     .name = "randomBoxGlow",
-     .file = kPlaceholderItem,
-     .at = {0, -20},
-     .scale = kBoxScale,
-     .parent = &B::scene,
-     .z = kBoxZ,
-     .visible = false},
-    {.slot = &B::randomBoxHintLabel,
-     .name = "randomBoxHintLabel",
-     .file = kCombo,
-     .text = "Tap To Random Item.",
-     .at = {0, -200},
-     .scale = {0.8f, 0.8f},
-     .parent = &B::scene,
-     .z = kBoxZ,
-     .visible = false},
-    {.slot = &B::randomBoxTitleLabel,
-     .name = "randomBoxTitleLabel",
-     .file = kCombo,
-     .text = "Random Item",
-     .at = {0, 140},
-     .scale = {1.1f, 1.1f},
-     .parent = &B::scene,
-     .z = kBoxZ,
-     .visible = false},
+    hiddenButton<B>(&B::randomBoxButton, "randomBoxButton", "bg_detailMap.png", {0, 0}, {0, 1},
+                    &B::popupMenu, &B::randomItemClick),
+    hiddenPiece<B>(&B::randomBoxSprite, "randomBoxSprite", kPlaceholderItem, "", {0, -20},
+                   kBoxScale, kBoxZ),
+    hiddenPiece<B>(&B::randomBoxGlow, "randomBoxGlow", kPlaceholderItem, "", {0, -20}, kBoxScale,
+                   kBoxZ),
+    hiddenPiece<B>(&B::randomBoxHintLabel, "randomBoxHintLabel", kCombo, "Tap To Random Item.",
+                   {0, -200}, {0.8f, 0.8f}, kBoxZ),
+    hiddenPiece<B>(&B::randomBoxTitleLabel, "randomBoxTitleLabel", kCombo, "Random Item", {0, 140},
+                   {1.1f, 1.1f}, kBoxZ),
 };
 
 // The two labels of stat row `row`.
 void buildStatRow(BoxPanels& panels, int row) {
     const float y = kFirstStatY - kStatStep * static_cast<float>(row);
     const NodeRow<BoxPanels> rows[] = {
-        {.slot = &B::itemStatNames,
-         .name = "itemStatNames",
-         .file = kWhite,
-         .text = kStatNames[row],
-         .at = {-90, y},
-         .scale = kStatScale,
-         .parent = &B::scene,
-         .z = kPanelZ,
-         .visible = false,
-         .anchor = kMiddleLeft},
-        {.slot = &B::itemStatValues,
-         .name = "itemStatValues",
-         .file = kGreen,
-         .text = "100",
-         .at = {0, y},
-         .scale = kStatScale,
-         .parent = &B::scene,
-         .z = kPanelZ,
-         .visible = false,
-         .anchor = kMiddleLeft},
+        hiddenPiece<B>(&B::itemStatNames, "itemStatNames", kWhite, kStatNames[row], {-90, y},
+                       kStatScale, kPanelZ, 255, kMiddleLeft),
+        hiddenPiece<B>(&B::itemStatValues, "itemStatValues", kGreen, "100", {0, y}, kStatScale,
+                       kPanelZ, 255, kMiddleLeft),
     };
     buildNodeRows<BoxPanels>(panels, rows);
 }
@@ -260,16 +176,11 @@ void BoxPanels::fillItem(const DataItem& item) {
 }
 
 void BoxPanels::openItem(const DataItem& item) {
-    itemDetailFrame->runAction(
-        eng::spawn(scaleToDesign(kGrow, {0.93f, 1.125f}), eng::fadeIn(kGrow)));
-    itemDetailBackdrop->setVisible(true);
-    itemDetailFrame->setVisible(true);
-    itemDetailBackdrop->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, {1, 1})), eng::call([=, this] {
-            itemDetailStatsPanel->setVisible(true);
-            chooseStatRows(item);
-            showItemContents(true);
-        })));
+    shop_nodes::openInfoPanel(itemDetailBackdrop, itemDetailFrame, {0.93f, 1.125f}, [=, this] {
+        itemDetailStatsPanel->setVisible(true);
+        chooseStatRows(item);
+        showItemContents(true);
+    });
 }
 
 // The rows the item's type and rarity grant, from the top in the order ATK, DEF, HP, KI, CRIT;
@@ -308,19 +219,12 @@ void BoxPanels::showItemContents(bool shown) {
 }
 
 void BoxPanels::closeItem(const Handler& whenClosed) {
-    itemDetailFrame->runAction(
-        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1.3f})));
-    itemDetailBackdrop->runAction(eng::sequence(
-        eng::call([this] {
+    shop_nodes::closeInfoPanel(
+        itemDetailBackdrop, itemDetailFrame,
+        [this] {
             itemDetailStatsPanel->setVisible(false);
             showItemContents(false);
             setItemText(false, false, false, false, false);
-        }),
-        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1})), eng::call([=, this] {
-            itemDetailBackdrop->setVisible(false);
-            itemDetailBackdrop->setOpacity(0);
-            itemDetailFrame->setVisible(false);
-            itemDetailFrame->setOpacity(0);
-            if (whenClosed) whenClosed();
-        })));
+        },
+        whenClosed);
 }

@@ -16,179 +16,51 @@ constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
 constexpr eng::Vec2 kRowScale{0.7f, 0.7f};
 constexpr eng::Vec2 kValueScale{0.65f, 0.7f};
 constexpr float kRowY[] = {-55, -105, -155};
-constexpr double kGrow = 0.2;
-constexpr double kShrink = 0.1;
+
+// A piece of the panel over the pages, hidden until the panel opens.
+constexpr NodeRow<DetailPanel> piece(NodeSlot<DetailPanel> slot, const char* name, const char* file,
+                                     eng::Vec2 at, eng::Vec2 scale, int opacity = 255) {
+    return shop_nodes::hiddenPiece<D>(slot, name, file, "", at, scale, kPanelZ, opacity);
+}
+
+// The sale badge's two pictures, tilted.
+constexpr NodeRow<DetailPanel> badge(eng::Sprite* DetailPanel::*slot, const char* name,
+                                     const char* file) {
+    NodeRow<DetailPanel> row = piece(slot, name, file, {-70, 170}, kRowScale);
+    row.rotation = 30;
+    return row;
+}
+
+// A row's caption or value label, standing from its left end.
+constexpr NodeRow<DetailPanel> rowLabel(eng::Label* DetailPanel::*slot, const char* name,
+                                        const char* text, eng::Vec2 at, eng::Vec2 scale) {
+    return shop_nodes::hiddenPiece<D>(slot, name, kYellow, text, at, scale, kPanelZ, 255,
+                                      kMiddleLeft);
+}
 
 const NodeRow<DetailPanel> kRows[] = {
-    {.slot = &D::detailBackdrop,
-     .name = "detailBackdrop",
-     .file = "bg_detailMap.png",
-     .at = {0, 130},
-     .scale = {0, 1},
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &D::detailFrame,
-     .name = "detailFrame",
-     .file = "bg_info.png",
-     .at = {0, -105},
-     .scale = {0, 0.83f},
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .opacity = 0},
-    {.slot = &D::detailInfoPanel,
-     .name = "detailInfoPanel",
-     .file = "bg_infoDetail.png",
-     .at = {0, -105},
-     .scale = {0.82f, 1.5f},
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &D::detailPicture,
-     .name = "detailPicture",
-     .file = "img_shopGem1.png",
-     .at = {0, 110},
-     .scale = {1.6f, 1.6f},
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &D::detailBadgeBack,
-     .name = "detailBadgeBack",
-     .file = "bg_sale30.png",
-     .at = {-70, 170},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .rotation = 30},
-    {.slot = &D::detailBadge,
-     .name = "detailBadge",
-     .file = "sale30.png",
-     .at = {-70, 170},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .rotation = 30},
-    {.slot = &D::detailCaption1,
-     .name = "detailCaption1",
-     .file = kYellow,
-     .text = "Sale",
-     .at = {-115, -55},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .anchor = kMiddleLeft},
-    {.slot = &D::detailValue1,
-     .name = "detailValue1",
-     .file = kYellow,
-     .text = "50",
-     .at = {-20, -55},
-     .scale = kValueScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .anchor = kMiddleLeft},
-    {.slot = &D::detailIcon1,
-     .name = "detailIcon1",
-     .file = kGemIcon,
-     .at = {70, -55},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &D::detailCaption2,
-     .name = "detailCaption2",
-     .file = kYellow,
-     .text = "Total",
-     .at = {-115, -105},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .anchor = kMiddleLeft},
-    {.slot = &D::detailValue2,
-     .name = "detailValue2",
-     .file = kYellow,
-     .text = "150",
-     .at = {-20, -105},
-     .scale = kValueScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .anchor = kMiddleLeft},
-    {.slot = &D::detailIcon2,
-     .name = "detailIcon2",
-     .file = kGemIcon,
-     .at = {70, -105},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &D::detailCaption3,
-     .name = "detailCaption3",
-     .file = kYellow,
-     .text = "Price",
-     .at = {-115, -155},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .anchor = kMiddleLeft},
-    {.slot = &D::detailValue3,
-     .name = "detailValue3",
-     .file = kYellow,
-     .text = "0.99$",
-     .at = {-20, -155},
-     .scale = kValueScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false,
-     .anchor = kMiddleLeft},
-    {.slot = &D::detailIcon3,
-     .name = "detailIcon3",
-     .file = kGemIcon,
-     .at = {70, -155},
-     .scale = kRowScale,
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false},
-    {.slot = &D::detailBuyLabel,
-     .name = "detailBuyLabel",
-     .file = kYellow,
-     .text = "BUY",
-     .at = {0, -242},
-     .scale = {0.8f, 0.75f},
-     .parent = &D::scene,
-     .z = kBuyLabelZ,
-     .visible = false},
-    {.slot = &D::detailBuyButton,
-     .name = "detailBuyButton",
-     .file = "bt_blank.png",
-     .at = {0, -242},
-     .scale = {1.5f, 1.5f},
-     .parent = &D::detailMenu,
-     .visible = false,
-     .onClick = &D::buyClick},
-    {.slot = &D::detailCloseButton,
-     .name = "detailCloseButton",
-     .file = "bt_close.png",
-     .at = {130, 230},
-     .scale = {0.5f, 0.5f},
-     .parent = &D::detailMenu,
-     .visible = false,
-     .onClick = &D::closeClick},
-    {.slot = &D::detailBuyGlow,
-     .name = "detailBuyGlow",
-     .file = "bt_blank.png",
-     .at = {0, -242},
-     .scale = {1.5f, 1.5f},
-     .parent = &D::scene,
-     .z = kPanelZ,
-     .visible = false},
+    piece(&D::detailBackdrop, "detailBackdrop", "bg_detailMap.png", {0, 130}, {0, 1}, 0),
+    piece(&D::detailFrame, "detailFrame", "bg_info.png", {0, -105}, {0, 0.83f}, 0),
+    piece(&D::detailInfoPanel, "detailInfoPanel", "bg_infoDetail.png", {0, -105}, {0.82f, 1.5f}),
+    piece(&D::detailPicture, "detailPicture", "img_shopGem1.png", {0, 110}, {1.6f, 1.6f}),
+    badge(&D::detailBadgeBack, "detailBadgeBack", "bg_sale30.png"),
+    badge(&D::detailBadge, "detailBadge", "sale30.png"),
+    rowLabel(&D::detailCaption1, "detailCaption1", "Sale", {-115, kRowY[0]}, kRowScale),
+    rowLabel(&D::detailValue1, "detailValue1", "50", {-20, kRowY[0]}, kValueScale),
+    piece(&D::detailIcon1, "detailIcon1", kGemIcon, {70, kRowY[0]}, kRowScale),
+    rowLabel(&D::detailCaption2, "detailCaption2", "Total", {-115, kRowY[1]}, kRowScale),
+    rowLabel(&D::detailValue2, "detailValue2", "150", {-20, kRowY[1]}, kValueScale),
+    piece(&D::detailIcon2, "detailIcon2", kGemIcon, {70, kRowY[1]}, kRowScale),
+    rowLabel(&D::detailCaption3, "detailCaption3", "Price", {-115, kRowY[2]}, kRowScale),
+    rowLabel(&D::detailValue3, "detailValue3", "0.99$", {-20, kRowY[2]}, kValueScale),
+    piece(&D::detailIcon3, "detailIcon3", kGemIcon, {70, kRowY[2]}, kRowScale),
+    shop_nodes::hiddenPiece<D>(&D::detailBuyLabel, "detailBuyLabel", kYellow, "BUY", {0, -242},
+                               {0.8f, 0.75f}, kBuyLabelZ),
+    hiddenButton<D>(&D::detailBuyButton, "detailBuyButton", "bt_blank.png", {0, -242}, {1.5f, 1.5f},
+                    &D::detailMenu, &D::buyClick),
+    hiddenButton<D>(&D::detailCloseButton, "detailCloseButton", "bt_close.png", {130, 230},
+                    {0.5f, 0.5f}, &D::detailMenu, &D::closeClick),
+    piece(&D::detailBuyGlow, "detailBuyGlow", "bt_blank.png", {0, -242}, {1.5f, 1.5f}),
 };
 
 // A copy of the buy button that keeps flashing up and fading as it grows.
@@ -257,29 +129,17 @@ void DetailPanel::showContents(bool shown) {
 }
 
 void DetailPanel::open(const Handler& whenOpen) {
-    detailFrame->runAction(eng::spawn(scaleToDesign(kGrow, {0.93f, 0.83f}), eng::fadeIn(kGrow)));
-    detailBackdrop->setVisible(true);
-    detailFrame->setVisible(true);
-    detailBackdrop->runAction(eng::sequence(
-        eng::spawn(eng::fadeIn(kGrow), scaleToDesign(kGrow, {1, 1})), eng::call([=, this] {
-            showContents(true);
-            detailBuyGlow->setVisible(true);
-            detailBuyGlow->runAction(glowPulse());
-            if (whenOpen) whenOpen();
-        })));
+    shop_nodes::openInfoPanel(detailBackdrop, detailFrame, {0.93f, 0.83f}, [=, this] {
+        showContents(true);
+        detailBuyGlow->setVisible(true);
+        detailBuyGlow->runAction(glowPulse());
+        if (whenOpen) whenOpen();
+    });
 }
 
 void DetailPanel::close(const Handler& whenClosed) {
     detailBuyGlow->stopAllActions();
     detailBuyGlow->setVisible(false);
-    detailFrame->runAction(eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1.3f})));
-    detailBackdrop->runAction(eng::sequence(
-        eng::call([this] { showContents(false); }),
-        eng::spawn(eng::fadeOut(kShrink), scaleToDesign(kShrink, {0, 1})), eng::call([=, this] {
-            detailBackdrop->setVisible(false);
-            detailBackdrop->setOpacity(0);
-            detailFrame->setVisible(false);
-            detailFrame->setOpacity(0);
-            if (whenClosed) whenClosed();
-        })));
+    shop_nodes::closeInfoPanel(
+        detailBackdrop, detailFrame, [this] { showContents(false); }, whenClosed);
 }

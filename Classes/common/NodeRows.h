@@ -80,6 +80,21 @@ struct NodeRow {
     float rotation = 0;
 };
 
+// A button in one of the owner's menus, hidden and off until the owner offers it.
+template <class Owner>
+constexpr NodeRow<Owner> hiddenButton(eng::MenuItemImage* Owner::*slot, const char* name,
+                                      const char* file, eng::Vec2 at, eng::Vec2 scale,
+                                      eng::Menu* Owner::*menu, void (Owner::*onClick)()) {
+    return {.slot = slot,
+            .name = name,
+            .file = file,
+            .at = at,
+            .scale = scale,
+            .parent = menu,
+            .visible = false,
+            .onClick = onClick};
+}
+
 // Names a node, places it at design point `at` with design scale `scale`, and adds it to parent
 // at z: what every row does with the node it made.
 void placeNode(eng::Node* node, const std::string& name, eng::Vec2 at, eng::Vec2 scale,
