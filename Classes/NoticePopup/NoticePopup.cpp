@@ -24,9 +24,39 @@ bool home(const NoticePopup& p) {
 constexpr int kResultsPanelZ = 999;
 constexpr int kHomePanelZ = 1000;
 
+using P = NoticePopup;
+using Copy = bool (*)(const NoticePopup&);
+constexpr int kContentZ = 1100;
+constexpr eng::Vec2 kContentScale{0.8f, 0.8f};
+
+// An icon or a text of the notice, over its panel.
+constexpr NodeRow<NoticePopup> piece(NodeSlot<NoticePopup> slot, const char* name, const char* file,
+                                     const char* text, eng::Vec2 at, eng::Vec2 scale,
+                                     Copy when = nullptr) {
+    return {.slot = slot,
+            .name = name,
+            .file = file,
+            .text = text,
+            .at = at,
+            .scale = scale,
+            .parent = &P::host,
+            .z = kContentZ,
+            .visible = false,
+            .when = when};
+}
+
+// OK or Cancel, in the notice's button container.
+constexpr NodeRow<NoticePopup> button(eng::MenuItemImage* NoticePopup::*slot, const char* name,
+                                      const char* file, eng::Vec2 at, eng::Vec2 scale,
+                                      void (NoticePopup::*onClick)(), Copy when) {
+    NodeRow<NoticePopup> row =
+        hiddenButton<P>(slot, name, file, at, scale, &P::notifyMenu, onClick);
+    row.when = when;
+    return row;
+}
+
 // Both copies in one table, each row of one copy only marked by `when`; every element starts
 // hidden and the buttons disabled. The dimmer is added before the panel, so it lies under it.
-using P = NoticePopup;
 const NodeRow<NoticePopup> kRows[] = {
     {.slot = &P::notifyDimmer,
      .name = "notifyDimmer",
@@ -45,78 +75,19 @@ const NodeRow<NoticePopup> kRows[] = {
      .parent = &P::host,
      .z = kResultsPanelZ,
      .visible = false},
-    {.slot = &P::notifyIcon,
-     .name = "notifyIcon",
-     .file = "img_warning.png",
-     .at = {-180, 115},
-     .scale = {0.55f, 0.55f},
-     .parent = &P::host,
-     .z = 1100,
-     .visible = false,
-     .when = results},
-    {.slot = &P::notifyIcon,
-     .name = "notifyIcon",
-     .file = "icon_honor.png",
-     .at = {0, 145},
-     .scale = {0.8f, 0.8f},
-     .parent = &P::host,
-     .z = 1100,
-     .visible = false,
-     .when = home},
-    {.slot = &P::notifyTitle,
-     .name = "notifyTitle",
-     .file = "fonts/UComboFont.fnt",
-     .text = kNotification,
-     .at = {0, 145},
-     .scale = {0.8f, 0.8f},
-     .parent = &P::host,
-     .z = 1100,
-     .visible = false,
-     .when = home},
-    {.slot = &P::notifyText1,
-     .name = "notifyText1",
-     .file = kYellowFont,
-     .text = "Not Enough Honors !!!",
-     .at = {0, 60},
-     .scale = {0.8f, 0.8f},
-     .parent = &P::host,
-     .z = 1100,
-     .visible = false},
-    {.slot = &P::notifyText2,
-     .name = "notifyText2",
-     .file = kYellowFont,
-     .text = "Do You Want Buy More Honors !",
-     .at = {0, -10},
-     .scale = {0.8f, 0.8f},
-     .parent = &P::host,
-     .z = 1100,
-     .visible = false,
-     .when = home},
-    {.slot = &P::notifyOk,
-     .name = "notifyOk",
-     .file = "bt_ok.png",
-     .at = {190, -80},
-     .scale = {0.75f, 0.75f},
-     .parent = &P::notifyMenu,
-     .visible = false,
-     .onClick = &P::okClick,
-     .when = results},
-    {.slot = &P::notifyOk,
-     .name = "notifyOk",
-     .file = "bt_ok.png",
-     .at = {100, -120},
-     .parent = &P::notifyMenu,
-     .visible = false,
-     .onClick = &P::okClick,
-     .when = home},
-    {.slot = &P::notifyCancel,
-     .name = "notifyCancel",
-     .file = "bt_cancel.png",
-     .at = {200, -120},
-     .parent = &P::notifyMenu,
-     .visible = false,
-     .onClick = &P::cancelClick,
-     .when = home},
+    piece(&P::notifyIcon, "notifyIcon", "img_warning.png", "", {-180, 115}, {0.55f, 0.55f},
+          results),
+    piece(&P::notifyIcon, "notifyIcon", "icon_honor.png", "", {0, 145}, kContentScale, home),
+    piece(&P::notifyTitle, "notifyTitle", "fonts/UComboFont.fnt", kNotification, {0, 145},
+          kContentScale, home),
+    piece(&P::notifyText1, "notifyText1", kYellowFont, "Not Enough Honors !!!", {0, 60},
+          kContentScale),
+    piece(&P::notifyText2, "notifyText2", kYellowFont, "Do You Want Buy More Honors !", {0, -10},
+          kContentScale, home),
+    button(&P::notifyOk, "notifyOk", "bt_ok.png", {190, -80}, {0.75f, 0.75f}, &P::okClick, results),
+    button(&P::notifyOk, "notifyOk", "bt_ok.png", {100, -120}, {1, 1}, &P::okClick, home),
+    button(&P::notifyCancel, "notifyCancel", "bt_cancel.png", {200, -120}, {1, 1}, &P::cancelClick,
+           home),
 };
 
 // How each copy's panel grows and shrinks.
