@@ -7,6 +7,7 @@
 #include "CotTruyen/CotTruyen.h"
 #include "common/MapChapters.h"
 #include "common/NodeRows.h"
+#include "common/NoticeRows.h"
 
 namespace {
 
@@ -89,19 +90,13 @@ const NodeRow<CotTruyen> kMenuRows[] = {
 };
 
 const NodeRow<CotTruyen> kNotifyRows[] = {
-    {.slot = &S::dimmerSprite, .name = "dimmerSprite", .file = "", .at = {0, 0},
-     .scale = {1.2f, 1.1f}, .z = 1000, .visible = false, .opacity = 200},
-    {.slot = &S::noticePanelSprite, .name = "noticePanelSprite", .file = "bg_notify.png",
-     .at = {0, 20}, .scale = {0, 0}, .z = 1000, .visible = false},
-    {.slot = &S::noticeTitleLabel, .name = "noticeTitleLabel", .file = kYellowFont,
-     .text = "This Map Is Locked", .at = {0, 60}, .scale = {0.8f, 0.8f}, .z = 1100,
-     .visible = false},
-    {.slot = &S::noticeTextLabel, .name = "noticeTextLabel", .file = kYellowFont,
-     .text = "Clear Previous Map To Unlock.", .at = {0, -10}, .scale = {0.8f, 0.8f}, .z = 1100,
-     .visible = false},
-    {.slot = &S::okButton, .name = "okButton", .file = "bt_ok.png", .at = {150, -125},
-     .scale = {0.85f, 0.9f}, .parent = &S::noticeMenu, .visible = false,
-     .onClick = &S::okMessClick},
+    notice_rows::shade<S>(&S::dimmerSprite, "dimmerSprite"),
+    notice_rows::panel<S>(&S::noticePanelSprite, "noticePanelSprite"),
+    notice_rows::line<S>(&S::noticeTitleLabel, "noticeTitleLabel", "This Map Is Locked", {0, 60}),
+    notice_rows::line<S>(&S::noticeTextLabel, "noticeTextLabel", "Clear Previous Map To Unlock.",
+                         {0, -10}),
+    hiddenButton<S>(&S::okButton, "okButton", "bt_ok.png", {150, -125}, {0.85f, 0.9f},
+                    &S::noticeMenu, &S::okMessClick),
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 
 #include "DauDoiLoad/DauDoiLoad.h"
 #include "common/NodeRows.h"
+#include "common/NoticeRows.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 
@@ -67,26 +68,20 @@ const NodeRow<DauDoiLoad> kMenuRows[] = {
 
 const NodeRow<DauDoiLoad> kNoticeRows[] = {
     {.slot = &S::noticeMenu, .name = "noticeMenu", .file = "", .at = {0, 0}, .z = kNoticeZ},
-    {.slot = &S::noticePanel, .name = "noticePanel", .file = "bg_notify.png", .at = {0, 20},
-     .scale = {0, 0}, .z = 1000, .visible = false},
-    {.slot = &S::noticeWarningIcon, .name = "noticeWarningIcon", .file = "img_warning.png",
-     .at = {0, 145}, .scale = {0.6f, 0.6f}, .z = kNoticeZ, .visible = false},
+    notice_rows::panel<S>(&S::noticePanel, "noticePanel"),
+    notice_rows::warningIcon<S>(&S::noticeWarningIcon, "noticeWarningIcon"),
     {.slot = &S::noticeTitle, .name = "noticeTitle", .file = kRedFont, .text = "Cost",
      .at = {0, 50}, .scale = {0.8f, 0.8f}, .z = kNoticeZ, .visible = false},
-    {.slot = &S::noticeMessage, .name = "noticeMessage", .file = kYellowFont,
-     .text = "Are You Sure?", .at = {0, -20}, .scale = {0.8f, 0.8f}, .z = kNoticeZ,
-     .visible = false},
+    notice_rows::line<S>(&S::noticeMessage, "noticeMessage", "Are You Sure?", {0, -20}),
     {.slot = &S::noticeCostIcon, .name = "noticeCostIcon", .file = "icon_honor.png",
      .at = {120, 50}, .scale = {0.9f, 0.9f}, .z = kNoticeZ, .visible = false},
     {.slot = &S::noticeCostLabel, .name = "noticeCostLabel", .file = kYellowFont,
      .at = {90, 50}, .scale = {0.8f, 0.8f}, .z = kNoticeZ, .visible = false,
      .anchor = kRightMiddle},
-    {.slot = &S::noticeOkButton, .name = "noticeOkButton", .file = "bt_ok.png",
-     .at = {90, -120}, .scale = {0.85f, 0.85f}, .parent = &S::noticeMenu, .visible = false,
-     .onClick = &S::okMessClick},
-    {.slot = &S::noticeCancelButton, .name = "noticeCancelButton", .file = "bt_cancel.png",
-     .at = {230, -120}, .scale = {0.85f, 0.85f}, .parent = &S::noticeMenu, .visible = false,
-     .onClick = &S::cancelMessClick},
+    hiddenButton<S>(&S::noticeOkButton, "noticeOkButton", "bt_ok.png", {90, -120}, {0.85f, 0.85f},
+                    &S::noticeMenu, &S::okMessClick),
+    hiddenButton<S>(&S::noticeCancelButton, "noticeCancelButton", "bt_cancel.png", {230, -120},
+                    {0.85f, 0.85f}, &S::noticeMenu, &S::cancelMessClick),
 };
 // clang-format on
 

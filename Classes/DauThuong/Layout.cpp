@@ -5,6 +5,7 @@
 
 #include "DauThuong/DauThuong.h"
 #include "common/NodeRows.h"
+#include "common/NoticeRows.h"
 
 namespace {
 
@@ -90,16 +91,13 @@ const NodeRow<DauThuong> kDetailRows[] = {
 };
 
 const NodeRow<DauThuong> kNotifyRows[] = {
-    {.slot = &S::noticePanelSprite, .name = "noticePanelSprite", .file = "bg_notify.png",
-     .at = {0, 20}, .scale = {0, 0}, .z = 1000, .visible = false},
-    {.slot = &S::noticeTitleLabel, .name = "noticeTitleLabel", .file = kYellowFont,
-     .text = "Not Enough Honors !!!", .at = {0, 60}, .scale = {0.8f, 0.8f}, .z = 1100,
-     .visible = false},
-    {.slot = &S::noticeTextLabel, .name = "noticeTextLabel", .file = kYellowFont,
-     .text = "Do You Want Buy More Honors !", .at = {0, -10}, .scale = {0.8f, 0.8f}, .z = 1100,
-     .visible = false},
-    {.slot = &S::okButton, .name = "okButton", .file = "bt_ok.png", .at = {220, -108},
-     .scale = {1, 0.9f}, .parent = &S::buttonMenu, .visible = false, .onClick = &S::okMessClick},
+    notice_rows::panel<S>(&S::noticePanelSprite, "noticePanelSprite"),
+    notice_rows::line<S>(&S::noticeTitleLabel, "noticeTitleLabel", "Not Enough Honors !!!",
+                         {0, 60}),
+    notice_rows::line<S>(&S::noticeTextLabel, "noticeTextLabel", "Do You Want Buy More Honors !",
+                         {0, -10}),
+    hiddenButton<S>(&S::okButton, "okButton", "bt_ok.png", {220, -108}, {1, 0.9f}, &S::buttonMenu,
+                    &S::okMessClick),
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 // the lock, the two menus and the not-enough-honors notice. The boss table fills them.
 #include "DauTrum/DauTrum.h"
 #include "common/NodeRows.h"
+#include "common/NoticeRows.h"
 #include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 
@@ -107,20 +108,15 @@ const NodeRow<DauTrum> kMenuRows[] = {
 
 const NodeRow<DauTrum> kNotifyRows[] = {
     {.slot = &S::noticeMenu, .name = "noticeMenu", .file = "", .at = {0, 0}, .z = 1100},
-    {.slot = &S::noticePanelSprite, .name = "noticePanelSprite", .file = "bg_notify.png",
-     .at = {0, 20}, .scale = {0, 0}, .z = 1000, .visible = false},
-    {.slot = &S::noticeTitleLabel, .name = "noticeTitleLabel", .file = kYellowFont,
-     .text = "Not Enough Honors !!!", .at = {0, 60}, .scale = {0.8f, 0.8f}, .z = 1100,
-     .visible = false},
-    {.slot = &S::noticeTextLabel, .name = "noticeTextLabel", .file = kYellowFont,
-     .text = "Do You Want Buy More Honors !", .at = {0, -10}, .scale = {0.8f, 0.8f}, .z = 1100,
-     .visible = false},
-    {.slot = &S::okButton, .name = "okButton", .file = "bt_ok.png", .at = {90, -125},
-     .scale = {0.85f, 0.85f}, .parent = &S::noticeMenu, .visible = false,
-     .onClick = &S::okMessClick},
-    {.slot = &S::cancelButton, .name = "cancelButton", .file = "bt_cancel.png", .at = {230, -125},
-     .scale = {0.85f, 0.85f}, .parent = &S::noticeMenu, .visible = false,
-     .onClick = &S::cancelMessClick},
+    notice_rows::panel<S>(&S::noticePanelSprite, "noticePanelSprite"),
+    notice_rows::line<S>(&S::noticeTitleLabel, "noticeTitleLabel", "Not Enough Honors !!!",
+                         {0, 60}),
+    notice_rows::line<S>(&S::noticeTextLabel, "noticeTextLabel", "Do You Want Buy More Honors !",
+                         {0, -10}),
+    hiddenButton<S>(&S::okButton, "okButton", "bt_ok.png", {90, -125}, {0.85f, 0.85f},
+                    &S::noticeMenu, &S::okMessClick),
+    hiddenButton<S>(&S::cancelButton, "cancelButton", "bt_cancel.png", {230, -125},
+                    {0.85f, 0.85f}, &S::noticeMenu, &S::cancelMessClick),
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 
 #include "DauTruong/DauTruong.h"
 #include "common/NodeRows.h"
+#include "common/NoticeRows.h"
 #include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -100,20 +101,15 @@ const NodeRow<DauTruong> kDetailRows[] = {
 
 const NodeRow<DauTruong> kNotifyRows[] = {
     {.slot = &S::noticeMenu, .name = "noticeMenu", .file = "", .at = {0, 0}, .z = 1100},
-    {.slot = &S::noticePanelSprite, .name = "noticePanelSprite", .file = "bg_notify.png",
-     .at = {0, 20}, .scale = {0, 0}, .z = 1000, .visible = false},
-    {.slot = &S::noticeTitleLabel, .name = "noticeTitleLabel", .file = kYellowFont,
-     .at = {0, 50}, .scale = {0.8f, 0.8f}, .z = 1100, .visible = false},
-    {.slot = &S::noticeTextLabel, .name = "noticeTextLabel", .file = kYellowFont,
-     .at = {0, -20}, .scale = {0.8f, 0.8f}, .z = 1100, .visible = false},
-    {.slot = &S::okButton, .name = "okButton", .file = "bt_ok.png", .at = {220, -108},
-     .scale = {0.9f, 0.85f}, .parent = &S::noticeMenu, .visible = false,
-     .onClick = &S::okMessClick},
-    {.slot = &S::closeDetailButton, .name = "closeDetailButton", .file = "bt_close.png",
-     .at = {130, 270}, .scale = {0.5f, 0.5f}, .parent = &S::noticeMenu, .visible = false,
-     .onClick = &S::closeDetailClick},
-    {.slot = &S::fightButton, .name = "fightButton", .file = "bt_mapFight.png", .at = {0, -255},
-     .scale = {1.1f, 1}, .parent = &S::noticeMenu, .visible = false, .onClick = &S::fightClick},
+    notice_rows::panel<S>(&S::noticePanelSprite, "noticePanelSprite"),
+    notice_rows::line<S>(&S::noticeTitleLabel, "noticeTitleLabel", "", {0, 50}),
+    notice_rows::line<S>(&S::noticeTextLabel, "noticeTextLabel", "", {0, -20}),
+    hiddenButton<S>(&S::okButton, "okButton", "bt_ok.png", {220, -108}, {0.9f, 0.85f},
+                    &S::noticeMenu, &S::okMessClick),
+    hiddenButton<S>(&S::closeDetailButton, "closeDetailButton", "bt_close.png", {130, 270},
+                    {0.5f, 0.5f}, &S::noticeMenu, &S::closeDetailClick),
+    hiddenButton<S>(&S::fightButton, "fightButton", "bt_mapFight.png", {0, -255}, {1.1f, 1},
+                    &S::noticeMenu, &S::fightClick),
 };
 // clang-format on
 
