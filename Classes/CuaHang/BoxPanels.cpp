@@ -47,44 +47,47 @@ constexpr BoxStep kBoxSettle[] = {{0.5, 1.7f}, {0.4, 1.4f}, {0.5, 1.8f}, {0.4, 1
 // From the box gone to the item detail.
 constexpr double kDetailPause = 0.5;
 
-using shop_nodes::hiddenPiece;
+// A piece of one of the panels, on the shop scene.
+constexpr NodeRow<BoxPanels> piece(NodeSlot<BoxPanels> slot, const char* name, const char* file,
+                                   const char* text, eng::Vec2 at, eng::Vec2 scale, int z,
+                                   int opacity = 255, eng::Vec2 anchor = {0.5f, 0.5f}) {
+    return hiddenNode<B>(slot, name, file, text, at, scale, &B::scene, z, opacity, anchor);
+}
 
 const NodeRow<BoxPanels> kItemDetailRows[] = {
-    hiddenPiece<B>(&B::itemDetailBackdrop, "itemDetailBackdrop", "bg_detailMap.png", "", {0, 130},
-                   {0, 1}, kPanelZ, 0),
-    hiddenPiece<B>(&B::itemDetailFrame, "itemDetailFrame", "bg_info.png", "", {0, -140},
-                   {0, 1.125f}, kPanelZ, 0),
-    hiddenPiece<B>(&B::itemDetailStatsPanel, "itemDetailStatsPanel", "bg_infoDetail.png", "",
-                   {0, -155}, {0.82f, 1.7f}, kPanelZ),
-    hiddenPiece<B>(&B::itemDetailPicture, "itemDetailPicture", kPlaceholderItem, "", {0, 110},
-                   kBoxScale, kPanelZ),
-    hiddenPiece<B>(&B::itemDetailNameLabel, "itemDetailNameLabel", kYellow, "", {0, -30},
-                   {0.85f, 0.8f}, kPanelZ),
-    hiddenPiece<B>(&B::itemDetailLevelLabel, "itemDetailLevelLabel", kPink, "", {0, -80},
-                   kStatScale, kPanelZ),
+    piece(&B::itemDetailBackdrop, "itemDetailBackdrop", "bg_detailMap.png", "", {0, 130}, {0, 1},
+          kPanelZ, 0),
+    piece(&B::itemDetailFrame, "itemDetailFrame", "bg_info.png", "", {0, -140}, {0, 1.125f},
+          kPanelZ, 0),
+    piece(&B::itemDetailStatsPanel, "itemDetailStatsPanel", "bg_infoDetail.png", "", {0, -155},
+          {0.82f, 1.7f}, kPanelZ),
+    piece(&B::itemDetailPicture, "itemDetailPicture", kPlaceholderItem, "", {0, 110}, kBoxScale,
+          kPanelZ),
+    piece(&B::itemDetailNameLabel, "itemDetailNameLabel", kYellow, "", {0, -30}, {0.85f, 0.8f},
+          kPanelZ),
+    piece(&B::itemDetailLevelLabel, "itemDetailLevelLabel", kPink, "", {0, -80}, kStatScale,
+          kPanelZ),
 };
 
 const NodeRow<BoxPanels> kRandomBoxRows[] = {
     hiddenButton<B>(&B::randomBoxButton, "randomBoxButton", "bg_detailMap.png", {0, 0}, {0, 1},
                     &B::popupMenu, &B::randomItemClick),
-    hiddenPiece<B>(&B::randomBoxSprite, "randomBoxSprite", kPlaceholderItem, "", {0, -20},
-                   kBoxScale, kBoxZ),
-    hiddenPiece<B>(&B::randomBoxGlow, "randomBoxGlow", kPlaceholderItem, "", {0, -20}, kBoxScale,
-                   kBoxZ),
-    hiddenPiece<B>(&B::randomBoxHintLabel, "randomBoxHintLabel", kCombo, "Tap To Random Item.",
-                   {0, -200}, {0.8f, 0.8f}, kBoxZ),
-    hiddenPiece<B>(&B::randomBoxTitleLabel, "randomBoxTitleLabel", kCombo, "Random Item", {0, 140},
-                   {1.1f, 1.1f}, kBoxZ),
+    piece(&B::randomBoxSprite, "randomBoxSprite", kPlaceholderItem, "", {0, -20}, kBoxScale, kBoxZ),
+    piece(&B::randomBoxGlow, "randomBoxGlow", kPlaceholderItem, "", {0, -20}, kBoxScale, kBoxZ),
+    piece(&B::randomBoxHintLabel, "randomBoxHintLabel", kCombo, "Tap To Random Item.", {0, -200},
+          {0.8f, 0.8f}, kBoxZ),
+    piece(&B::randomBoxTitleLabel, "randomBoxTitleLabel", kCombo, "Random Item", {0, 140},
+          {1.1f, 1.1f}, kBoxZ),
 };
 
 // The two labels of stat row `row`.
 void buildStatRow(BoxPanels& panels, int row) {
     const float y = kFirstStatY - kStatStep * static_cast<float>(row);
     const NodeRow<BoxPanels> rows[] = {
-        hiddenPiece<B>(&B::itemStatNames, "itemStatNames", kWhite, kStatNames[row], {-90, y},
-                       kStatScale, kPanelZ, 255, kMiddleLeft),
-        hiddenPiece<B>(&B::itemStatValues, "itemStatValues", kGreen, "100", {0, y}, kStatScale,
-                       kPanelZ, 255, kMiddleLeft),
+        piece(&B::itemStatNames, "itemStatNames", kWhite, kStatNames[row], {-90, y}, kStatScale,
+              kPanelZ, 255, kMiddleLeft),
+        piece(&B::itemStatValues, "itemStatValues", kGreen, "100", {0, y}, kStatScale, kPanelZ, 255,
+              kMiddleLeft),
     };
     buildNodeRows<BoxPanels>(panels, rows);
 }

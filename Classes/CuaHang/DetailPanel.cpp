@@ -20,7 +20,7 @@ constexpr float kRowY[] = {-55, -105, -155};
 // A piece of the panel over the pages, hidden until the panel opens.
 constexpr NodeRow<DetailPanel> piece(NodeSlot<DetailPanel> slot, const char* name, const char* file,
                                      eng::Vec2 at, eng::Vec2 scale, int opacity = 255) {
-    return shop_nodes::hiddenPiece<D>(slot, name, file, "", at, scale, kPanelZ, opacity);
+    return hiddenNode<D>(slot, name, file, "", at, scale, &D::scene, kPanelZ, opacity);
 }
 
 // The sale badge's two pictures, tilted.
@@ -34,8 +34,8 @@ constexpr NodeRow<DetailPanel> badge(eng::Sprite* DetailPanel::*slot, const char
 // A row's caption or value label, standing from its left end.
 constexpr NodeRow<DetailPanel> rowLabel(eng::Label* DetailPanel::*slot, const char* name,
                                         const char* text, eng::Vec2 at, eng::Vec2 scale) {
-    return shop_nodes::hiddenPiece<D>(slot, name, kYellow, text, at, scale, kPanelZ, 255,
-                                      kMiddleLeft);
+    return hiddenNode<D>(slot, name, kYellow, text, at, scale, &D::scene, kPanelZ, 255,
+                         kMiddleLeft);
 }
 
 const NodeRow<DetailPanel> kRows[] = {
@@ -54,8 +54,8 @@ const NodeRow<DetailPanel> kRows[] = {
     rowLabel(&D::detailCaption3, "detailCaption3", "Price", {-115, kRowY[2]}, kRowScale),
     rowLabel(&D::detailValue3, "detailValue3", "0.99$", {-20, kRowY[2]}, kValueScale),
     piece(&D::detailIcon3, "detailIcon3", kGemIcon, {70, kRowY[2]}, kRowScale),
-    shop_nodes::hiddenPiece<D>(&D::detailBuyLabel, "detailBuyLabel", kYellow, "BUY", {0, -242},
-                               {0.8f, 0.75f}, kBuyLabelZ),
+    hiddenNode<D>(&D::detailBuyLabel, "detailBuyLabel", kYellow, "BUY", {0, -242}, {0.8f, 0.75f},
+                  &D::scene, kBuyLabelZ),
     hiddenButton<D>(&D::detailBuyButton, "detailBuyButton", "bt_blank.png", {0, -242}, {1.5f, 1.5f},
                     &D::detailMenu, &D::buyClick),
     hiddenButton<D>(&D::detailCloseButton, "detailCloseButton", "bt_close.png", {130, 230},

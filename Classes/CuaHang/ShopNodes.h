@@ -1,12 +1,11 @@
 // Small node edits the shop's parts make again and again: showing or hiding several nodes,
-// offering or withdrawing buttons, the rows of a part's hidden pieces, and the opening and
-// closing of the info panels (the detail panel and the drawn item's panel).
+// offering or withdrawing buttons, and the opening and closing of the info panels (the detail
+// panel and the drawn item's panel).
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 
-#include "common/NodeRows.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -23,24 +22,6 @@ inline void setOffered(std::initializer_list<eng::MenuItemImage*> buttons, bool 
         button->setVisible(offered);
         button->setEnabled(offered);
     }
-}
-
-// A part's piece on the shop scene (the part's `scene`), hidden until the part shows it.
-template <class Part>
-constexpr NodeRow<Part> hiddenPiece(NodeSlot<Part> slot, const char* name, const char* file,
-                                    const char* text, eng::Vec2 at, eng::Vec2 scale, int z,
-                                    int opacity = 255, eng::Vec2 anchor = {0.5f, 0.5f}) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .text = text,
-            .at = at,
-            .scale = scale,
-            .parent = &Part::scene,
-            .z = z,
-            .visible = false,
-            .opacity = opacity,
-            .anchor = anchor};
 }
 
 // An info panel grows open: its frame to `frameScale` while fading in, its backdrop to full

@@ -33,16 +33,10 @@ constexpr eng::Vec2 kContentScale{0.8f, 0.8f};
 constexpr NodeRow<NoticePopup> piece(NodeSlot<NoticePopup> slot, const char* name, const char* file,
                                      const char* text, eng::Vec2 at, eng::Vec2 scale,
                                      Copy when = nullptr) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .text = text,
-            .at = at,
-            .scale = scale,
-            .parent = &P::host,
-            .z = kContentZ,
-            .visible = false,
-            .when = when};
+    NodeRow<NoticePopup> row =
+        hiddenNode<P>(slot, name, file, text, at, scale, &P::host, kContentZ);
+    row.when = when;
+    return row;
 }
 
 // OK or Cancel, in the notice's button container.

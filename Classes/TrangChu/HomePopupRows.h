@@ -13,30 +13,14 @@ template <class Part>
 constexpr NodeRow<Part> piece(NodeSlot<Part> slot, const char* name, const char* file,
                               const char* text, eng::Vec2 at, eng::Vec2 scale, int z,
                               int opacity = 255, eng::Vec2 anchor = {0.5f, 0.5f}) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .text = text,
-            .at = at,
-            .scale = scale,
-            .z = z,
-            .visible = false,
-            .opacity = opacity,
-            .anchor = anchor};
+    return hiddenNode<Part>(slot, name, file, text, at, scale, {}, z, opacity, anchor);
 }
 
 // A button of a popup, in the home's popup container (the part's `popupMenu`), hidden and off.
 template <class Part>
 constexpr NodeRow<Part> button(NodeSlot<Part> slot, const char* name, const char* file,
                                eng::Vec2 at, eng::Vec2 scale, void (Part::*onClick)()) {
-    return {.slot = slot,
-            .name = name,
-            .file = file,
-            .at = at,
-            .scale = scale,
-            .parent = &Part::popupMenu,
-            .visible = false,
-            .onClick = onClick};
+    return hiddenButton<Part>(slot, name, file, at, scale, &Part::popupMenu, onClick);
 }
 
 inline eng::Action* scaleIn(double seconds, float kx, float ky) {

@@ -80,11 +80,30 @@ struct NodeRow {
     float rotation = 0;
 };
 
+// A node hidden until its owner shows it.
+template <class Owner>
+constexpr NodeRow<Owner> hiddenNode(NodeSlot<Owner> slot, const char* name, const char* file,
+                                    const char* text, eng::Vec2 at, eng::Vec2 scale,
+                                    NodeParent<Owner> parent, int z, int opacity = 255,
+                                    eng::Vec2 anchor = {0.5f, 0.5f}) {
+    return {.slot = slot,
+            .name = name,
+            .file = file,
+            .text = text,
+            .at = at,
+            .scale = scale,
+            .parent = parent,
+            .z = z,
+            .visible = false,
+            .opacity = opacity,
+            .anchor = anchor};
+}
+
 // A button in one of the owner's menus, hidden and off until the owner offers it.
 template <class Owner>
-constexpr NodeRow<Owner> hiddenButton(eng::MenuItemImage* Owner::*slot, const char* name,
-                                      const char* file, eng::Vec2 at, eng::Vec2 scale,
-                                      eng::Menu* Owner::*menu, void (Owner::*onClick)()) {
+constexpr NodeRow<Owner> hiddenButton(NodeSlot<Owner> slot, const char* name, const char* file,
+                                      eng::Vec2 at, eng::Vec2 scale, eng::Menu* Owner::*menu,
+                                      void (Owner::*onClick)()) {
     return {.slot = slot,
             .name = name,
             .file = file,

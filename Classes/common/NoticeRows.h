@@ -15,50 +15,25 @@ inline constexpr eng::Vec2 kLineScale{0.8f, 0.8f};
 
 template <class Owner>
 constexpr NodeRow<Owner> shade(eng::ColorSprite* Owner::*slot, const char* name) {
-    return {.slot = slot,
-            .name = name,
-            .file = "",
-            .at = {0, 0},
-            .scale = {1.2f, 1.1f},
-            .z = kPanelZ,
-            .visible = false,
-            .opacity = 200};
+    return hiddenNode<Owner>(slot, name, "", "", {0, 0}, {1.2f, 1.1f}, {}, kPanelZ, 200);
 }
 
 template <class Owner>
 constexpr NodeRow<Owner> panel(eng::Sprite* Owner::*slot, const char* name) {
-    return {.slot = slot,
-            .name = name,
-            .file = "bg_notify.png",
-            .at = {0, 20},
-            .scale = {0, 0},
-            .z = kPanelZ,
-            .visible = false};
+    return hiddenNode<Owner>(slot, name, "bg_notify.png", "", {0, 20}, {0, 0}, {}, kPanelZ);
 }
 
 template <class Owner>
 constexpr NodeRow<Owner> warningIcon(eng::Sprite* Owner::*slot, const char* name) {
-    return {.slot = slot,
-            .name = name,
-            .file = "img_warning.png",
-            .at = {0, 145},
-            .scale = {0.6f, 0.6f},
-            .z = kContentZ,
-            .visible = false};
+    return hiddenNode<Owner>(slot, name, "img_warning.png", "", {0, 145}, {0.6f, 0.6f}, {},
+                             kContentZ);
 }
 
 // A line of the notice's text; the screen replaces it before each opening.
 template <class Owner>
 constexpr NodeRow<Owner> line(eng::Label* Owner::*slot, const char* name, const char* text,
                               eng::Vec2 at) {
-    return {.slot = slot,
-            .name = name,
-            .file = kLineFont,
-            .text = text,
-            .at = at,
-            .scale = kLineScale,
-            .z = kContentZ,
-            .visible = false};
+    return hiddenNode<Owner>(slot, name, kLineFont, text, at, kLineScale, {}, kContentZ);
 }
 
 }  // namespace notice_rows
