@@ -13,6 +13,7 @@
 #include "engine/testing/NodeInfo.h"
 #include "engine/testing/NodePath.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SeededDatabase.h"
 #include "tests/support/TouchInput.h"
 
 namespace game::test {
@@ -21,10 +22,7 @@ class ScreenTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->CreateAndSeedAll());
-        db->CloseDB();
+        ASSERT_NO_FATAL_FAILURE(seedDatabase());
         // The first launch was now: the one-day offer's window starts at the fixed clock.
         for (const FirstLaunchSetting& setting :
              firstLaunchSettings(TimeStamp::of(kLaunchTime).text()))
@@ -36,12 +34,7 @@ class ScreenTest : public GameTest {
     }
 
     // Runs a statement on the seeded file.
-    static void sql(const std::string& statement) {
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        EXPECT_TRUE(db->Execute(statement)) << statement;
-        db->CloseDB();
-    }
+    static void sql(const std::string& statement) { runSql(statement); }
 
     // Builds the screen by its factory and runs the frame that enters it.
     template <class Screen>

@@ -3,8 +3,6 @@
 // taps and swipes delivered through the normal input phase.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "engine/services/Audio.h"
 #include "engine/testing/NodePath.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SeededDatabase.h"
 #include "tests/support/TouchInput.h"
 
 namespace selection_test {
@@ -26,10 +25,7 @@ class SelectionTest : public game::test::GameTest {
     void SetUp() override {
         GameTest::SetUp();
         eng::Audio::shared().reset();
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->CreateAndSeedAll());
-        db->CloseDB();
+        ASSERT_NO_FATAL_FAILURE(game::test::seedDatabase());
         settings().set(kUserMusic, false);
         settings().set(kUserTutorial, 0);
         settings().set(kUserLastHero, "Zivir");
@@ -42,26 +38,10 @@ class SelectionTest : public game::test::GameTest {
     }
 
     // A statement on the file, outside the screen.
-    void sql(const std::string& statement) {
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->Execute(statement)) << statement;
-        db->CloseDB();
-    }
+    static void sql(const std::string& statement) { game::test::runSql(statement); }
     // The first column of the first row, as text ("<none>" without a row).
     std::string value(const std::string& query) const {
-        sqlite3* raw = nullptr;
-        std::string text = "<none>";
-        const std::string path = (dataDir() / "db.db").string();
-        if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(raw, query.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-                sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-                text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(raw);
-        return text;
+        return game::test::firstValue(dataDir(), query);
     }
     // Every hero open, so that the carousel runs through all seventeen in table order.
     void openAllHeroes() { sql("UPDATE DataHero SET Unlock = 'No'"); }

@@ -3,8 +3,6 @@
 // node path, and a look at what the file stores.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <string>
 
 #include "DuLieu/DuLieu.h"
@@ -15,6 +13,7 @@
 #include "engine/services/Random.h"
 #include "engine/testing/NodePath.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SeededDatabase.h"
 #include "tests/support/TouchInput.h"
 
 namespace inventory_test {
@@ -25,10 +24,7 @@ class InventoryTest : public game::test::GameTest {
         GameTest::SetUp();
         eng::Random::reset();
         eng::Audio::shared().reset();
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->CreateAndSeedAll());
-        db->CloseDB();
+        ASSERT_NO_FATAL_FAILURE(game::test::seedDatabase());
         settings().set(kUserMusic, true);
         settings().set(kUserHonors, 5000);
         settings().set(kUserGems, 7);
@@ -48,36 +44,12 @@ class InventoryTest : public game::test::GameTest {
     // A new row from the item generator with the given upgrade level; its ID.
     static int addItem(const std::string& type, int star, const std::string& rarity, int upLv = 1,
                        const std::string& used = "No") {
-        DataItem item = newItem(type, star, rarity);
-        item.UpLv = upLv;
-        item.Used = used;
-        DuLieu* db = DuLieu::sharedDB();
-        EXPECT_TRUE(db->OpenDBWithFileName("db.db"));
-        EXPECT_TRUE(db->InsertRow(item));
-        const int id = db->GetDataItem().back().ID;
-        db->CloseDB();
-        return id;
+        return game::test::insertItem(type, star, rarity, upLv, used);
     }
-    static void run(const std::string& sql) {
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->Execute(sql));
-        db->CloseDB();
-    }
+    static void run(const std::string& sql) { game::test::runSql(sql); }
     // First column of the first row, on a connection of its own ("<none>" without a row).
     std::string value(const std::string& sql) const {
-        sqlite3* raw = nullptr;
-        std::string text = "<none>";
-        const std::string path = (dataDir() / "db.db").string();
-        if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-                sqlite3_step(stmt) == SQLITE_ROW)
-                text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(raw);
-        return text;
+        return game::test::firstValue(dataDir(), sql);
     }
     int count(const std::string& where = "1") const {
         return std::stoi(value("SELECT count(*) FROM DataItem WHERE " + where));

@@ -3,8 +3,6 @@
 // clock from the frame it starts running, taps by node path, and a look at what the file stores.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <string>
 
 #include "DuLieu/DuLieu.h"
@@ -16,6 +14,7 @@
 #include "engine/services/Audio.h"
 #include "engine/testing/NodePath.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SeededDatabase.h"
 #include "tests/support/TouchInput.h"
 
 namespace development_test {
@@ -25,10 +24,7 @@ class DevelopmentTest : public game::test::GameTest {
     void SetUp() override {
         GameTest::SetUp();
         eng::Audio::shared().reset();
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->CreateAndSeedAll());
-        db->CloseDB();
+        ASSERT_NO_FATAL_FAILURE(game::test::seedDatabase());
         settings().set(kUserMusic, true);
         settings().set(kUserLastHero, "Zivir");
         settings().set(kUserHonors, 5000);
@@ -42,22 +38,10 @@ class DevelopmentTest : public game::test::GameTest {
         GameTest::TearDown();
     }
 
-    static void run(const std::string& sql) {
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->Execute(sql)) << sql;
-        db->CloseDB();
-    }
+    static void run(const std::string& sql) { game::test::runSql(sql); }
     // A new row from the item generator at that upgrade level; its ID.
     static int addItem(const std::string& type, int star, const std::string& rarity, int upLv = 1) {
-        DataItem item = newItem(type, star, rarity);
-        item.UpLv = upLv;
-        DuLieu* db = DuLieu::sharedDB();
-        EXPECT_TRUE(db->OpenDBWithFileName("db.db"));
-        EXPECT_TRUE(db->InsertRow(item));
-        const int id = db->GetDataItem().back().ID;
-        db->CloseDB();
-        return id;
+        return game::test::insertItem(type, star, rarity, upLv);
     }
     // The units owned of the six experience items.
     static void ownExp(int bean, int pack, int jars, int walter, int scale, int bottle) {
@@ -69,18 +53,7 @@ class DevelopmentTest : public game::test::GameTest {
 
     // First column of the first row, on a connection of its own ("<none>" without a row).
     std::string value(const std::string& sql) const {
-        sqlite3* raw = nullptr;
-        std::string text = "<none>";
-        const std::string path = (dataDir() / "db.db").string();
-        if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-                sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-                text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(raw);
-        return text;
+        return game::test::firstValue(dataDir(), sql);
     }
 
     // Builds the screen and runs it; with `settled` the intro has ended (0.6 s).

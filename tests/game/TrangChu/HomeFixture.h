@@ -13,6 +13,7 @@
 #include "engine/services/Audio.h"
 #include "engine/testing/NodePath.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SeededDatabase.h"
 #include "tests/support/TouchInput.h"
 
 namespace home_test {
@@ -22,10 +23,7 @@ class HomeTest : public game::test::GameTest {
     void SetUp() override {
         GameTest::SetUp();
         host = &eng::FakeHost::install();
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        ASSERT_TRUE(db->CreateAndSeedAll());
-        db->CloseDB();
+        ASSERT_NO_FATAL_FAILURE(game::test::seedDatabase());
         settings().set(kUserMusic, false);
         settings().set(kUserTutorial, 0);
         settings().set(kUserModeGame, 0);
@@ -62,12 +60,7 @@ class HomeTest : public game::test::GameTest {
         eng::test::tap(eng::test::centreOf(found.node));
     }
     static std::string sceneClass() { return eng::testing::runningSceneClass(); }
-    static void sql(const std::string& statement) {
-        DuLieu* db = DuLieu::sharedDB();
-        ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
-        EXPECT_TRUE(db->Execute(statement));
-        db->CloseDB();
-    }
+    static void sql(const std::string& statement) { game::test::runSql(statement); }
     static void expectAt(const eng::Node* node, float dx, float dy) {
         const eng::Vec2 at = eng::designPoint(dx, dy);
         EXPECT_NEAR(node->getPositionX(), at.x, 0.01);
