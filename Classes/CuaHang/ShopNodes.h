@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "common/NodeRows.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -18,10 +19,7 @@ inline void setVisible(std::initializer_list<eng::Node*> nodes, bool shown) {
 
 // Shown and enabled together, or hidden and disabled.
 inline void setOffered(std::initializer_list<eng::MenuItemImage*> buttons, bool offered) {
-    for (eng::MenuItemImage* button : buttons) {
-        button->setVisible(offered);
-        button->setEnabled(offered);
-    }
+    for (eng::MenuItemImage* button : buttons) showAndEnable(button, offered);
 }
 
 // An info panel grows open: its frame to `frameScale` while fading in, its backdrop to full

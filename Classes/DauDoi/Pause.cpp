@@ -40,11 +40,6 @@ const NodeRow<TeamHud> kPauseRows[] = {
 };
 // clang-format on
 
-void showAndEnable(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
-
 }  // namespace
 
 void TeamHud::CreateMenuPause() {

@@ -6,6 +6,7 @@
 #include "KetThuc/KetThuc.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/DesignActions.h"
+#include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/scene/Animation.h"
 
@@ -48,8 +49,7 @@ void KetThuc::showRandomItem(bool open) {
 void KetThuc::showRandomContents(bool shown) {
     eng::Node* const contents[] = {randomDimmer, randomItemSprite, randomTitle, randomHint};
     for (eng::Node* node : contents) node->setVisible(shown);
-    randomButton->setEnabled(shown);
-    randomButton->setVisible(shown);
+    showAndEnable(randomButton, shown);
 }
 
 // The button goes at once, so the draw runs once.

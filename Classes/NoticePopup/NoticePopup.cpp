@@ -155,11 +155,6 @@ const HomeLayoutRow& homeLayoutRow(HomeNoticeLayout layout) {
     return kHomeLayouts[std::size(kHomeLayouts) - 1];
 }
 
-void showButton(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
-
 }  // namespace
 
 HomeNoticeLayout HomeNoticeFlags::layout() const {
@@ -227,10 +222,10 @@ void NoticePopup::close(Handler whenClosed) {
     const bool home = copy == NoticeCopy::Home;
     notifyIcon->setVisible(false);
     notifyText1->setVisible(false);
-    showButton(notifyOk, false);
+    showAndEnable(notifyOk, false);
     if (home) {
         notifyText2->setVisible(false);
-        showButton(notifyCancel, false);
+        showAndEnable(notifyCancel, false);
     }
     const PanelMotion& motion = home ? kHomeMotion : kResultsMotion;
     notifyPanel->runAction(
@@ -246,7 +241,7 @@ void NoticePopup::close(Handler whenClosed) {
 void NoticePopup::showResultsContents() {
     notifyIcon->setVisible(true);
     notifyText1->setVisible(true);
-    showButton(notifyOk, true);
+    showAndEnable(notifyOk, true);
     placeAt(notifyText1, {0, 20});
 }
 
@@ -267,10 +262,10 @@ void NoticePopup::layOutHome(HomeNoticeLayout layout) {
     placeAt(notifyText1, row.text1At);
     if (row.text2) notifyText2->setString(row.text2);
     if (row.text2Shown) placeAt(notifyText2, row.text2At);
-    showButton(notifyOk, true);
+    showAndEnable(notifyOk, true);
     scaleAt(notifyOk, row.okScale);
     placeAt(notifyOk, row.okAt);
-    showButton(notifyCancel, row.cancelShown);
+    showAndEnable(notifyCancel, row.cancelShown);
     if (row.cancelShown) {
         scaleAt(notifyCancel, kWideButtons);
         placeAt(notifyCancel, kRightButtonAt);

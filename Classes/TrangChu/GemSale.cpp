@@ -134,7 +134,6 @@ const NodeRow<GemSale> kRows[] = {
 };
 
 using home_popup::scaleIn;
-using home_popup::showButton;
 }  // namespace
 
 void GemSale::createSale() {
@@ -173,14 +172,14 @@ void GemSale::showContents(bool shown) {
     for (const std::vector<eng::Label*>* labels : {&saleNote, &salePlus, &saleCountLabel})
         for (eng::Label* label : *labels) label->setVisible(shown);
     for (eng::Sprite* picture : salePicture) picture->setVisible(shown);
-    showButton(offerOkButton, shown);
-    showButton(offerCancelButton, shown);
+    showAndEnable(offerOkButton, shown);
+    showAndEnable(offerCancelButton, shown);
 }
 
 // Only the arrow that leads to the other page shows.
 void GemSale::showArrows() {
-    showButton(offerBackButton, salePage != 0);
-    showButton(offerNextButton, salePage == 0);
+    showAndEnable(offerBackButton, salePage != 0);
+    showAndEnable(offerNextButton, salePage == 0);
 }
 
 // A step of the panel still to come is dropped, so that a close cannot be undone by the end of
@@ -200,8 +199,8 @@ void GemSale::showSalesOffer(bool open) {
     }
     home.enableBt(true);
     showContents(false);
-    showButton(offerBackButton, false);
-    showButton(offerNextButton, false);
+    showAndEnable(offerBackButton, false);
+    showAndEnable(offerNextButton, false);
     offerBackdrop->runAction(eng::sequence(eng::scaleTo(0.15, 0, 0), eng::call([this] {
                                                home.homeDimmer->setVisible(false);
                                                offerBackdrop->setVisible(false);

@@ -1,6 +1,6 @@
 // What the home's popups (the daily bonus, the gem sale, the reward-video panel) build and move
-// alike: a node hidden until its popup opens, a button in the home's popup container, a scale
-// to a design scale, and a button shown and working or hidden and off.
+// alike: a node hidden until its popup opens, a button in the home's popup container, and a
+// scale to a design scale.
 #pragma once
 
 #include "common/NodeRows.h"
@@ -26,11 +26,6 @@ constexpr NodeRow<Part> button(NodeSlot<Part> slot, const char* name, const char
 inline eng::Action* scaleIn(double seconds, float kx, float ky) {
     const eng::Vec2 s = eng::designScale(kx, ky);
     return eng::scaleTo(seconds, s.x, s.y);
-}
-
-inline void showButton(eng::MenuItemImage* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
 }
 
 }  // namespace home_popup

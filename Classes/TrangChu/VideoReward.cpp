@@ -143,7 +143,6 @@ const NodeRow<VideoReward> kRows[] = {
 };
 
 using home_popup::scaleIn;
-using home_popup::showButton;
 
 // Each list of the panel, shown or hidden together.
 template <class Node>
@@ -173,7 +172,7 @@ void VideoReward::rewardClick() {
 
 void VideoReward::showContents() {
     videoBarBack->setVisible(true);
-    showButton(videoCancelButton, true);
+    showAndEnable(videoCancelButton, true);
     videoCancelLabel->setVisible(true);
     videoBar->setVisible(true);
     setShown(videoDot, true);
@@ -181,7 +180,7 @@ void VideoReward::showContents() {
     setShown(milestoneAmountLabel, true);
     setShown(milestoneMarkLabel, true);
     videoTitle->setVisible(true);
-    showButton(videoWatchButton, true);
+    showAndEnable(videoWatchButton, true);
     videoWatchLabel->setVisible(true);
     setShown(videoInfoLabel, true);
     videoCountLabel->setVisible(true);
@@ -194,10 +193,10 @@ void VideoReward::hideContents() {
          std::initializer_list<eng::Node*>{videoTotalLabel, videoCancelLabel, videoBar, videoTitle,
                                            videoWatchLabel, videoCountLabel, videoBarBack})
         n->setVisible(false);
-    showButton(videoCancelButton, false);
-    showButton(videoWatchButton, false);
+    showAndEnable(videoCancelButton, false);
+    showAndEnable(videoWatchButton, false);
     setShown(videoDot, false);
-    for (eng::MenuItemImage* b : milestoneButton) showButton(b, false);
+    for (eng::MenuItemImage* b : milestoneButton) showAndEnable(b, false);
     setShown(milestoneAmountLabel, false);
     setShown(milestoneMarkLabel, false);
     setShown(videoInfoLabel, false);

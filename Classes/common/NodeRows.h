@@ -114,6 +114,13 @@ constexpr NodeRow<Owner> hiddenButton(NodeSlot<Owner> slot, const char* name, co
             .onClick = onClick};
 }
 
+// A button offered or withdrawn: shown and enabled together, or hidden and off, as a button
+// row starts by default.
+inline void showAndEnable(eng::MenuItemImage* button, bool on) {
+    button->setVisible(on);
+    button->setEnabled(on);
+}
+
 // Names a node, places it at design point `at` with design scale `scale`, and adds it to parent
 // at z: what every row does with the node it made.
 void placeNode(eng::Node* node, const std::string& name, eng::Vec2 at, eng::Vec2 scale,

@@ -22,10 +22,7 @@ constexpr double kSlide = 0.3;
 constexpr double kPanelOpens = 0.2;
 constexpr double kPanelCloses = 0.1;
 
-inline void showAndEnable(eng::MenuItemImage* button, bool on) {
-    button->setVisible(on);
-    button->setEnabled(on);
-}
+using ::showAndEnable;
 
 // The glows and fight buttons pulse as every glow does.
 using ::pulseForever;
