@@ -1,13 +1,12 @@
 #include "ChonNhanVat/HeroRoster.h"
 
-#include <algorithm>
-
 #include "ChonNhanVat/HeroLocks.h"
+#include "common/LevelShare.h"
 
 void HeroRoster::read(DuLieu& db) {
     mapRows = db.GetDataMap();
     allHeroes = db.GetDataHero();
-    for (const DataHero& hero : allHeroes) maxHeroLevel = std::max(maxHeroLevel, hero.HeroLv);
+    maxHeroLevel = highestLevel(allHeroes);
 }
 
 // A row whose lock flag is neither word is left out.

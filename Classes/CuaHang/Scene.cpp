@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "CuaHang/CuaHang.h"
 #include "CuaHang/PackRule.h"
@@ -8,6 +7,7 @@
 #include "TrangChu/TrangChu.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/LevelShare.h"
 #include "common/NodeRows.h"
 #include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
@@ -267,8 +267,7 @@ void CuaHang::readSettings() {
 void CuaHang::readTables() {
     DatabaseSession db;
     if (!db) return;
-    for (const DataHero& hero : db->GetDataHero())
-        maxHeroLevel = std::max(maxHeroLevel, hero.HeroLv);
+    maxHeroLevel = highestLevel(db->GetDataHero());
     expItems = db->GetDataExp();
 }
 

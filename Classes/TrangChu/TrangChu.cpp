@@ -9,6 +9,7 @@
 #include "QuangCao/QuangCao.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
+#include "common/LevelShare.h"
 #include "common/NodeRows.h"
 #include "common/TimeStamps.h"
 #include "common/TutorialSteps.h"
@@ -77,8 +78,7 @@ void TrangChu::readTables() {
     mapRows = db->GetDataMap();
     heroRows = db->GetDataHero();
     expRows = db->GetDataExp();
-    for (const DataHero& hero : heroRows)
-        highestHeroLevel = std::max(highestHeroLevel, hero.HeroLv);
+    highestHeroLevel = highestLevel(heroRows);
 }
 
 void TrangChu::createDimmer() {

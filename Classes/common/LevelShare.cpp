@@ -1,5 +1,6 @@
 #include "common/LevelShare.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Format.h"
@@ -12,4 +13,10 @@ float levelShare(float exp, float span, float total) {
 
 std::string percentText(float share) {
     return eng::format("%0.0f%s", static_cast<double>(share), "%");
+}
+
+int highestLevel(const std::vector<DataHero>& heroes) {
+    int highest = 0;
+    for (const DataHero& hero : heroes) highest = std::max(highest, hero.HeroLv);
+    return highest;
 }
