@@ -2,16 +2,14 @@
 // hero, map and team tables read from db.db, and every node), and one carousel step from the
 // swipe to the new hero's details. Each reports its median, the figure the screen is held to.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ChonNhanVat/ChonNhanVat.h"
 #include "DuLieu/DuLieu.h"
+#include "SeededData.h"
 #include "common/GameSettings.h"
 #include "engine/core/Object.h"
 #include "engine/runtime/Director.h"
@@ -25,12 +23,9 @@ namespace {
 class SelectionData {
   public:
     SelectionData() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zq-selection-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
         eng::testing::resetWorld();
-        eng::Files::setWritablePath(path.string() + "/");
-        eng::Settings::shared().open(path.string());
+        eng::Files::setWritablePath(dir.path().string());
+        eng::Settings::shared().open(dir.path().string());
         DuLieu* db = DuLieu::sharedDB();
         seeded = db->OpenDBWithFileName("db.db") && db->CreateAndSeedAll();
         db->CloseDB();
@@ -42,20 +37,14 @@ class SelectionData {
     ~SelectionData() {
         eng::testing::resetWorld();
         eng::Settings::shared().close();
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
     }
     bool seeded = false;
 
   private:
-    std::filesystem::path path;
+    bench::TempDirectory dir{"zq-selection-bench"};
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::median;
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -1,13 +1,13 @@
 // The first launch's database work: the nine tables and their 402 rows in one transaction,
 // against the same statements each committed on its own, on the same disk.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "DuLieu/DuLieu.h"
 #include "DuLieu/Seeds.h"
+#include "SeededData.h"
 #include "common/DataSchema.h"
 #include "engine/services/Files.h"
 
@@ -16,20 +16,11 @@ namespace {
 // A fresh directory under the system's temporary directory, removed again at the end.
 class BenchDirectory {
   public:
-    BenchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zq-dulieu-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-        eng::Files::setWritablePath(path.string());
-    }
-    ~BenchDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    void removeDatabase() const { std::filesystem::remove(path / "db.db"); }
+    BenchDirectory() { eng::Files::setWritablePath(dir.path().string()); }
+    void removeDatabase() const { std::filesystem::remove(dir.path() / "db.db"); }
 
   private:
-    std::filesystem::path path;
+    bench::TempDirectory dir{"zq-dulieu-bench"};
 };
 
 void statementByStatement(DuLieu* db) {

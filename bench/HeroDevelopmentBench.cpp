@@ -3,14 +3,13 @@
 // wearing a glove with its statements, and one paid item upgrade with its statement. Each
 // reports the median of its repetitions, the figure it is held to.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "DuLieu/DatabaseSession.h"
 #include "ItemGenerator/ItemGenerator.h"
 #include "NhanVatLoad/NhanVatLoad.h"
+#include "SeededData.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
@@ -19,19 +18,13 @@
 namespace {
 
 constexpr int kBagItems = 100;
-constexpr const char* kTypes[] = {"Glove", "Armor", "Boot", "Visor", "Earring", "KiMeter"};
-constexpr const char* kRarities[] = {"White", "Green", "Gold", "Pink"};
-
 // A data directory with the seeded database, the current hero "Zivir", no tutorial, honors
 // enough for every upgrade and a bag of 100 more items; removed again at the end.
 class BenchData {
   public:
     BenchData() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zq-development-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-        eng::Files::setWritablePath(path_.string());
-        eng::Settings::shared().open(path_.string());
+        eng::Files::setWritablePath(dir_.path().string());
+        eng::Settings::shared().open(dir_.path().string());
         const GameSettings settings;
         settings.set(kUserLastHero, "Zivir");
         settings.set(kUserTutorial, 0);
@@ -40,27 +33,15 @@ class BenchData {
         settings.set(kUserHonors, 1000000000);
         DatabaseSession db;
         db->CreateAndSeedAll();
-        Transaction transaction(*db);
-        for (int i = 0; i < kBagItems; ++i)
-            db->InsertRow(newItem(kTypes[i % 6], 1 + i % 5, kRarities[i / 6 % 4]));
-        transaction.commit();
+        bench::addBagItems(*db, kBagItems);
     }
-    ~BenchData() {
-        eng::Settings::shared().close();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
+    ~BenchData() { eng::Settings::shared().close(); }
 
   private:
-    std::filesystem::path path_;
+    bench::TempDirectory dir_{"zq-development-bench"};
 };
 
-// Drops what the factories autoreleased, outside the timed part.
-void drainPool(benchmark::State& state) {
-    state.PauseTiming();
-    eng::Director::getInstance()->stepFrame();
-    state.ResumeTiming();
-}
+using bench::drainPool;
 
 void BM_BuildHeroDevelopment(benchmark::State& state) {
     eng::Director::getInstance()->reset();

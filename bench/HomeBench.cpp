@@ -2,15 +2,13 @@
 // from a seeded database on disk, and every node of its menus and popups made. Reports the
 // median build time, the figure the home is held to (5 ms).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DuLieu/DuLieu.h"
+#include "SeededData.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "engine/core/Object.h"
@@ -21,23 +19,17 @@
 
 namespace {
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::median;
 
 void BM_BuildHome(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zq-home-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    const bench::TempDirectory dir("zq-home-bench");
+    if (!dir.made()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    const std::filesystem::path dir = pattern;
     eng::testing::resetWorld();
-    eng::Files::setWritablePath(dir.string());
-    eng::Settings::shared().open(dir.string());
+    eng::Files::setWritablePath(dir.path().string());
+    eng::Settings::shared().open(dir.path().string());
     DuLieu* db = DuLieu::sharedDB();
     db->OpenDBWithFileName("db.db");
     db->CreateAndSeedAll();
@@ -62,8 +54,6 @@ void BM_BuildHome(benchmark::State& state) {
     state.counters["median_ms"] = median(buildMs);
     eng::testing::resetWorld();
     eng::Settings::shared().close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 // lists and every widget), and the sale of 50 marked items in one transaction with the list
 // rebuilt after it. Both report the median of their repetitions, the figure they are held to.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "DuLieu/DatabaseSession.h"
 #include "HomDo/HomDo.h"
 #include "ItemGenerator/ItemGenerator.h"
+#include "SeededData.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
@@ -19,49 +18,28 @@ namespace {
 
 constexpr int kBagItems = 500;
 constexpr int kSold = 50;
-constexpr const char* kTypes[] = {"Glove", "Armor", "Boot", "Visor", "Earring", "KiMeter"};
-constexpr const char* kRarities[] = {"White", "Green", "Gold", "Pink"};
-
 // A data directory with the seeded database and a bag of `items` more items of every type,
 // star and rarity; removed again at the end.
 class BenchBag {
   public:
     explicit BenchBag(int items) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zq-inventory-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-        eng::Files::setWritablePath(path_.string());
-        eng::Settings::shared().open(path_.string());
+        eng::Files::setWritablePath(dir_.path().string());
+        eng::Settings::shared().open(dir_.path().string());
         const GameSettings settings;
         settings.set(kUserTutItem, 0);
         settings.set(kUserTutCraftItem, 0);
         settings.set(kUserTutMixItem, 0);
         DatabaseSession db;
         db->CreateAndSeedAll();
-        add(*db, items);
+        bench::addBagItems(*db, items);
     }
-    ~BenchBag() {
-        eng::Settings::shared().close();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    static void add(DuLieu& db, int items) {
-        Transaction transaction(db);
-        for (int i = 0; i < items; ++i)
-            db.InsertRow(newItem(kTypes[i % 6], 1 + i % 5, kRarities[i / 6 % 4]));
-        transaction.commit();
-    }
+    ~BenchBag() { eng::Settings::shared().close(); }
 
   private:
-    std::filesystem::path path_;
+    bench::TempDirectory dir_{"zq-inventory-bench"};
 };
 
-// Drops what the factories autoreleased, outside the timed part.
-void drainPool(benchmark::State& state) {
-    state.PauseTiming();
-    eng::Director::getInstance()->stepFrame();
-    state.ResumeTiming();
-}
+using bench::drainPool;
 
 void BM_BuildInventoryWith500Items(benchmark::State& state) {
     eng::Director::getInstance()->reset();
@@ -96,7 +74,7 @@ void BM_Sell50MarkedItemsOf500(benchmark::State& state) {
         eng::Director::getInstance()->stepFrame();
         {
             DatabaseSession db;
-            BenchBag::add(*db, kSold);
+            bench::addBagItems(*db, kSold);
         }
         state.ResumeTiming();
     }

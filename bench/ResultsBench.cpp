@@ -3,16 +3,14 @@
 // database on disk. A story win pays two items, the gem bonus and two maps; a team win four heroes'
 // map progress and two items. Reports the median build time, the figure the screen is held to.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DuLieu/DuLieu.h"
 #include "KetThuc/KetThuc.h"
+#include "SeededData.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
@@ -22,29 +20,7 @@
 
 namespace {
 
-// A fresh data directory under the system's temporary directory, removed again at the end.
-class DataDirectory {
-  public:
-    DataDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zq-results-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~DataDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string text() const { return path.string() + "/"; }
-
-  private:
-    std::filesystem::path path;
-};
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::median;
 
 struct Battle {
     int mode;
@@ -59,10 +35,10 @@ const Battle kBattles[] = {
 
 void BM_ResultsBuild(benchmark::State& state) {
     const Battle& battle = kBattles[state.range(0)];
-    DataDirectory dir;
+    bench::TempDirectory dir("zq-results-bench");
     eng::testing::resetWorld();
-    eng::Files::setWritablePath(dir.text());
-    eng::Settings::shared().open(dir.text());
+    eng::Files::setWritablePath(dir.path().string());
+    eng::Settings::shared().open(dir.path().string());
     DuLieu* db = DuLieu::sharedDB();
     if (!db->OpenDBWithFileName("db.db") || !db->CreateAndSeedAll()) {
         state.SkipWithError("the database could not be seeded");

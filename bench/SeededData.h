@@ -1,8 +1,10 @@
-// A data directory as a first launch leaves it (the seeded database and the first-launch
-// settings) in a fresh engine world, removed again at the end: what the screens' build
-// benchmarks run on.
+// What the benchmarks run on: a fresh temporary directory removed again at the end, a data
+// directory as a first launch leaves it (the seeded database and the first-launch settings) in
+// a fresh engine world, a bag of generated items, the drain of what the factories autoreleased,
+// and the median of the timed runs.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -11,25 +13,48 @@
 #include <system_error>
 #include <vector>
 
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
+#include "ItemGenerator/ItemGenerator.h"
 #include "common/FirstLaunchSettings.h"
 #include "common/GameSettings.h"
 #include "common/TimeStamps.h"
+#include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/testing/World.h"
 
 namespace bench {
 
+// A fresh directory under the system's temporary directory, removed again at the end; its path
+// is empty when none could be made.
+class TempDirectory {
+  public:
+    explicit TempDirectory(const std::string& prefix = "zq-bench") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempDirectory() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    bool made() const { return !path_.empty(); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
 class SeededData {
   public:
     SeededData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zq-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        path_ = pattern;
+        if (!dir_.made()) return;
         eng::testing::resetWorld();
-        eng::Files::setWritablePath(path_.string());
-        eng::Settings::shared().open(path_.string());
+        eng::Files::setWritablePath(dir_.path().string());
+        eng::Settings::shared().open(dir_.path().string());
         for (const FirstLaunchSetting& setting : firstLaunchSettings(CurrentTime()))
             GameSettings().write(setting.key, setting.value);
         DuLieu* db = DuLieu::sharedDB();
@@ -39,17 +64,33 @@ class SeededData {
     ~SeededData() {
         eng::testing::resetWorld();
         eng::Settings::shared().close();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
     SeededData(const SeededData&) = delete;
     SeededData& operator=(const SeededData&) = delete;
     bool ready() const { return ready_; }
 
   private:
-    std::filesystem::path path_;
+    TempDirectory dir_;
     bool ready_ = false;
 };
+
+// `count` new items from the item generator, going through every type, star and rarity in turn,
+// in one transaction.
+inline void addBagItems(DuLieu& db, int count) {
+    constexpr const char* kTypes[] = {"Glove", "Armor", "Boot", "Visor", "Earring", "KiMeter"};
+    constexpr const char* kRarities[] = {"White", "Green", "Gold", "Pink"};
+    Transaction transaction(db);
+    for (int i = 0; i < count; ++i)
+        db.InsertRow(newItem(kTypes[i % 6], 1 + i % 5, kRarities[i / 6 % 4]));
+    transaction.commit();
+}
+
+// Drops what the factories autoreleased, outside the timed part.
+inline void drainPool(benchmark::State& state) {
+    state.PauseTiming();
+    eng::Director::getInstance()->stepFrame();
+    state.ResumeTiming();
+}
 
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;

@@ -2,17 +2,15 @@
 // six-hit melee exchanges. Reports the median frame time, the figure
 // the team battle is held to (0.25 ms at most).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DauDoi/DauDoi.h"
 #include "DuLieu/DuLieu.h"
 #include "NhanVat/NhanVat.h"
+#include "SeededData.h"
 #include "common/FirstLaunchSettings.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
@@ -27,13 +25,10 @@ namespace {
 class TeamData {
   public:
     TeamData() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zq-team-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        path_ = pattern;
+        if (!dir_.made()) return;
         eng::testing::resetWorld();
-        eng::Files::setWritablePath(path_.string());
-        eng::Settings::shared().open(path_.string());
+        eng::Files::setWritablePath(dir_.path().string());
+        eng::Settings::shared().open(dir_.path().string());
         for (const FirstLaunchSetting& setting : firstLaunchSettings("9:5:7,27,12,2026"))
             GameSettings().write(setting.key, setting.value);
         GameSettings().set(kUserModeGame, ModeTeam);
@@ -48,21 +43,15 @@ class TeamData {
     ~TeamData() {
         eng::testing::resetWorld();
         eng::Settings::shared().close();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
     bool ready() const { return ready_; }
 
   private:
-    std::filesystem::path path_;
+    bench::TempDirectory dir_{"zq-team-bench"};
     bool ready_ = false;
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::median;
 
 DauDoi* runningBattle() {
     const eng::Scene* scene = eng::Director::getInstance()->runningScene();
