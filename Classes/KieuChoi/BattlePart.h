@@ -19,7 +19,8 @@ class BattlePart {
     explicit BattlePart(KieuChoi& owner);
     ~BattlePart() = default;
 
-    // A fighter's Ki and combo gauge: the percentages of its Ki bar and its combo bar.
+    // A fighter's Ki and combo gauge: the percentages of its Ki bar and its combo bar (no
+    // fighter has no Ki).
     static float kiOf(const NhanVat* fighter);
     static float comboGaugeOf(const NhanVat* fighter);
     // The fighter under the player's control: not an enemy, and with the hero ID and name of

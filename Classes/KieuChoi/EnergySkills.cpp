@@ -74,10 +74,6 @@ constexpr float kSceneBlockKi = 33;
 constexpr float kBlockKiCost = 5;
 constexpr double kKiRun = 0.2;
 
-float kiLevel(const NhanVat* fighter) {
-    return fighter->hud.kiBar->getPercentage();
-}
-
 DataSkill skillRow(const NhanVat* fighter, int index) {
     const std::vector<DataSkill> rows = fighter->getDataHeroSkill();
     return index < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(index)] : DataSkill{};
@@ -153,7 +149,7 @@ void EnergySkills::fire(Skill skill, NhanVat* attacker, const std::vector<NhanVa
 void EnergySkills::attackerStep(Skill skill, NhanVat* attacker,
                                 const std::vector<NhanVat*>& targets) {
     const SkillRule& rule = kRules[skill];
-    const float ki = kiLevel(attacker);
+    const float ki = kiOf(attacker);
     if (skill == BigWave)
         attacker->RunEffectKi(ki, 0, 0);
     else
@@ -267,7 +263,7 @@ void EnergySkills::faceAttacker(Skill skill, const NhanVat* attacker, NhanVat* t
 // the AI's skill only a hero already defending blocks.
 bool EnergySkills::blocks(NhanVat* target, int draw) const {
     const int s = target->getheroActionState();
-    if (kiLevel(target) < kBlockKi) return false;
+    if (kiOf(target) < kBlockKi) return false;
     if (state.enemySkillOn) return s == StateDefend && !target->getIsEnemy();
     return (draw == 1 || state.skillTutorialStep == SkillTutorialUse) && target->getIsEnemy() &&
            s != StateDefend && s != StateStunned;
@@ -382,7 +378,7 @@ void EnergySkills::blockStep(NhanVat* defender) {
     if (!defender->getIsEnemy()) battle.controls.hideCoolDown();
 
     // A block inside a skill scene costs a third of the bar when the bar holds that much.
-    const float ki = kiLevel(defender);
+    const float ki = kiOf(defender);
     float left = ki;
     if (state.sceneLocked && ki >= kSceneBlockKi)
         left = ki - kSceneBlockKi;

@@ -37,7 +37,7 @@ float KieuChoi::Distance(eng::Vec2 a, eng::Vec2 b) const {
 }
 
 float BattlePart::kiOf(const NhanVat* fighter) {
-    return fighter->hud.kiBar->getPercentage();
+    return fighter ? fighter->hud.kiBar->getPercentage() : 0;
 }
 
 float BattlePart::comboGaugeOf(const NhanVat* fighter) {

@@ -185,10 +185,6 @@ void setPicture(eng::MenuItemImage* button, const char* picture) {
     button->setDisabledImage(picture);
 }
 
-float kiLevel(const NhanVat* fighter) {
-    return fighter->hud.kiBar->getPercentage();
-}
-
 }  // namespace
 
 std::span<const NodeRow<SkillButtons>> SkillButtons::overlayRows() {
@@ -361,7 +357,7 @@ void SkillButtons::SkillCClick() {
 // The controlled hero when it may fire a skill that needs this Ki; null otherwise.
 NhanVat* SkillButtons::readyToFire(float ki) const {
     NhanVat* hero = state.controlledHero();
-    if (!hero || hero->GetHeroHp() <= 0 || state.enemySkillOn || kiLevel(hero) < ki) return nullptr;
+    if (!hero || hero->GetHeroHp() <= 0 || state.enemySkillOn || kiOf(hero) < ki) return nullptr;
     return hero;
 }
 

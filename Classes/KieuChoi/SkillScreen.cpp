@@ -69,10 +69,6 @@ constexpr double kNameBarEmpty = 0.001;
 constexpr double kSkillBackWait = 0.1;
 constexpr double kSkillBackFade = 0.1;
 
-float kiLevel(const NhanVat* fighter) {
-    return fighter ? fighter->hud.kiBar->getPercentage() : 0;
-}
-
 // A cover thinner than the floor shows at the floor, unless it is all but gone.
 float coverPercent(float percent) {
     return percent > kCoverGone && percent <= kCoverFloor ? kCoverFloor : percent;
@@ -181,7 +177,7 @@ void SkillButtons::openMenu() {
           static_cast<eng::Node*>(skillBCoolBar), static_cast<eng::Node*>(skillCCoolBar)})
         node->setVisible(true);
     NhanVat* hero = state.controlledHero();
-    const float ki = kiLevel(hero);
+    const float ki = kiOf(hero);
     if (hero && hero->CheckUnlockSkill(kBeamRow))
         skillBCoolBar->setPercentage(coverPercent(ki * -300 / 200 + 100));
     if (hero && hero->CheckUnlockSkill(kBigWaveRow))
@@ -311,7 +307,7 @@ void SkillButtons::ShowNameSkill(bool show) {
 // Nothing comes back while the skill lessons hold the buttons.
 void SkillButtons::CheckMenuSkillAndTrans() {
     if (state.skillTutorialStep != SkillTutorialDone) return;
-    const float ki = kiLevel(state.controlledHero());
+    const float ki = kiOf(state.controlledHero());
     if (ki >= kSkillKi && !state.roundTransition) bringBackSkillButton();
     battle.controls.restorePower([this, ki] {
         NhanVat* hero = state.controlledHero();
