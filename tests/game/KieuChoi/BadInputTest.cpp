@@ -73,7 +73,9 @@ TEST_F(BadInputTest, DamagedSettingsAndNamesLeaveForTheHomeOrFightWithWhatWasBui
         EXPECT_EQ(sceneAfterOpening(), c.scene);
         EXPECT_EQ(settings().get(kUserWinStar), 7);
         EXPECT_EQ(databaseBytes(), bytes);
-        if (std::string(c.scene) == "TrangChu") EXPECT_EQ(settings().get(kUserModeGame), 0);
+        if (std::string(c.scene) == "TrangChu") {
+            EXPECT_EQ(settings().get(kUserModeGame), 0);
+        }
     }
 }
 

@@ -63,7 +63,9 @@ TEST_F(ButtonsTest, TheChainOffersTheComboItsNextStepAllows) {
             const bool keptAsWas = c.offered == 0 || (c.offered > 0 && i > c.offered);
             EXPECT_EQ(button->isVisible(), offered || keptAsWas) << i;
             EXPECT_EQ(button->isEnabled(), offered || keptAsWas) << i;
-            if (!offered && !keptAsWas) EXPECT_EQ(button->getOpacity(), 0) << i;
+            if (!offered && !keptAsWas) {
+                EXPECT_EQ(button->getOpacity(), 0) << i;
+            }
         }
     }
 }

@@ -229,7 +229,9 @@ TEST_F(EnergySkillsTest, AnEnemyBlocksThePlayersSkillOnItsDrawWithEnoughKi) {
             until(t0, 2.02);
             EXPECT_EQ(target->getheroActionState(), StateReset);
         }
-        if (c.state == StateDefend) EXPECT_TRUE(target->isPaused());
+        if (c.state == StateDefend) {
+            EXPECT_TRUE(target->isPaused());
+        }
     }
 }
 

@@ -198,7 +198,9 @@ TEST_F(SkillScreenTest, TheSkillAndPowerButtonsComeBackByKiOutsideTheSkillLesson
         director()->advanceSeconds(0.25);
         EXPECT_EQ(skills().skillButton->isVisible(), c.skillShown);
         EXPECT_EQ(skills().skillButton->isEnabled(), c.skillShown);
-        if (c.skillShown) EXPECT_EQ(skills().skillButton->getOpacity(), 255);
+        if (c.skillShown) {
+            EXPECT_EQ(skills().skillButton->getOpacity(), 255);
+        }
         EXPECT_EQ(b->controls.powerSprite->isVisible(), c.powerShown);
         EXPECT_EQ(b->controls.coolDownSprite->isVisible() &&
                       b->controls.coolDownSprite->getNumberOfRunningActions() > 0,
