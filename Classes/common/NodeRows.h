@@ -238,10 +238,6 @@ class Builder {
     eng::Node* screen_;
 };
 
-}  // namespace node_rows
-
-namespace node_rows {
-
 // Rows without a parent go to `screen`, which is null for an owner that names a parent on every
 // row.
 template <class Owner>

@@ -1,7 +1,6 @@
 // What the mode and map screens share: the header (title ornaments, top bar, title, currencies)
-// sliding down to rest, the pulse of glows and fight buttons, the detail panel's and the notice's
-// opening and closing, and a button shown and enabled together. The screens that use a template
-// here name its members alike.
+// sliding down to rest, the pulse of glows and fight buttons, and the detail panel's and the
+// notice's opening and closing. The screens that use a template here name its members alike.
 #pragma once
 
 #include <array>
