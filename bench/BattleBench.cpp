@@ -2,9 +2,9 @@
 // field (the busiest cast), a story round of five on the narrow map, and a boss fight on the wide
 // map with its camera. The hero strikes every half second and the enemies' AI attacks, so hits,
 // knock-backs and effects run; nobody falls, as every fighter is healed before each frame,
-// outside the time measured. Then the busiest cast under the two biggest skills at once: the
-// hero's beam and an enemy's big wave. Reports the median frame time, which the battle holds to
-// 0.25 ms.
+// outside the time measured, and the hero is brought back to the middle every ten seconds. Then
+// the busiest cast under the two biggest skills at once: the hero's beam and an enemy's big wave.
+// Reports the median frame time, which the battle holds to 0.25 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +27,21 @@ KieuChoi* runningBattle() {
     for (eng::Node* child : scene->getChildren())
         if (std::string(child->typeName()) == "KieuChoi") return static_cast<KieuChoi*>(child);
     return nullptr;
+}
+
+bool anyoneHurt(const KieuChoi& battle) {
+    for (const std::vector<NhanVat*>* side : {&battle.state.heroes, &battle.state.enemies})
+        for (const NhanVat* fighter : *side)
+            if (fighter->GetHeroHp() < fighter->GetTotalHeroHp()) return true;
+    return false;
+}
+
+// Enemies beyond melee reach stand back from a hero at a side limit of the narrow maps, so the
+// hero is brought back to the middle now and then to keep them coming.
+void recentreHero(KieuChoi& battle) {
+    NhanVat* hero = battle.state.controlledHero();
+    if (!hero || battle.state.wideMode) return;
+    hero->setPositionX(eng::designPoint(0, 0).x);
 }
 
 void healEveryone(KieuChoi& battle) {
@@ -84,17 +99,23 @@ void BM_BattleFrame(benchmark::State& state) {
     std::vector<double> frameMs;
     int frame = 0;
     int fighting = 0;
+    int blows = 0;
     constexpr int kStrikeFrames = 30;
+    constexpr int kRecentreFrames = 600;
     for (auto _ : state) {
         healEveryone(*battle);
         if (++frame % kStrikeFrames == 0) battle->controls.AttackClick();
+        if (frame % kRecentreFrames == 0) recentreHero(*battle);
         const BattleState& s = battle->state;
         if (!s.sceneLocked && !s.battlePaused && !s.roundTransition) ++fighting;
         frameMs.push_back(timedFrame());
+        if (anyoneHurt(*battle)) ++blows;
     }
     state.counters["median_ms"] = bench::median(frameMs);
     // The share of frames that ran the fight step (the others hold for a combo or a skill).
     state.counters["fight_share"] = frame ? static_cast<double>(fighting) / frame : 0;
+    // The share of frames in which a blow or a skill took HP, so that a fight gone still shows.
+    state.counters["blow_share"] = frame ? static_cast<double>(blows) / frame : 0;
     state.counters["fighters"] =
         static_cast<double>(battle->state.heroes.size() + battle->state.enemies.size());
 }
