@@ -2,6 +2,7 @@
 // it chooses, its music, its world, its touch listener, and what an unreadable database leaves.
 #include <filesystem>
 
+#include "engine/core/Format.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/testing/NodePath.h"
 #include "engine/testing/World.h"
@@ -245,6 +246,32 @@ TEST_F(BattleTest, ABuiltBattleIsFrozenWithItsDefaultsItsWorldAndItsTouchListene
     b = battleOf(wide.get());
     EXPECT_EQ(b->camera.bgFirst->getPosition(), centre);
     EXPECT_FLOAT_EQ(b->camera.bgSecond->getPositionX(), centre.x + u(2271));
+}
+
+// The fighters' bars and labels hang on the battle's layers, not under the fighter, yet a path
+// through a fighter reaches its own and no other's.
+TEST_F(BattleTest, EachFighterAndItsOwnNodesAreFoundByItsPlaceInTheBattlesLists) {
+    settings().set(kUserLastStoryMap, 1);
+    KieuChoi* b = openBattle(2);
+    ASSERT_EQ(b->state.heroes.size(), 2u);
+    ASSERT_EQ(b->state.enemies.size(), 5u);
+    const auto only = [](const std::string& path) {
+        const eng::testing::NodeLookup found = eng::testing::findNode(path);
+        EXPECT_EQ(found.matches, 1) << path;
+        return found.node;
+    };
+    const std::pair<const char*, const std::vector<NhanVat*>*> sides[] = {
+        {"heroes", &b->state.heroes}, {"enemies", &b->state.enemies}};
+    for (const auto& [name, fighters] : sides)
+        for (size_t i = 0; i < fighters->size(); ++i) {
+            NhanVat* f = (*fighters)[i];
+            const std::string path = eng::format("//%s[%d]", name, static_cast<int>(i));
+            EXPECT_EQ(only(path), f);
+            EXPECT_EQ(only(path + "/hpLabel"), f->hud.hpLabel.get());
+            EXPECT_EQ(only(path + "/kiBar"), f->hud.kiBar.get());
+            EXPECT_EQ(only(path + "/heroSkeleton"), f->model.heroSkeleton.get());
+        }
+    EXPECT_EQ(eng::testing::findNode("//hpLabel").matches, 7);
 }
 
 TEST_F(BattleTest, LeavingClearsTheLayerAndReplayStartsTheSameBattleOver) {
