@@ -207,6 +207,8 @@ void ExperiencePanel::selectExpClick() {
             if (expSlotIds[i] != 0) continue;
             const char* picture = getExpSelect();
             expSlotPictures[i]->setTexture(picture);
+            // The flourish of a unit the last level-up spent would shrink the new one away.
+            expSlotPictures[i]->stopAllActions();
             expSlotPictures[i]->runAction(scaleToDesign(kSlotIn, 0.83f));
             expSlotButtons[i]->setEnabled(true);
             const DataExp* exp = row(selectedExp);

@@ -139,6 +139,9 @@ TEST_F(ExperienceTest, TheLevelUpWritesTheHeroTheCountsAndTheFormsItsLevelOpens)
     tap(s->expTab);
     place(s, 5);
     EXPECT_EQ(x.previewLevel, 55);  // the stored span is now 9700
+    // Its picture stays in the slot once the spent unit's flourish there is over.
+    wait(1);
+    EXPECT_FLOAT_EQ(x.expSlotPictures[0]->getScaleX(), eng::designScale(0.83f, 0.83f).x);
     tap(x.levelUpButton);
     EXPECT_EQ(hero("HeroLv || '/' || HeroExp"), "55/300000.0");
 
