@@ -236,7 +236,12 @@ void Tutorial::pointAtFirstEquip() {
     placeAt(hand, {-200, -165});
 }
 
+// A worn glove already at its cap offers no upgrade to point at: the tutorial ends there.
 void Tutorial::upgradeStep() {
+    if (!screen_.equipment.upgradeButton->isVisible()) {
+        endMain();
+        return;
+    }
     buttonCopy->setVisible(false);
     secondFrame->setVisible(false);
     hand->setVisible(false);

@@ -26,7 +26,8 @@ class Tutorial {
     // Hooks of the handlers.
     void pointAtFirstEquip();
     // The main tutorial ends: after the paid upgrade, and also when it cannot go on (nothing left
-    // to wear, a glove already worn). The overlay goes, the buttons come back, 0 is stored.
+    // to wear, a glove already worn, a worn glove at its cap). The overlay goes, the buttons come
+    // back, 0 is stored.
     void endMain();
     void skillPriceShown(int price);
     void endSkill();

@@ -131,6 +131,21 @@ TEST_F(TutorialTest, AGloveAlreadyWornOrNoGloveToWearEndsTheMainTutorialCleanly)
     EXPECT_TRUE(s->equipment.slotButtons[1]->isEnabled());
 }
 
+TEST_F(TutorialTest, AGloveWornAtItsCapEndsTheMainTutorialInsteadOfPointingAtNoUpgrade) {
+    // The capped glove is listed first; another glove keeps the list from coming out empty.
+    run("DELETE FROM DataItem");
+    addItem("Glove", 1, "Green", 15);
+    addItem("Glove", 1, "White");
+    NhanVatLoad* s = openAtGloveStep();
+    tap(s->equipment.slotButtons[0]);
+    tapEntry(s->equipment.equipButtons[0]);
+    wait(0.3);
+    EXPECT_EQ(settings().get(kUserTutorial), 0);
+    EXPECT_EQ(s->tutorialStep, 0);
+    expectOverlayGone(s);
+    EXPECT_TRUE(s->skillsTab->isEnabled());
+}
+
 TEST_F(TutorialTest, TheSkillTutorialPointsAtAnUpgradeThatItGivesForFree) {
     settings().set(kUserTutSkill, 1);
     NhanVatLoad* s = open();
