@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Scene.h"
+#include "engine/services/Settings.h"
 
 namespace eng {
 
@@ -112,6 +113,8 @@ void Director::runFrame(Micros dt) {
     actions_.update(dt);
     scheduler_.update(static_cast<float>(static_cast<double>(dt) / 1e6));
     AutoreleasePool::shared().drain();
+    // The frame's settings reach the file together, or none of them.
+    Settings::shared().commit();
     if (drawHook_ && running_) drawHook_(running_);
     if (endRequested_) {
         leaveRunning();

@@ -17,6 +17,11 @@ bool Settings::open(const std::string& writableDir, std::string* error) {
     return opened;
 }
 
+void Settings::commit() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    file_.commit();
+}
+
 void Settings::close() {
     std::lock_guard<std::mutex> lock(mutex_);
     file_.close();

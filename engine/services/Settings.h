@@ -1,5 +1,6 @@
-// The game's key-value settings (int, bool, string), kept in memory and written through to a
-// SQLite file in the writable directory (a write the file refuses is kept and retried). Every
+// The game's key-value settings (int, bool, string), kept in memory and written to a SQLite file
+// in the writable directory, each frame's writes together (a write the file refuses is kept and
+// retried). Every
 // screen reads and writes it; host callbacks add rewards from their own thread, so every call is
 // serialised and add/take are single steps.
 #pragma once
@@ -26,6 +27,10 @@ class Settings {
     // an empty one puts back the default.
     void setBusyWait(SettingsFile::BusyWait wait);
 
+    // Stores the frame's writes in one step: the director's end of every frame, and going to
+    // the background. Reads never wait for it.
+    void commit();
+
     // Unwritten keys, and keys written with another type, read as the type's default.
     int getInt(const std::string& key) const;
     bool getBool(const std::string& key) const;
@@ -48,7 +53,7 @@ class Settings {
     Settings() = default;
     template <class T>
     T get(const std::string& key) const;
-    // Stores and writes through; the caller holds the lock.
+    // Stores and keeps for the next commit; the caller holds the lock.
     void put(const std::string& key, SettingValue value);
 
     mutable std::mutex mutex_;

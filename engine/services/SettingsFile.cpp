@@ -208,24 +208,36 @@ bool SettingsFile::load(LoadedSettings& loaded) {
 
 void SettingsFile::write(const std::string& key, const SettingValue& value) {
     // Without a file the store works from memory; its open already said why.
-    if (!db_) return;
-    pending_[key] = value;
-    const std::string cause = flush();
-    if (pending_.count(key))
-        Diagnostics::report("settings store " + path_ + ": could not store " + key + " (" + cause +
-                            "); it is tried again with the next write and at exit");
+    if (db_) pending_[key] = value;
 }
 
-// Stops at the first failure: the next ones would wait on the same lock or disk.
+void SettingsFile::commit() {
+    if (!db_ || pending_.empty()) return;
+    const std::string cause = flush();
+    if (cause.empty()) return;
+    std::string keys;
+    for (const auto& [key, value] : pending_) keys += (keys.empty() ? "" : ", ") + key;
+    Diagnostics::report("settings store " + path_ + ": could not store " + keys + " (" + cause +
+                        "); tried again at the end of the next frame and at exit");
+}
+
+// All or nothing: a process killed meanwhile leaves the file as it was before them.
 std::string SettingsFile::flush() {
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (!store(it->first, it->second)) return sqlite3_errmsg(db_);
-        it = pending_.erase(it);
-    }
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db_);
+    for (const auto& [key, value] : pending_)
+        if (!store(key, value)) return rollBack();
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollBack();
+    pending_.clear();
     return {};
 }
 
-// One statement, so each write is atomic on its own.
+std::string SettingsFile::rollBack() {
+    const std::string cause = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return cause;
+}
+
 bool SettingsFile::store(const std::string& key, const SettingValue& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));

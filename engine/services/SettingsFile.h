@@ -1,8 +1,9 @@
 // The settings store's file: one SQLite database of its own in the writable directory.
 // Used only by Settings, which serialises every call; this class adds no locking of its own.
 // A file that is not a readable store is moved aside, kept under a new name, and replaced; a
-// store that can only be read is refused. A locked store is waited for, and a write that still
-// fails stays pending until a later write or the close stores it.
+// store that can only be read is refused. Writes are stored together when committed (at the end
+// of each frame); a locked store is waited for, and writes that still fail stay pending until a
+// later commit or the close stores them.
 #pragma once
 
 #include <functional>
@@ -45,9 +46,12 @@ class SettingsFile {
     // Stores what is still pending, reports what could not be, and closes.
     void close();
     bool isOpen() const { return db_ != nullptr; }
-    // Stores the value after the writes still pending. A failed write is reported with its key
-    // and cause, and stays pending.
+    // Keeps the value to store with the next commit.
     void write(const std::string& key, const SettingValue& value);
+    // Stores every pending value in one transaction, so that a process ended meanwhile leaves
+    // all of them or none. A failed commit is reported with its keys and cause, and they stay
+    // pending.
+    void commit();
     void setBusyWait(BusyWait wait);
 
   private:
@@ -55,8 +59,10 @@ class SettingsFile {
     Outcome tryOpen(LoadedSettings& loaded);
     bool load(LoadedSettings& loaded);
     void release();
-    // Tries every pending write; the cause of the last failure, empty when all were stored.
+    // Tries every pending write; the cause of the failure, empty when all were stored.
     std::string flush();
+    // Undoes the transaction under way; gives the cause of the failure that led to it.
+    std::string rollBack();
     bool store(const std::string& key, const SettingValue& value);
     static int onBusy(void* self, int tries);
 

@@ -156,7 +156,9 @@ TEST_F(SettingsTest, UnwrittenKeysReadAsDefaults) {
     EXPECT_EQ(store().textOf("never"), "");
 }
 
-TEST_F(SettingsTest, WritesReachTheFileWithoutCloseInAProcessThatDies) {
+// A commit (the end of a frame) stores every write since the last one; a process that dies
+// before the next commit leaves none of the writes after it.
+TEST_F(SettingsTest, CommittedWritesReachTheFileTogetherWithoutCloseInAProcessThatDies) {
     store().close();
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -165,6 +167,9 @@ TEST_F(SettingsTest, WritesReachTheFileWithoutCloseInAProcessThatDies) {
         Settings::shared().setInt("coins", 1234);
         Settings::shared().add("coins", 66);
         Settings::shared().setString("name", "Zorvik");
+        Settings::shared().commit();
+        Settings::shared().setInt("coins", 5);
+        Settings::shared().setString("name", "Half");
         _exit(0);  // no close, no destructors: as if the process were killed
     }
     int status = 0;
@@ -392,6 +397,7 @@ TEST_F(SettingsTest, ALockedStoreIsWaitedForAndAWriteItRefusedIsStoredLater) {
         return true;
     });
     store().setInt("coins", 5);
+    store().commit();
     EXPECT_GE(waits, 1);
     EXPECT_EQ(other.value("coins"), "5");
 
@@ -399,6 +405,7 @@ TEST_F(SettingsTest, ALockedStoreIsWaitedForAndAWriteItRefusedIsStoredLater) {
     other.exec("BEGIN IMMEDIATE");
     store().setBusyWait([](int) { return false; });
     store().setInt("gems", 7);
+    store().commit();
     EXPECT_EQ(store().getInt("gems"), 7);
     ASSERT_EQ(reports.lines().size(), 1u);
     EXPECT_EQ(reports.count({file().string(), "could not store gems (database is locked)"}), 1u)
@@ -407,6 +414,7 @@ TEST_F(SettingsTest, ALockedStoreIsWaitedForAndAWriteItRefusedIsStoredLater) {
     EXPECT_EQ(other.value("gems"), "<none>");
 
     store().setInt("honors", 600);
+    store().commit();
     EXPECT_EQ(other.value("gems"), "7");
     EXPECT_EQ(other.value("honors"), "600");
     EXPECT_EQ(reports.lines().size(), 1u);

@@ -8,6 +8,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Audio.h"
+#include "engine/services/Settings.h"
 #include "platform/desktop/sound/MixerAudio.h"
 
 namespace desktop {
@@ -223,6 +224,8 @@ void GameWindow::enterBackground() {
         director()->eventDispatcher().queueTouch(eng::TouchPhase::Cancelled, lastPointer_);
     }
     if (eng::Application* app = eng::Application::current()) app->applicationDidEnterBackground();
+    // No frame ends while in the background: what the game saved on its way there is stored now.
+    eng::Settings::shared().commit();
     director()->stopAnimation();
 }
 
