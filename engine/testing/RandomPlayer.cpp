@@ -262,11 +262,11 @@ void RandomPlayer::backKey() {
     const int endsBefore = director->ignoredEnds();
     director->eventDispatcher().queueKey(KeyCode::Back);
     addLine("key back");
-    const size_t keyLine = script_.size() - 1;
+    const size_t keyLine = script_.size();
     frames(1);
     if (director->ignoredEnds() == endsBefore) return;
     inputs_.back().what += " (it asked the program to end: ignored)";
-    script_[keyLine] = "# key back: ignored, as it asked the program to end";
+    if (keyLine > 0) script_[keyLine - 1] = "# key back: ignored, as it asked the program to end";
 }
 
 void RandomPlayer::touch(const char* phase, Point p) {
@@ -277,8 +277,12 @@ void RandomPlayer::touch(const char* phase, Point p) {
     addLine(std::string("touch ") + phase + " " + number(p.x) + " " + number(p.y));
 }
 
-// A script line after the frames that ran before it.
+// A script line after the frames that ran before it; none are kept without a replay.
 void RandomPlayer::addLine(std::string line) {
+    if (!options_.keepReplay) {
+        pendingFrames_ = 0;
+        return;
+    }
     if (pendingFrames_ > 0) {
         script_.push_back("frames " + std::to_string(pendingFrames_));
         pendingFrames_ = 0;
@@ -297,7 +301,9 @@ void RandomPlayer::frames(int n) {
 
 void RandomPlayer::beginInput(const std::string& what) {
     const Micros at = Director::getInstance()->now();
+    ++inputCount_;
     inputs_.push_back({at, what});
+    if (inputs_.size() > kReportedInputs) inputs_.pop_front();
     addLine("# " + seconds(at) + ", " + sceneClass_ + ": " + what);
 }
 
@@ -312,10 +318,9 @@ void RandomPlayer::report(const std::string& fault, const char* closingCheck) {
     out << "random player: FAULT at " << seconds(Director::getInstance()->now())
         << " of virtual time, seed " << options_.seed << ", scene " << sceneClass_ << ": " << fault
         << "\n";
-    const size_t first = inputs_.size() > kReportedInputs ? inputs_.size() - kReportedInputs : 0;
-    out << "the last " << inputs_.size() - first << " inputs:\n";
-    for (size_t i = first; i < inputs_.size(); ++i)
-        out << "  " << seconds(inputs_[i].at) << "  " << inputs_[i].what << "\n";
+    out << "the last " << inputs_.size() << " inputs:\n";
+    for (const Input& input : inputs_)
+        out << "  " << seconds(input.at) << "  " << input.what << "\n";
     if (!options_.replayFile.empty()) {
         writeReplay(fault, closingCheck);
         out << "replay: " << options_.replayFile << "\n";

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +36,9 @@ struct RandomPlayerOptions {
     std::string replayArgs;
     // Where the replay of a fault is written; none when empty.
     std::string replayFile;
+    // Whether the run is kept for a replay at all: its lines grow with the play, which a run that
+    // watches its own heap leaves out.
+    bool keepReplay = true;
     // The script run before the play began, which the replay runs first.
     std::string prelude;
     InvariantCheck check;
@@ -70,7 +74,7 @@ class RandomPlayer {
     const std::map<std::string, Visits>& visits() const { return visits_; }
     void printVisits(std::ostream& out) const;
     // The inputs given so far.
-    long inputCount() const { return static_cast<long>(inputs_.size()); }
+    long inputCount() const { return inputCount_; }
 
     // The last inputs a fault report lists.
     static constexpr size_t kReportedInputs = 20;
@@ -118,10 +122,11 @@ class RandomPlayer {
     std::ostream* out_ = nullptr;
     std::function<void()> observer_;
 
-    // The run as script lines, frames merged, and the inputs with their times for reports.
+    // The run as script lines, frames merged, and the last inputs with their times for reports.
     std::vector<std::string> script_;
     int pendingFrames_ = 0;
-    std::vector<Input> inputs_;
+    std::deque<Input> inputs_;
+    long inputCount_ = 0;
 
     std::map<std::string, Visits> visits_;
     // How often each target was pressed, by screen and name path.
