@@ -1,0 +1,11 @@
+#!/bin/bash
+# Plays a new player's first session from an empty data directory, then relaunches on the same
+# directory and checks that nothing earned was lost; each script with its own flags.
+# usage: run-playthrough.sh ZORVIK
+set -euo pipefail
+zorvik=$1
+here=$(dirname "$0")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/first-session.scn" "$dir"
+bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/relaunch.scn" "$dir"
