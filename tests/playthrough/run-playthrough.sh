@@ -1,6 +1,6 @@
 #!/bin/bash
-# Plays a new player's first session from an empty data directory, then relaunches on the same
-# directory and checks that nothing earned was lost; each script with its own flags.
+# Plays a new player's first session from an empty data directory and the steps that follow it,
+# then relaunches on the same directory and checks that nothing earned was lost; each script with its own flags.
 # usage: run-playthrough.sh ZORVIK
 set -euo pipefail
 zorvik=$1
@@ -8,4 +8,5 @@ here=$(dirname "$0")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/first-session.scn" "$dir"
+bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/next-steps.scn" "$dir"
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/relaunch.scn" "$dir"
