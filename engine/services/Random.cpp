@@ -8,6 +8,9 @@ namespace eng {
 
 namespace {
 constexpr std::uint64_t kTwoTo32 = std::uint64_t{1} << 32;
+// A game left running draws for as long as it runs: the log keeps only the latest draws, the
+// older half going once it holds this many.
+constexpr size_t kLogLimit = 4096;
 }  // namespace
 
 Random::State& Random::state() {
@@ -60,7 +63,9 @@ bool Random::takeScripted(const char* draw, Valid valid, double& value) {
 }
 
 void Random::record(Kind kind, double a, double b, double value, bool scripted) {
-    state().log.push_back({kind, a, b, value, scripted});
+    std::vector<Draw>& log = state().log;
+    if (log.size() >= kLogLimit) log.erase(log.begin(), log.begin() + kLogLimit / 2);
+    log.push_back({kind, a, b, value, scripted});
 }
 
 int randomInt(int a, int b) {

@@ -110,6 +110,21 @@ TEST_F(RandomTest, ScriptedResultsComeInOrderWithoutTouchingTheGenerator) {
     EXPECT_TRUE(Random::log().empty());
 }
 
+// A game left running draws without end; the log keeps the latest draws, in order, and no more.
+TEST_F(RandomTest, TheLogKeepsOnlyTheLatestDrawsInOrder) {
+    constexpr size_t kLogLimit = 4096;  // the most the log keeps
+    const int draws = static_cast<int>(kLogLimit) * 3 + 7;
+    for (int i = 0; i < draws; ++i) {
+        Random::script({static_cast<double>(i)});
+        randomInt(0, draws);
+        ASSERT_LE(Random::log().size(), kLogLimit) << "after draw " << i;
+    }
+    const auto& log = Random::log();
+    ASSERT_GE(log.size(), kLogLimit / 2);
+    for (size_t k = 0; k < log.size(); ++k)
+        ASSERT_EQ(log[k].value, draws - static_cast<double>(log.size()) + k) << "entry " << k;
+}
+
 TEST_F(RandomTest, AScriptedValueTheDrawCouldNeverGiveIsATestError) {
     struct Case {
         const char* what;
