@@ -9,4 +9,5 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/first-session.scn" "$dir"
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/next-steps.scn" "$dir"
+bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/story-battle.scn" "$dir"
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/relaunch.scn" "$dir"
