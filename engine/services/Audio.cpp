@@ -66,6 +66,9 @@ void Audio::reset() {
 }
 
 void Audio::record(const char* call, const std::string& name, bool loop) {
+    // A game left running would grow an endless log; the latest calls are all anyone reads.
+    constexpr size_t kLogLimit = 4096;
+    if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + kLogLimit / 2);
     log_.push_back({VirtualClock::now(), call, name, loop});
 }
 

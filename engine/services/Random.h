@@ -1,6 +1,6 @@
 // The game's one random generator (a shared std::mt19937) and the two draws it is read by.
 // The draws use fixed algorithms so a seed gives the same numbers on every standard library;
-// tests seed it, script its results and read the log of every draw.
+// tests seed it, script its results and read the log of the latest draws.
 #pragma once
 
 #include <cstdint>

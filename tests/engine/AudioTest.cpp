@@ -1,7 +1,8 @@
 // Audio: the music state machine and what reaches the backend, the call log with virtual
-// times, played() since a clear, effect ids.
+// times (the latest calls only), played() since a clear, effect ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,22 @@ TEST_F(AudioTest, PlayedCountsOnlyPlaysSinceTheLastClear) {
     EXPECT_FALSE(audio().played("home.mp3"));  // stopping names it but does not play it
     audio().playEffect("hit.wav");
     EXPECT_TRUE(audio().played("hit.wav"));
+}
+
+// A game left running plays for as long as it runs; the log must not grow with it.
+TEST_F(AudioTest, TheLogKeepsOnlyTheLatestCallsInOrder) {
+    constexpr int kPlays = 10000;
+    size_t largest = 0;
+    for (int i = 0; i < kPlays; ++i) {
+        audio().playEffect("hit" + std::to_string(i) + ".wav");
+        largest = std::max(largest, audio().log().size());
+    }
+    EXPECT_LE(largest, 4096u);
+    const auto& log = audio().log();
+    ASSERT_FALSE(log.empty());
+    for (size_t i = 0; i < log.size(); ++i)
+        ASSERT_EQ(log[i].name, "hit" + std::to_string(kPlays - log.size() + i) + ".wav");
+    EXPECT_TRUE(audio().played("hit9999.wav"));
 }
 
 TEST_F(AudioTest, EveryEffectGetsItsOwnIdAndTheMixerTheSameOne) {
