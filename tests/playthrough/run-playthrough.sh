@@ -1,6 +1,7 @@
 #!/bin/bash
-# Plays a new player's first session from an empty data directory and the steps that follow it,
-# then relaunches on the same directory and checks that nothing earned was lost; each script with its own flags.
+# Plays a new player's first session from an empty data directory and the steps that follow it
+# (the inventory and the shop, a story map won and the next one lost), then relaunches on the same
+# directory and checks that nothing earned was lost; each script with its own flags.
 # usage: run-playthrough.sh ZORVIK
 set -euo pipefail
 zorvik=$1
@@ -10,4 +11,5 @@ trap 'rm -rf "$dir"' EXIT
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/first-session.scn" "$dir"
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/next-steps.scn" "$dir"
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/story-battle.scn" "$dir"
+bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/story-lost.scn" "$dir"
 bash "$here/../scenarios/run-scenario.sh" "$zorvik" "$here/relaunch.scn" "$dir"
