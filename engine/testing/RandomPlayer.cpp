@@ -33,6 +33,9 @@ constexpr int kMaxLeavesInARow = 8;
 constexpr double kIdleBackKeyShare = 0.05;
 // The share of the steps in which a target named to be pressed seldom may be chosen.
 constexpr double kSeldomShare = 0.02;
+// The share of the steps that press one when nothing else is offered (a battle's pause button
+// while the fighters play out their moves): the others wait, about 20 s on average.
+constexpr double kLoneSeldomShare = 0.005;
 
 // The player a fatal fault's last word goes to: only one plays at a time.
 RandomPlayer* activePlayer = nullptr;
@@ -144,11 +147,19 @@ std::optional<std::string> RandomPlayer::leaveScene(const std::vector<std::strin
     return "the script leaving " + sceneClass_ + " failed: " + said.str();
 }
 
+bool RandomPlayer::seldom(const TouchTarget& target) const {
+    return options_.seldom.count(sceneClass_ + "//" + target.node->getName()) != 0;
+}
+
 void RandomPlayer::act(const std::vector<TouchTarget>& targets) {
     if (targets.empty()) {
         if (chance() < kIdleBackKeyShare) backKey();
         return frames(uniform(kRestFrames[0], kRestFrames[1]));
     }
+    const bool onlySeldom = std::all_of(targets.begin(), targets.end(),
+                                        [this](const TouchTarget& t) { return seldom(t); });
+    if (onlySeldom && chance() >= kLoneSeldomShare)
+        return frames(uniform(kRestFrames[0], kRestFrames[1]));
     const TouchTarget& target = pickTarget(targets);
     const double roll = chance();
     if (roll < kBackKeyShare)
@@ -166,23 +177,23 @@ void RandomPlayer::act(const std::vector<TouchTarget>& targets) {
 
 // Each target weighs less the more often it was pressed on this screen before, so that the play
 // spreads over all a screen offers rather than going by its most common ways out. Those named to
-// be pressed seldom are left out of most steps: they count only in a few steps of a hundred, or
-// where nothing else is offered.
+// be pressed seldom are left out of most steps: they count only in a few steps of a hundred (and
+// where nothing else is offered, only the few steps that did not rest come here).
 const TouchTarget& RandomPlayer::pickTarget(const std::vector<TouchTarget>& targets) {
     std::vector<double> weights;
     std::vector<int*> counts;
-    std::vector<bool> seldom;
+    std::vector<bool> rare;
     for (const TouchTarget& target : targets) {
         int& count = pressed_[sceneClass_ + "//" + namePath(target.node)];
         counts.push_back(&count);
         weights.push_back(1.0 / (1 + count));
-        seldom.push_back(options_.seldom.count(sceneClass_ + "//" + target.node->getName()) != 0);
+        rare.push_back(seldom(target));
     }
-    const bool onlySeldom = std::find(seldom.begin(), seldom.end(), false) == seldom.end();
-    if (!onlySeldom && std::find(seldom.begin(), seldom.end(), true) != seldom.end() &&
+    const bool onlyRare = std::find(rare.begin(), rare.end(), false) == rare.end();
+    if (!onlyRare && std::find(rare.begin(), rare.end(), true) != rare.end() &&
         chance() >= kSeldomShare)
         for (size_t i = 0; i < weights.size(); ++i)
-            if (seldom[i]) weights[i] = 0;
+            if (rare[i]) weights[i] = 0;
     const size_t chosen =
         std::discrete_distribution<size_t>(weights.begin(), weights.end())(generator_);
     ++*counts[chosen];
@@ -290,12 +301,13 @@ void RandomPlayer::addLine(std::string line) {
     script_.push_back(std::move(line));
 }
 
-// Never past the end of the play: a hold or drag under way then stops where it is.
+// Never past the end of the play: a hold or drag under way then stops where it is. A frame counts
+// before it runs, so that the replay of a fault that ends the process in it holds that frame.
 void RandomPlayer::frames(int n) {
     Director* director = Director::getInstance();
     for (int i = 0; i < n && !director->hasEnded() && director->now() < end_; ++i) {
-        director->stepFrame();
         ++pendingFrames_;
+        director->stepFrame();
     }
 }
 

@@ -50,7 +50,7 @@ struct RandomPlayerOptions {
     std::map<std::string, std::vector<std::string>> leaveScripts;
     // Targets pressed seldom, as SCREEN//NAME (a battle's pause button, that would end nearly
     // every fight within seconds): they may be chosen in one step of fifty where others are
-    // offered too.
+    // offered too, and in one of two hundred where they are all a screen offers.
     std::set<std::string> seldom;
 };
 
@@ -91,6 +91,7 @@ class RandomPlayer {
     void countSceneTime();
     void act(const std::vector<TouchTarget>& targets);
     const TouchTarget& pickTarget(const std::vector<TouchTarget>& targets);
+    bool seldom(const TouchTarget& target) const;
     void tap(const TouchTarget& target);
     void hold(const TouchTarget& target);
     void drag(const TouchTarget& target);

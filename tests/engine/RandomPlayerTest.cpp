@@ -252,22 +252,34 @@ TEST_F(RandomPlayerTest, PressesTapsDragsAndHoldsWhatTakesATouchAndCountsTheScre
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/replay.scn"));
 }
 
-// The pause button named to be pressed seldom still is, but only now and then.
+// The pause button named to be pressed seldom still is, but only now and then: beside the
+// screen's own button, and alone (a battle's fighters playing out their moves), where the player
+// mostly waits rather than pressing the one thing there is.
 TEST_F(RandomPlayerTest, PressesATargetNamedSeldomInAFewStepsOnly) {
-    Seen seen;
-    TestScreen* screen = showScreen(seen);
-    int pauses = 0;
-    auto* pause = MenuItemImage::create("p.png", "p_on.png", [&pauses] { ++pauses; });
-    pause->setName("pauseButton");
-    pause->setPosition(100, 700);
-    screen->addChild(Menu::create(pause), 1);
-    RandomPlayerOptions o = options(5);
-    o.seldom = {"TestScreen//pauseButton"};
-    RandomPlayer player(o);
-    std::ostringstream out;
-    EXPECT_EQ(player.play(out), 0) << out.str();
-    EXPECT_GT(pauses, 0);
-    EXPECT_LT(pauses * 20, seen.presses);
+    for (const bool alone : {false, true}) {
+        Seen seen;
+        TestScreen* screen = showScreen(seen);
+        if (alone) {
+            screen->getChildByName("menu")->setVisible(false);
+            screen->removeListeners();
+        }
+        int pauses = 0;
+        auto* pause = MenuItemImage::create("p.png", "p_on.png", [&pauses] { ++pauses; });
+        pause->setName("pauseButton");
+        pause->setPosition(100, 700);
+        screen->addChild(Menu::create(pause), 1);
+        RandomPlayerOptions o = options(5);
+        o.seldom = {"TestScreen//pauseButton"};
+        RandomPlayer player(o);
+        std::ostringstream out;
+        EXPECT_EQ(player.play(out), 0) << out.str();
+        EXPECT_GT(pauses, 0) << alone;
+        // Five minutes are some 3000 steps.
+        if (alone)
+            EXPECT_LT(pauses, 60);
+        else
+            EXPECT_LT(pauses * 20, seen.presses);
+    }
 }
 
 // The button hides at 5 s, and the listener is taken away with it.
@@ -411,8 +423,8 @@ TEST_F(RandomPlayerTest, TheApplicationsRandomStreamIsTheSameAsWithoutThePlayer)
     EXPECT_EQ(drawsOf(true), alone);
 }
 
-// The fault ends the process with 1, just after the player's own report.
-TEST_F(RandomPlayerTest, AFaultThatEndsTheProcessEndsThePlayWithTheFaultReport) {
+// The fault ends the process with 1, just after the player's own report; the replay meets it again.
+TEST_F(RandomPlayerTest, AFaultThatEndsTheProcessEndsThePlayWithTheFaultReportAndReplaysIt) {
     struct Case {
         const char* what;
         void (*fault)();
@@ -451,6 +463,18 @@ TEST_F(RandomPlayerTest, AFaultThatEndsTheProcessEndsThePlayWithTheFaultReport) 
                 "random player: FAULT at .* seed 7, scene TestScreen: the process ends on ") +
                 c.said)
             << c.what;
+        // The replay holds the frame the fault ended, so that it meets the fault too.
+        const std::string script = replay();
+        Seen again;
+        showScreen(again, c.fault);
+        EXPECT_EXIT(
+            {
+                std::ostringstream said;
+                runScenario(script, said);
+            },
+            [](int) { return true; }, "")
+            << c.what << "\n"
+            << script;
     }
 }
 
