@@ -42,9 +42,10 @@ void EquipmentPanel::getSortItem(const std::string& type) {
     sortedItems = inItemListOrder(items, [&](const DataItem& item, int) {
         return item.Used == kInBag && (type == "All" || item.ItemType == type);
     });
-    // Nothing left to wear ends the hero-development part of the main tutorial.
-    if (screen_.tutorialStep >= TutorialEquip && sortedItems.empty()) screen_.tutorial.endMain();
     changeListItem();
+    // Nothing left to wear ends the hero-development part of the main tutorial, once the list
+    // is built: the ending enables the list's buttons, and the old ones may be gone already.
+    if (screen_.tutorialStep >= TutorialEquip && sortedItems.empty()) screen_.tutorial.endMain();
 }
 
 void EquipmentPanel::changeListItem() {

@@ -146,6 +146,23 @@ TEST_F(TutorialTest, AGloveWornAtItsCapEndsTheMainTutorialInsteadOfPointingAtNoU
     EXPECT_TRUE(s->skillsTab->isEnabled());
 }
 
+// Wearing the bag's only glove leaves the glove list empty, which ends the tutorial while the list
+// is built anew: the buttons it enables are the new list's, not the old ones just removed (found
+// by the random player: a use after free).
+TEST_F(TutorialTest, WearingTheOnlyGloveEndsTheMainTutorialOnTheListBuiltAnew) {
+    run("DELETE FROM DataItem WHERE ID = 2");
+    NhanVatLoad* s = openAtGloveStep();
+    tap(s->equipment.slotButtons[0]);
+    tapEntry(s->equipment.equipButtons[0]);
+    EXPECT_EQ(value("SELECT Used FROM DataItem WHERE ID = 1"), "Yes");
+    EXPECT_EQ(settings().get(kUserTutorial), 0);
+    EXPECT_EQ(s->tutorialStep, 0);
+    expectOverlayGone(s);
+    ASSERT_FALSE(s->equipment.entryButtons.empty());
+    EXPECT_FALSE(s->equipment.entryButtons[0]->isEnabled());
+    EXPECT_NE(s->equipment.entryButtons[0]->getParent(), nullptr);
+}
+
 TEST_F(TutorialTest, TheSkillTutorialPointsAtAnUpgradeThatItGivesForFree) {
     settings().set(kUserTutSkill, 1);
     NhanVatLoad* s = open();
