@@ -26,14 +26,22 @@ std::optional<long long> wholeNumber(const std::string& text) {
     return std::nullopt;
 }
 
+// The last battle's result is no counter: an arena run lost before its first opponent fell
+// stores one less than the opponents beaten, -1, which the results pay as none.
+long long lowestOf(const SettingKey<int>& key) {
+    return &key == &kUserWinStar ? -1 : 0;
+}
+
 std::optional<std::string> checkKey(const SettingKey<int>& key) {
     const eng::Settings& store = eng::Settings::shared();
     if (!store.has(key.name)) return std::nullopt;
     const std::string text = store.textOf(key.name);
     const std::optional<long long> value = wholeNumber(text);
     if (!value) return std::string("setting ") + key.name + " holds \"" + text + "\", no number";
-    if (*value < 0 || *value >= kCounterLimit)
-        return std::string("setting ") + key.name + " is " + text + ", outside 0 to 2^31";
+    const long long lowest = lowestOf(key);
+    if (*value < lowest || *value >= kCounterLimit)
+        return std::string("setting ") + key.name + " is " + text + ", outside " +
+               std::to_string(lowest) + " to 2^31";
     return std::nullopt;
 }
 

@@ -45,6 +45,9 @@ TEST_F(GameInvariantsTest, EachKindOfDamageIsFoundOnceTheFileChanges) {
          "DataHero row 4 is an unknown hero \"Nobody\""},
         {"set kUserGems -1", "setting kUserGems is -1, outside 0 to 2^31"},
         {"set kUserHonors 2147483647", nullptr},
+        // An arena run lost before its first opponent fell is the one result below 0.
+        {"set kUserWinStar -1", nullptr},
+        {"set kUserWinStar -2", "setting kUserWinStar is -2, outside -1 to 2^31"},
         {"text kUserHonors 2147483648", "setting kUserHonors is 2147483648, outside 0 to 2^31"},
         {"text kUserShop 12x", "setting kUserShop holds \"12x\", no number"},
         {"text kUserDataReward 00:00:00,00:00:0000;No,NaN,No", "setting kUserDataReward holds"},
