@@ -177,8 +177,8 @@ void RandomPlayer::act(const std::vector<TouchTarget>& targets) {
 
 // Each target weighs less the more often it was pressed on this screen before, so that the play
 // spreads over all a screen offers rather than going by its most common ways out. Those named to
-// be pressed seldom are left out of most steps: they count only in a few steps of a hundred (and
-// where nothing else is offered, only the few steps that did not rest come here).
+// be pressed seldom are left out of most steps: they count only in a few steps of a hundred, and
+// where they are all a screen offers, only the few steps that did not wait come here.
 const TouchTarget& RandomPlayer::pickTarget(const std::vector<TouchTarget>& targets) {
     std::vector<double> weights;
     std::vector<int*> counts;
