@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/services/Diagnostics.h"
+
 namespace eng {
 
 Settings& Settings::shared() {
@@ -20,6 +22,46 @@ bool Settings::open(const std::string& writableDir, std::string* error) {
 void Settings::commit() {
     std::lock_guard<std::mutex> lock(mutex_);
     file_.commit();
+}
+
+bool Settings::attachTo(sqlite3* connection) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return file_.attachTo(connection);
+}
+
+// The lock is held throughout, so that no write of another thread falls between the values
+// stored and the values taken into memory.
+bool Settings::commitWith(sqlite3* connection, const SettingEntries& values,
+                          const std::function<bool()>& commit) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!file_.attachedTo(connection)) {
+        if (!commit()) return false;
+        for (const auto& [key, value] : values) put(key, value);
+        return true;
+    }
+    // A value already held costs no write, and with nothing else to store the file stays out
+    // of the commit.
+    SettingEntries changed;
+    for (const auto& [key, value] : values) {
+        auto it = loaded_.values.find(key);
+        if (it == loaded_.values.end() || it->second != value || loaded_.unreadable.count(key))
+            changed.emplace_back(key, value);
+    }
+    const std::string cause = file_.storeIn(connection, changed);
+    if (!cause.empty()) {
+        std::string keys;
+        for (const auto& [key, value] : values) keys += (keys.empty() ? "" : ", ") + key;
+        Diagnostics::report("settings store " + file_.path() + ": could not store " + keys +
+                            " with the work they go with (" + cause + "); neither was kept");
+        return false;
+    }
+    if (!commit()) return false;
+    file_.storedElsewhere();
+    for (const auto& [key, value] : values) {
+        loaded_.unreadable.erase(key);
+        loaded_.values[key] = value;
+    }
+    return true;
 }
 
 void Settings::close() {

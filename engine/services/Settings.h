@@ -1,10 +1,11 @@
 // The game's key-value settings (int, bool, string), kept in memory and written to a SQLite file
 // in the writable directory, each frame's writes together (a write the file refuses is kept and
-// retried). Every
-// screen reads and writes it; host callbacks add rewards from their own thread, so every call is
+// retried), or together with the work of another SQLite connection's transaction. Every screen
+// reads and writes it; host callbacks add rewards from their own thread, so every call is
 // serialised and add/take are single steps.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -30,6 +31,19 @@ class Settings {
     // Stores the frame's writes in one step: the director's end of every frame, and going to
     // the background. Reads never wait for it.
     void commit();
+
+    // Values kept together with another connection's work (the rows an action changes in a
+    // database of its own): attachTo, outside any transaction of that connection, lets the
+    // store's file join it; commitWith, in the transaction, stores the values and every write
+    // still pending in that file, then runs `commit`, which must end the transaction. SQLite
+    // commits it over both files as one, so both are kept or neither. Once kept, the values
+    // read as given and nothing older of theirs is left to store; when either part fails,
+    // nothing changes (the caller's rollback undoes what was written). A store without a file,
+    // or one the connection could not attach, stores the values as any write once the work is
+    // kept. False when the work was not kept.
+    bool attachTo(sqlite3* connection);
+    bool commitWith(sqlite3* connection, const SettingEntries& values,
+                    const std::function<bool()>& commit);
 
     // Unwritten keys, and keys written with another type, read as the type's default.
     int getInt(const std::string& key) const;

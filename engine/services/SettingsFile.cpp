@@ -31,6 +31,11 @@ constexpr const char* kSchema =
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
+// The file as another connection it joins has it, under a name of its own.
+constexpr const char* kAttachedName = "settings_store";
+constexpr const char* kAttach = "ATTACH DATABASE ?1 AS settings_store";
+constexpr const char* kAttachedUpsert =
+    "INSERT OR REPLACE INTO settings_store.settings (key, kind, value) VALUES (?1, ?2, ?3)";
 
 // A locked store is tried again every 10 ms for about 2 s.
 constexpr int kBusyTries = 200;
@@ -80,6 +85,22 @@ std::optional<sqlite3_int64> wholeNumber(sqlite3_stmt* stmt, int column) {
     }
 }
 
+// Binds one key and value to an upsert and runs it.
+bool storeRow(sqlite3_stmt* upsert, const std::string& key, const SettingValue& value) {
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
+    if (const auto* s = std::get_if<std::string>(&value))
+        sqlite3_bind_text(upsert, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    else if (const auto* b = std::get_if<bool>(&value))
+        sqlite3_bind_int(upsert, 3, *b ? 1 : 0);
+    else
+        sqlite3_bind_int(upsert, 3, std::get<int>(value));
+    const bool ok = sqlite3_step(upsert) == SQLITE_DONE;
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    return ok;
+}
+
 // One row as a value of its kind, or nothing when it does not read as one.
 std::optional<SettingValue> readRow(sqlite3_stmt* stmt) {
     const int kind = sqlite3_column_int(stmt, 1);
@@ -111,7 +132,7 @@ bool SettingsFile::open(const std::string& dir, LoadedSettings& loaded, std::str
     path_ = (std::filesystem::path(dir) / kFileName).string();
     Outcome outcome = tryOpen(loaded);
     if (outcome == Outcome::Unreadable) {
-        // Its log files need no care: SQLite has already dropped those of a file it could not
+        // Its journal needs no care: SQLite has already dealt with that of a file it could not
         // read.
         const std::string aside = Files::moveAside(path_);
         if (!aside.empty()) {
@@ -151,6 +172,7 @@ void SettingsFile::close() {
 }
 
 void SettingsFile::release() {
+    joinable_ = false;
     if (upsert_) sqlite3_finalize(upsert_);
     upsert_ = nullptr;
     if (db_) sqlite3_close(db_);
@@ -166,11 +188,9 @@ SettingsFile::Outcome SettingsFile::tryOpen(LoadedSettings& loaded) {
         release();
         return Outcome::ReadOnly;
     }
-    // WAL with normal sync: a commit survives the process ending, at one append per write.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // A rollback journal (a store of older versions may still be in WAL): only then does a
+    // transaction of another connection that the file joins commit over both files as one.
+    if (rc == SQLITE_OK) rc = setRollbackJournal();
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
     LoadedSettings read;
@@ -182,6 +202,20 @@ SettingsFile::Outcome SettingsFile::tryOpen(LoadedSettings& loaded) {
     error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     release();
     return isBusy(rc) ? Outcome::Busy : Outcome::Unreadable;
+}
+
+int SettingsFile::setRollbackJournal() {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=DELETE", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(stmt);
+    joinable_ = rc == SQLITE_ROW && columnText(stmt, 0) == "delete";
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return sqlite3_errcode(db_);
+    if (!joinable_)
+        Diagnostics::report("settings store " + path_ +
+                            " keeps its write-ahead log; its values are stored on their own");
+    return SQLITE_OK;
 }
 
 // Reads every row; false on any error, so a damaged table is noticed at open. A row that does
@@ -226,7 +260,7 @@ std::string SettingsFile::flush() {
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqlite3_errmsg(db_);
     for (const auto& [key, value] : pending_)
-        if (!store(key, value)) return rollBack();
+        if (!storeRow(upsert_, key, value)) return rollBack();
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollBack();
     pending_.clear();
     return {};
@@ -238,19 +272,37 @@ std::string SettingsFile::rollBack() {
     return cause;
 }
 
-bool SettingsFile::store(const std::string& key, const SettingValue& value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-    if (const auto* s = std::get_if<std::string>(&value))
-        sqlite3_bind_text(upsert_, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    else if (const auto* b = std::get_if<bool>(&value))
-        sqlite3_bind_int(upsert_, 3, *b ? 1 : 0);
-    else
-        sqlite3_bind_int(upsert_, 3, std::get<int>(value));
-    const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+bool SettingsFile::attachedTo(sqlite3* connection) const {
+    return db_ && joinable_ && sqlite3_db_filename(connection, kAttachedName) != nullptr;
+}
+
+bool SettingsFile::attachTo(sqlite3* connection) {
+    if (!db_ || !joinable_) return false;
+    if (attachedTo(connection)) return true;
+    sqlite3_stmt* attach = nullptr;
+    bool ok = sqlite3_prepare_v2(connection, kAttach, -1, &attach, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(attach, 1, path_.data(), static_cast<int>(path_.size()),
+                          SQLITE_TRANSIENT);
+        ok = sqlite3_step(attach) == SQLITE_DONE;
+    }
+    sqlite3_finalize(attach);
+    if (!ok)
+        Diagnostics::report("settings store " + path_ + " could not join another database (" +
+                            sqlite3_errmsg(connection) + "); its values are stored on their own");
     return ok;
+}
+
+std::string SettingsFile::storeIn(sqlite3* connection, const SettingEntries& values) {
+    sqlite3_stmt* upsert = nullptr;
+    if (sqlite3_prepare_v2(connection, kAttachedUpsert, -1, &upsert, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(connection);
+    bool ok = true;
+    for (const auto& [key, value] : pending_) ok = ok && storeRow(upsert, key, value);
+    for (const auto& [key, value] : values) ok = ok && storeRow(upsert, key, value);
+    std::string cause = ok ? std::string() : sqlite3_errmsg(connection);
+    sqlite3_finalize(upsert);
+    return cause;
 }
 
 }  // namespace eng

@@ -3,7 +3,8 @@
 // A file that is not a readable store is moved aside, kept under a new name, and replaced; a
 // store that can only be read is refused. Writes are stored together when committed (at the end
 // of each frame); a locked store is waited for, and writes that still fail stay pending until a
-// later commit or the close stores them.
+// later commit or the close stores them. The file keeps a rollback journal, so that it can take
+// part in another connection's transaction, which SQLite then commits over both files as one.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,9 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +23,8 @@ namespace eng {
 
 using SettingValue = std::variant<int, bool, std::string>;
 using SettingValues = std::unordered_map<std::string, SettingValue>;
+// Values to store in the order given.
+using SettingEntries = std::vector<std::pair<std::string, SettingValue>>;
 
 // What a store held when it was opened.
 struct LoadedSettings {
@@ -54,22 +59,36 @@ class SettingsFile {
     void commit();
     void setBusyWait(BusyWait wait);
 
+    // Attaches the file to the connection unless it is already there; outside a transaction
+    // only. False when the store has no file, keeps a write-ahead log, or the attach failed.
+    bool attachTo(sqlite3* connection);
+    bool attachedTo(sqlite3* connection) const;
+    // Within the connection's transaction under way: stores every pending write, then the
+    // values, in the attached file. The cause of the first failure, empty when all were stored
+    // (the caller's rollback undoes what was).
+    std::string storeIn(sqlite3* connection, const SettingEntries& values);
+    // The connection's transaction that stored them has committed: nothing is pending.
+    void storedElsewhere() { pending_.clear(); }
+    const std::string& path() const { return path_; }
+
   private:
     enum class Outcome { Ok, Unreadable, Busy, ReadOnly };
     Outcome tryOpen(LoadedSettings& loaded);
     bool load(LoadedSettings& loaded);
+    int setRollbackJournal();
     void release();
     // Tries every pending write; the cause of the failure, empty when all were stored.
     std::string flush();
     // Undoes the transaction under way; gives the cause of the failure that led to it.
     std::string rollBack();
-    bool store(const std::string& key, const SettingValue& value);
     static int onBusy(void* self, int tries);
 
     std::string path_;
     std::string error_;  // why the last try to open failed
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    // Whether the file keeps a rollback journal, so that it can join another's transaction.
+    bool joinable_ = false;
     std::map<std::string, SettingValue> pending_;
     BusyWait busyWait_;
 };

@@ -1,6 +1,7 @@
 // The settings store: values across relaunch and process death, type defaults, add/take as
 // single steps against a second thread, clamping, stores that cannot be read or only read, rows
-// that do not read as their kind, and writes another program's lock holds up.
+// that do not read as their kind, writes another program's lock holds up, and values kept
+// together with another connection's transaction, also in a process killed while it commits.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -13,11 +14,13 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "engine/services/Settings.h"
 #include "tests/support/CapturedReports.h"
+#include "tests/support/CountingVfs.h"
 #include "tests/support/Unprivileged.h"
 
 namespace eng {
@@ -444,6 +447,186 @@ TEST_F(SettingsTest, WhatCannotBeStoredByTheCloseIsReportedThen) {
     store().close();
     EXPECT_TRUE(reports.lines().empty());
     EXPECT_EQ(other.value("gems"), "8");
+}
+
+// Another database of the same directory, whose transactions the store's values join: a table
+// of rows, as an application's own file would hold them.
+class WorkFile {
+  public:
+    explicit WorkFile(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        exec("CREATE TABLE IF NOT EXISTS rows (x INTEGER)");
+    }
+    ~WorkFile() { sqlite3_close(db_); }
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+    sqlite3* connection() const { return db_; }
+    bool exec(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // A row added in a transaction that the values join, then committed with them.
+    bool addRowWith(const SettingEntries& values) {
+        if (!exec("BEGIN") || !exec("INSERT INTO rows VALUES (1)")) return false;
+        const bool kept =
+            Settings::shared().commitWith(db_, values, [this] { return exec("COMMIT"); });
+        if (!kept) exec("ROLLBACK");
+        return kept;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// Both files as another program reads them: the honors stored and the rows kept.
+std::string bothFiles(const fs::path& dir) {
+    std::string text;
+    for (const char* sql :
+         {"SELECT value FROM settings WHERE key = 'honors'", "SELECT count(*) FROM rows"}) {
+        sqlite3* db = nullptr;
+        sqlite3_open((dir / (text.empty() ? "settings.sqlite" : "work.db")).c_str(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        std::string value = "<none>";
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        text += (text.empty() ? "honors " : ", rows ") + value;
+    }
+    return text;
+}
+
+// A store an older version left with a write-ahead log takes a rollback journal at its open and
+// keeps its values; joined to a transaction, the values are stored with its rows and read at
+// once, together with the writes still pending, and an older pending write of the same key
+// does not overwrite them at the end of the frame.
+TEST_F(SettingsTest, ValuesKeptWithAnotherConnectionsWorkAreStoredWithItAndStayTheLatest) {
+    store().setInt("honors", 100);
+    store().close();
+    {
+        RawStore old(file());
+        old.exec("PRAGMA journal_mode=WAL");
+    }
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(store().getInt("honors"), 100);
+    {
+        RawStore reader(file());
+        EXPECT_EQ(reader.value("honors"), "100");
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "settings.sqlite-wal"));
+
+    WorkFile work(dir_ / "work.db");
+    ASSERT_TRUE(store().attachTo(work.connection()));
+    EXPECT_TRUE(store().attachTo(work.connection()));
+    store().setInt("honors", 150);
+    store().setBool("music", true);
+    ASSERT_TRUE(work.addRowWith({{"honors", 600}, {"name", std::string("Zorvik")}}));
+    EXPECT_EQ(store().getInt("honors"), 600);
+    EXPECT_EQ(store().getString("name"), "Zorvik");
+    RawStore reader(file());
+    EXPECT_EQ(reader.value("honors"), "600");
+    EXPECT_EQ(reader.value("music"), "1");
+    EXPECT_EQ(reader.value("name"), "Zorvik");
+
+    store().commit();
+    EXPECT_EQ(reader.value("honors"), "600");
+    reader.close();
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(store().getInt("honors"), 600);
+    EXPECT_TRUE(store().getBool("music"));
+    EXPECT_EQ(bothFiles(dir_), "honors 600, rows 1");
+}
+
+// The work's own commit failing, or the store's part of it refused (another program holds the
+// store's file locked): both files, and what the store reads, stay as they were, and a write
+// pending before is still stored at the end of the frame.
+TEST_F(SettingsTest, WorkNotKeptLeavesBothFilesAndTheStoreAsTheyWere) {
+    struct Case {
+        const char* what;
+        bool storeLocked;
+        bool workCommits;
+    };
+    const Case cases[] = {{"the work's commit fails", false, false},
+                          {"the store's file is locked", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        ASSERT_TRUE(relaunch());
+        store().setInt("honors", 100);
+        store().commit();
+        WorkFile work(dir_ / "work.db");
+        ASSERT_TRUE(store().attachTo(work.connection()));
+        store().setInt("gems", 7);
+        RawStore other(file());
+        if (c.storeLocked) other.exec("BEGIN IMMEDIATE");
+        test::CapturedReports reports;
+        ASSERT_TRUE(work.exec("BEGIN"));
+        ASSERT_TRUE(work.exec("INSERT INTO rows VALUES (1)"));
+        int commits = 0;
+        EXPECT_FALSE(store().commitWith(work.connection(), {{"honors", 600}}, [&] {
+            ++commits;
+            return c.workCommits && work.exec("COMMIT");
+        }));
+        work.exec("ROLLBACK");
+        EXPECT_EQ(commits, c.storeLocked ? 0 : 1);
+        EXPECT_EQ(reports.lines().size(), c.storeLocked ? 1u : 0u);
+        if (c.storeLocked) other.exec("COMMIT");
+        EXPECT_EQ(store().getInt("honors"), 100);
+        EXPECT_EQ(bothFiles(dir_), "honors 100, rows 0");
+        store().commit();
+        EXPECT_EQ(other.value("gems"), "7");
+        EXPECT_EQ(other.value("honors"), "100");
+    }
+}
+
+// A connection the store has not joined (a store working from memory, or one whose attach
+// failed) keeps the work, and the values are then written as any other.
+TEST_F(SettingsTest, WithoutJoiningTheValuesAreWrittenOnceTheWorkIsKept) {
+    WorkFile work(dir_ / "work.db");
+    ASSERT_TRUE(work.addRowWith({{"honors", 600}}));
+    EXPECT_EQ(store().getInt("honors"), 600);
+    EXPECT_EQ(bothFiles(dir_), "honors <none>, rows 1");
+    store().commit();
+    EXPECT_EQ(bothFiles(dir_), "honors 600, rows 1");
+}
+
+// A process killed before each file change of a joint commit in turn, until one finishes it:
+// reopened, the two files hold both the row and the honors, or neither.
+TEST_F(SettingsTest, KilledDuringAJointCommitTheFilesHoldAllOfItOrNone) {
+    std::set<std::string> seen;
+    for (long killBefore = 1;; ++killBefore) {
+        store().close();
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        ASSERT_TRUE(relaunch());
+        store().setInt("honors", 100);
+        store().close();
+        WorkFile(dir_ / "work.db");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::installCountingVfs(killBefore);
+            Settings::shared().open(dir_.string());
+            WorkFile work(dir_ / "work.db");
+            Settings::shared().attachTo(work.connection());
+            _exit(work.addRowWith({{"honors", 600}}) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string files = bothFiles(dir_);
+        SCOPED_TRACE("killed before file change " + std::to_string(killBefore));
+        EXPECT_TRUE(files == "honors 100, rows 0" || files == "honors 600, rows 1") << files;
+        seen.insert(files);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            break;
+        }
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        ASSERT_LT(killBefore, 100);
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 #include "engine/services/Settings.h"
 #include "engine/testing/RandomPlayer.h"
 #include "engine/testing/World.h"
-#include "tests/game/Endurance/CountingVfs.h"
 #include "tests/game/Endurance/PlayedGame.h"
+#include "tests/support/CountingVfs.h"
 
 namespace game::test {
 namespace {
@@ -101,14 +101,14 @@ void send(int fd, const Record& r) {
 // In a child process: the play, a record after every step that changed a file (only the change
 // counts in a killed run), then the end.
 [[noreturn]] void playAndRecord(const std::filesystem::path& dir, long killBefore, int fd) {
-    installCountingVfs(killBefore);
+    eng::test::installCountingVfs(killBefore);
     const bool reference = killBefore == 0;
     PlayedGame game(dir, kSeed);
     if (!game.atHome()) ::_exit(3);
     long last = -1;
     auto record = [&] {
-        if (countedFileChanges() == last) return;
-        last = countedFileChanges();
+        if (eng::test::countedFileChanges() == last) return;
+        last = eng::test::countedFileChanges();
         send(fd, reference ? Record{last, digest(dir / kSettingsFile), digest(dir / kDatabaseFile)}
                            : Record{last, 0, 0});
     };

@@ -1,19 +1,23 @@
-#include "tests/game/Endurance/CountingVfs.h"
+// A SQLite file layer over the system's own that counts the operations that change files (writes,
+// truncations, syncs, deletions) and can end the process with SIGKILL just before a chosen one,
+// as a phone killed while a screen writes. Installed as the default for every connection the
+// process opens afterwards. Used by the tests of processes killed while they store.
+#pragma once
 
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-namespace game::test {
-namespace {
+namespace eng::test {
+namespace counting_vfs {
 
-sqlite3_vfs* real = nullptr;
-sqlite3_vfs counting;
-long changes = 0;
-long killAt = 0;
+inline sqlite3_vfs* real = nullptr;
+inline sqlite3_vfs counting;
+inline long changes = 0;
+inline long killAt = 0;
 
 // One more change; the chosen one never happens.
-void change() {
+inline void change() {
     if (++changes == killAt) ::kill(::getpid(), SIGKILL);
 }
 
@@ -23,14 +27,14 @@ struct File {
     sqlite3_file* inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
-sqlite3_file* inner(sqlite3_file* f) {
+inline sqlite3_file* inner(sqlite3_file* f) {
     return reinterpret_cast<File*>(f)->inner();
 }
-const sqlite3_io_methods& io(sqlite3_file* f) {
+inline const sqlite3_io_methods& io(sqlite3_file* f) {
     return *inner(f)->pMethods;
 }
 
-const sqlite3_io_methods kMethods = {
+inline const sqlite3_io_methods kMethods = {
     3,
     [](sqlite3_file* f) { return io(f).xClose(inner(f)); },
     [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
@@ -69,16 +73,18 @@ const sqlite3_io_methods kMethods = {
     [](sqlite3_file* f, sqlite3_int64 at, void* p) { return io(f).xUnfetch(inner(f), at, p); },
 };
 
-int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+inline int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     File* file = reinterpret_cast<File*>(f);
     const int rc = real->xOpen(real, name, file->inner(), flags, outFlags);
     file->base.pMethods = file->inner()->pMethods ? &kMethods : nullptr;
     return rc;
 }
 
-}  // namespace
+}  // namespace counting_vfs
 
-void installCountingVfs(long killBefore) {
+// Counts from 0; killBefore > 0 ends the process just before that operation.
+inline void installCountingVfs(long killBefore) {
+    using namespace counting_vfs;
     killAt = killBefore;
     changes = 0;
     if (real) return;
@@ -101,8 +107,9 @@ void installCountingVfs(long killBefore) {
     sqlite3_vfs_register(&counting, 1);
 }
 
-long countedFileChanges() {
-    return changes;
+// The operations counted so far.
+inline long countedFileChanges() {
+    return counting_vfs::changes;
 }
 
-}  // namespace game::test
+}  // namespace eng::test
