@@ -95,7 +95,7 @@ void ChonNhanVat::placeUnlockPanel() {
     placeAt(unlockHonorButton, kHonorButtonAt);
 }
 
-// The hero opens at its own level and statistics.
+// The hero opens at its own level and statistics, paid for with its row or not at all.
 void ChonNhanVat::unlockHonorClick() {
     const DataHero* hero = roster.onShow();
     if (!hero) return;
@@ -106,19 +106,22 @@ void ChonNhanVat::unlockHonorClick() {
     const std::string name = hero->HeroName;
     {
         DatabaseSession db;
-        if (!db || !db->Execute("UPDATE DataHero SET Unlock = 'No' WHERE HeroName = ?", {name}))
+        if (!db) return;
+        Transaction transaction(*db);
+        if (!db->Execute("UPDATE DataHero SET Unlock = 'No' WHERE HeroName = ?", {name}) ||
+            !transaction.commit({{kUserHonors, honors - honorPrice}}))
             return;
     }
     playButtonSound(soundOn, kPaidSound);
     honors -= honorPrice;
-    GameSettings().set(kUserHonors, honors);
     honorsLabel->setString(eng::format("%d", honors));
     roster.currentHero.Unlock = hero_locks::kOpen;
     roster.markOpen(name);
     showUnlocked();
 }
 
-// The hero opens at the highest hero level, its statistics grown to match.
+// The hero opens at the highest hero level, its statistics grown to match, paid for with its row
+// or not at all.
 void ChonNhanVat::unlockGemClick() {
     if (gems < gemPrice) {
         openShortage(Shortage::Gems);
@@ -129,15 +132,17 @@ void ChonNhanVat::unlockGemClick() {
     grown.Unlock = hero_locks::kOpen;
     {
         DatabaseSession db;
-        if (!db || !db->Execute("UPDATE DataHero SET HeroLv = ?, Atk = ?, Def = ?, Hp = ?, Ki = ?, "
-                                "Crit = ?, Unlock = 'No' WHERE ID = ?",
-                                {grown.HeroLv, grown.Atk, grown.Def, grown.Hp, grown.Ki, grown.Crit,
-                                 grown.ID}))
+        if (!db) return;
+        Transaction transaction(*db);
+        if (!db->Execute(
+                "UPDATE DataHero SET HeroLv = ?, Atk = ?, Def = ?, Hp = ?, Ki = ?, "
+                "Crit = ?, Unlock = 'No' WHERE ID = ?",
+                {grown.HeroLv, grown.Atk, grown.Def, grown.Hp, grown.Ki, grown.Crit, grown.ID}) ||
+            !transaction.commit({{kUserGems, gems - gemPrice}}))
             return;
     }
     playButtonSound(soundOn, kPaidSound);
     gems -= gemPrice;
-    GameSettings().set(kUserGems, gems);
     gemsLabel->setString(eng::format("%d", gems));
     roster.currentHero = grown;
     roster.replace(grown);

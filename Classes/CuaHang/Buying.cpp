@@ -76,17 +76,21 @@ void CuaHang::buyHonors() {
     bought();
 }
 
-// One more of the shown item in DataExp; nothing is paid unless the row is written.
+// One more of the shown item in DataExp; the gems are paid with the row, or not at all.
 void CuaHang::buyExpItem() {
     const int slot = std::max(0, shownSlot());
     DatabaseSession db;
     if (!db || slot >= static_cast<int>(expItems.size())) return;
-    if (wholeOf(detailPrice) > gems) return shortOf(true);
+    const long long price = wholeOf(detailPrice);
+    if (price > gems) return shortOf(true);
     DataExp& row = expItems[slot];
     const int count = clampToInt(row.Number + wholeOf(detailHonors));
-    if (!db->Execute(kUpdateExpCount, {count, row.ID})) return;
+    const int left = clampToInt(gems - price);
+    Transaction transaction(*db);
+    if (!db->Execute(kUpdateExpCount, {count, row.ID}) || !transaction.commit({{kUserGems, left}}))
+        return;
     playButtonSound(soundOn, kPaidSound);
-    payGems(wholeOf(detailPrice));
+    gems = left;
     row.Number = count;
     gemsLabel->setString(eng::format("%d", gems));
     bought();

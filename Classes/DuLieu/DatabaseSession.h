@@ -8,6 +8,7 @@
 #pragma once
 
 #include "DuLieu/DuLieu.h"
+#include "common/GameSettings.h"
 
 // The one file every block opens.
 inline constexpr const char* kDatabaseFile = "db.db";
@@ -31,7 +32,10 @@ class DatabaseSession {
 };
 
 // A savepoint on the open connection: everything done while it stands is undone when it goes
-// uncommitted; the outermost one commits its work to the file. Transactions nest.
+// uncommitted; the outermost one commits its work to the file. Transactions nest. The outermost
+// one can keep settings writes with its rows, so that a process killed meanwhile leaves both
+// or neither:
+//     if (!transaction.commit({{kUserHonors, honors + price}})) return;   // nothing is paid
 class Transaction {
   public:
     explicit Transaction(DuLieu& db);
@@ -40,11 +44,14 @@ class Transaction {
     Transaction& operator=(const Transaction&) = delete;
 
     bool begun() const { return open_; }
-    // Keeps the work; false when nothing was begun or the keeping failed (the work is then
-    // undone when the transaction goes).
-    bool commit();
+    // Keeps the work, and the settings writes with it; false when nothing was begun or the
+    // keeping failed (the work is then undone when the transaction goes, and no setting
+    // changes). Only the outermost transaction takes settings writes: a nested one given any
+    // keeps nothing.
+    bool commit(const SettingWrites& settings = {});
 
   private:
     DuLieu& db_;
+    bool outermost_;
     bool open_;
 };

@@ -10,6 +10,7 @@
 
 #include "DuLieu/SqlValue.h"
 #include "common/DataRecords.h"
+#include "common/GameSettings.h"
 
 struct sqlite3;
 
@@ -114,18 +115,20 @@ class DuLieu {
     template <class Record>
     bool InsertRow(const Record& row);
 
-    // The database work of the start-up scene, on the open connection, each in one transaction:
-    // true once it is all written, false when nothing of it was. The caller advances kUserUpdate
-    // only on true.
+    // The database work of the start-up scene, on the open connection, each in one transaction
+    // that keeps the settings writes given with it (the content version it reaches): true once
+    // it is all written, false when nothing of it was, nor of the settings.
     // First launch: the nine tables in creation order with their rows; existing tables with
     // the right columns are kept, those with other columns renamed aside and made anew.
-    bool CreateAndSeedAll();
+    bool CreateAndSeedAll(const SettingWrites& alongside = {});
     // Content version 2 to 3: team maps named "PiezaG" become "PizeaG".
-    bool UpgradeStep2To3();
+    bool UpgradeStep2To3(const SettingWrites& alongside = {});
     // Content version 3 to 4: story chapters X and XI and team-map groups X and XI are appended.
-    bool UpgradeStep3To4();
+    bool UpgradeStep3To4(const SettingWrites& alongside = {});
 
   private:
+    // A transaction begins, ends and joins the settings store on the connection itself.
+    friend class Transaction;
     DuLieu() = default;
     // Creates one table with its rows unless it stands with the right columns; true when it
     // does at the end. `aside` receives the name a differing table was renamed to.

@@ -96,7 +96,7 @@ bool DuLieu::createAndSeed(const char* tableName, std::string& aside) {
     return CreateTable(schema->createStatement) && seed->insertRows(*this) && transaction.commit();
 }
 
-bool DuLieu::CreateAndSeedAll() {
+bool DuLieu::CreateAndSeedAll(const SettingWrites& alongside) {
     Transaction transaction(*this);
     if (!transaction.begun()) return false;
     std::vector<std::pair<const char*, std::string>> renamed;
@@ -105,7 +105,7 @@ bool DuLieu::CreateAndSeedAll() {
         if (!createAndSeed(seed.table, aside)) return false;
         if (!aside.empty()) renamed.emplace_back(seed.table, aside);
     }
-    if (!transaction.commit()) return false;
+    if (!transaction.commit(alongside)) return false;
     for (const auto& [table, aside] : renamed) reportRenamed(table, aside);
     return true;
 }

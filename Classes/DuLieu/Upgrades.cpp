@@ -5,7 +5,7 @@
 #include "DuLieu/Sql.h"
 #include "engine/core/Format.h"
 
-bool DuLieu::UpgradeStep2To3() {
+bool DuLieu::UpgradeStep2To3(const SettingWrites& alongside) {
     // Without the table there is nothing to rename, and the next step could not append to it.
     if (!IsTableExistedWithTableName("DataMapTeam")) return false;
     Transaction transaction(*this);
@@ -17,11 +17,11 @@ bool DuLieu::UpgradeStep2To3() {
             return false;
         }
     }
-    return transaction.commit();
+    return transaction.commit(alongside);
 }
 
-bool DuLieu::UpgradeStep3To4() {
+bool DuLieu::UpgradeStep3To4(const SettingWrites& alongside) {
     Transaction transaction(*this);
     return transaction.begun() && insertSeedMaps(*this, kChapterXFirstRow) &&
-           insertSeedMapTeams(*this, kTeamGroupXFirstRow) && transaction.commit();
+           insertSeedMapTeams(*this, kTeamGroupXFirstRow) && transaction.commit(alongside);
 }

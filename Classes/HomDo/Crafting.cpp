@@ -151,10 +151,9 @@ void HomDo::commitCraft() {
             crafted = craftItem(*db, primary);
             if (!crafted) return;
         }
-        if (!transaction.commit()) return;
+        if (!transaction.commit({{kUserHonors, honors - craftCost}})) return;
     }
     honors -= craftCost;
-    GameSettings().set(kUserHonors, honors);
     showHonors();
     modeHintLabel->setVisible(false);
     dropButton->setVisible(false);

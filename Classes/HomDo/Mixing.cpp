@@ -230,14 +230,13 @@ void HomDo::mixNow() {
             const char* type = kNewTypes[eng::randomInt(0, 5)];
             if (!db->InsertRow(createItem(newStar, type, rarity, 1))) return;
         }
-        if (!transaction.commit()) return;
+        if (!transaction.commit({{kUserHonors, honors - craftCost}})) return;
         if (succeeded) allItems = db->GetDataItem();
     }
     enableBt(false);
     // No mode switch until the result steps have listed the star again.
     inventoryButton->setEnabled(false);
     honors -= craftCost;
-    GameSettings().set(kUserHonors, honors);
     showHonors();
     resetMixText();
     tutorialShade->setVisible(true);

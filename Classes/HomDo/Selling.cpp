@@ -1,5 +1,5 @@
 // Selling: marking listed items, the received total, the sell and clear buttons, and the sale
-// itself, all marked rows deleted in one transaction before the honors are paid.
+// itself, all marked rows deleted in one transaction that pays the honors with them.
 #include <algorithm>
 
 #include "DuLieu/DatabaseSession.h"
@@ -65,6 +65,7 @@ bool HomDo::deleteItem(DuLieu& db, int id) {
 // leaves the notice, the marks and the honors as they are.
 void HomDo::sellMarked() {
     if (selectedIds.empty()) return showNotify(false);
+    const int paid = honorsSum(honors, saleTotal);
     {
         DatabaseSession db;
         if (!db) return;
@@ -72,12 +73,11 @@ void HomDo::sellMarked() {
         if (!transaction.begun()) return;
         for (int id : selectedIds)
             if (!deleteItem(*db, id)) return;
-        if (!transaction.commit()) return;
+        if (!transaction.commit({{kUserHonors, paid}})) return;
     }
     playSound("Collect.mp3");
     QuangCao::TapTic();
-    honors = honorsSum(honors, saleTotal);
-    GameSettings().set(kUserHonors, honors);
+    honors = paid;
     std::string lastType = "All";
     for (int id : selectedIds) {
         const auto row = std::ranges::find(allItems, id, &DataItem::ID);

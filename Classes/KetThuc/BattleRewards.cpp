@@ -8,7 +8,6 @@
 #include "ItemGenerator/ItemGenerator.h"
 #include "KetThuc/Draws.h"
 #include "KetThuc/KetThuc.h"
-#include "common/GameSettings.h"
 #include "engine/core/Format.h"
 #include "engine/services/Random.h"
 
@@ -186,7 +185,6 @@ void KetThuc::winArenaRun() {
         gemCount = addAmount(gemCount, gems);
         gemLabel->setString(eng::format("+%d", gems));
         gemBonusLabel->setString(eng::format("+%d", gems));
-        GameSettings().set(kUserGems, gemCount);
     }
     honorLabel->setString(eng::format("%d", honorsWon));
     honorBonusLabel->setString(eng::format("+%d", honorsWon));

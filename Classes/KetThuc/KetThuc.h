@@ -184,8 +184,9 @@ class KetThuc : public eng::Scene, public eng::RateListener {
   private:
     const ResultsMode& results() const;
     // Runs work with the database open as db_ (null when the file cannot be opened) inside one
-    // transaction, committed at the end.
-    void withDatabase(const std::function<void()>& work);
+    // transaction, committed at the end; a pay-out commits the honors and gems it leaves with
+    // its rows.
+    void withDatabase(const std::function<void()>& work, bool paysOut = false);
     void fillHero(int slot, const std::string& name);
     void readPlayedRecord();
     void runRewardRule();

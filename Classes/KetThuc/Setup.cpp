@@ -97,17 +97,23 @@ const ResultsMode& KetThuc::results() const {
     return resultsMode(modeTraits(modeGame));
 }
 
-void KetThuc::withDatabase(const std::function<void()>& work) {
+// The balances are paid as shown even when the rows cannot be kept, or without the file.
+void KetThuc::withDatabase(const std::function<void()>& work, bool paysOut) {
+    auto balances = [this, paysOut] {
+        return paysOut ? SettingWrites{{kUserHonors, honorCount}, {kUserGems, gemCount}}
+                       : SettingWrites{};
+    };
     DatabaseSession db;
     if (!db) {
         work();
+        GameSettings().write(balances());
         return;
     }
     Transaction transaction(*db);
     db_ = &*db;
     work();
     db_ = nullptr;
-    transaction.commit();
+    if (!transaction.commit(balances())) GameSettings().write(balances());
 }
 
 bool KetThuc::init() {
@@ -125,13 +131,15 @@ bool KetThuc::init() {
     if (soundOn) eng::Audio::shared().playMusic(kMenuMusic, true);
     buildNodeRows<KetThuc>(*this, kBackground);
     // The whole pay-out is written in one transaction.
-    withDatabase([this] {
-        loadDataHero();
-        createResources();
-        createRandomItem();
-        createNotify();
-        runRewardRule();
-    });
+    withDatabase(
+        [this] {
+            loadDataHero();
+            createResources();
+            createRandomItem();
+            createNotify();
+            runRewardRule();
+        },
+        true);
     if (tutorialStep == kTutorialBackHome) {
         closeButton->setEnabled(false);
         createTutorial();

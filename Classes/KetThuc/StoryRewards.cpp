@@ -8,7 +8,6 @@
 #include "KetThuc/Draws.h"
 #include "KetThuc/KetThuc.h"
 #include "KetThuc/LevelCurve.h"
-#include "common/GameSettings.h"
 #include "common/MapChapters.h"
 #include "engine/core/Format.h"
 
@@ -192,7 +191,6 @@ void KetThuc::payGemBonus(bool besideHonors) {
     gemsAlone = true;
     gemCount = addAmount(gemCount, 2);
     gemBonusLabel->setVisible(true);
-    GameSettings().set(kUserGems, gemCount);
     gemsWon = 2;
     gemLabel->setString("+2");
     gemBonusLabel->setString("+2");
@@ -200,7 +198,6 @@ void KetThuc::payGemBonus(bool besideHonors) {
 
 void KetThuc::payHonors() {
     honorCount = addAmount(honorCount, honorsWon);
-    GameSettings().set(kUserHonors, honorCount);
 }
 
 void KetThuc::setExpLabel(int slot) {

@@ -98,7 +98,8 @@ void EquipmentPanel::upgradeClick() {
     changeItemDetail(selectedItem.ID);
 }
 
-// Short of honors, or without the database, nothing is paid and nothing changes.
+// Short of honors, or without the database, nothing is paid and nothing changes; the honors are
+// paid with the item's row, or not at all.
 void EquipmentPanel::payUpgrade() {
     if (screen_.honors < upgradePrice) {
         screen_.playSound("Warning.mp3");
@@ -111,8 +112,8 @@ void EquipmentPanel::payUpgrade() {
     screen_.playSound("PaidCoin.mp3");
     Transaction transaction(*db);
     upgradeItem(*db);
-    transaction.commit();
-    screen_.setHonors(screen_.honors - upgradePrice);
+    const int left = screen_.honors - upgradePrice;
+    if (transaction.commit({{kUserHonors, left}})) screen_.setHonors(left);
     if (screen_.tutorialStep == TutorialUpgradeItem) screen_.tutorial.endMain();
 }
 

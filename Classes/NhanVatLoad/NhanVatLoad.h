@@ -50,7 +50,7 @@ class NhanVatLoad : public eng::Scene {
     void resetStatHero();
 
     // What the parts share: a button's sound and haptic tick, a one-shot sound, the currencies
-    // stored and shown, the hero's row patched after a change.
+    // as a committed transaction stored them, shown, the hero's row patched after a change.
     void buttonFeedback(const char* sound) const;
     void playSound(const char* sound) const;
     void setHonors(int value);

@@ -111,13 +111,11 @@ void NhanVatLoad::playSound(const char* sound) const {
 
 void NhanVatLoad::setHonors(int value) {
     honors = value;
-    GameSettings().set(kUserHonors, honors);
     honorsLabel->setString(eng::format("%d", honors));
 }
 
 void NhanVatLoad::setGems(int value) {
     gems = value;
-    GameSettings().set(kUserGems, gems);
     gemsLabel->setString(eng::format("%d", gems));
 }
 

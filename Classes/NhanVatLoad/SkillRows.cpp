@@ -298,7 +298,6 @@ void SkillPanel::payHonors(int index) {
     skill.UpgradeCost = price + setMoneyUpgrade(skill.Mode, skill.SkillLv);
     skill.AtkAdd += static_cast<float>(setPowerUpgrade(skill.Mode));
     skill.SkillLv += 1;
-    screen_.setHonors(screen_.tutSkillStep == 0 ? screen_.honors - price : screen_.honors);
     for (DataSkill& stored : skills)
         if (stored.ID == skill.ID) stored = skill;
 
@@ -315,7 +314,9 @@ void SkillPanel::payHonors(int index) {
         showButton(row.upgradeButton, true);
     else
         chainUnlock(*db, index);
-    transaction.commit();
+    // The skill tutorial's upgrade is free.
+    const int left = screen_.tutSkillStep == 0 ? screen_.honors - price : screen_.honors;
+    if (transaction.commit({{kUserHonors, left}})) screen_.setHonors(left);
     if (screen_.tutSkillStep == 2) screen_.tutorial.endSkill();
 }
 
@@ -361,6 +362,7 @@ void SkillPanel::payGems(int index) {
     row.currencyIcon->setTexture(kCurrencyIcon.file);
     row.priceLabel->setFont(kYellowFont);
 
+    Transaction transaction(*db);
     openSkill(*db, skill.ID);
     skill.Unlock = kOpen;
     row.gemOffer = false;
@@ -371,7 +373,8 @@ void SkillPanel::payGems(int index) {
         eng::format("Boot %d%s All Stat", eng::truncToInt(skill.AtkAdd), "%"));
     row.kiLine->setString("Use 100% Ki To Transform");
 
-    screen_.setGems(screen_.gems - kGemPrice);
+    const int left = screen_.gems - kGemPrice;
+    if (transaction.commit({{kUserGems, left}})) screen_.setGems(left);
     screen_.playSound(kWarningSound);
     screen_.newSkillNotice = true;
     screen_.showNotify(true);

@@ -241,8 +241,8 @@ void GemSale::cancelSpecClick() {
     showSalesOffer(false);
 }
 
-// The pack is written before anything is charged: a database that cannot take it costs nothing
-// and leaves the sale on.
+// The pack is written with its price and the sale's end: a database that cannot take it costs
+// nothing and leaves the sale on.
 void GemSale::okSpecClick() {
     if (!saleOn) return;
     QuangCao::TapTic();
@@ -254,7 +254,9 @@ void GemSale::okSpecClick() {
         home.showNotify(true);
         return;
     }
-    if (!grantPack()) {
+    const int gemsLeft = saturatingAdd(home.gemCount, -static_cast<long long>(salePrice));
+    const std::string boughtAt = CurrentTime();
+    if (!grantPack({{kUserGems, gemsLeft}, {kUserSalesOffer, false}, {kUserDayOffer, boughtAt}})) {
         showSalesOffer(false);
         home.notice.notifyText1->setString("The Pack Could Not Be Bought.");
         home.notice.notifyText2->setString("Please Try Again Later.");
@@ -262,13 +264,10 @@ void GemSale::okSpecClick() {
         return;
     }
     home.playSound("PaidCoin.mp3");
-    home.addGems(-static_cast<long long>(salePrice));
+    home.gemCount = gemsLeft;
     home.topBar.showGems(home.gemCount);
     saleOn = false;
-    const GameSettings settings;
-    settings.set(kUserSalesOffer, false);
-    home.nowStamp = CurrentTime();
-    settings.set(kUserDayOffer, home.nowStamp);
+    home.nowStamp = boughtAt;
     showSalesOffer(false);
     home.notice.notifyText1->setString("Buy Pack Success! Thanks.");
     home.notice.notifyText2->setString("");
@@ -276,8 +275,9 @@ void GemSale::okSpecClick() {
 }
 
 // All or nothing: three items, or the experience rows of the tier that exist, with the counts
-// read now; the home's own copies of the rows follow once the work is kept.
-bool GemSale::grantPack() {
+// read now, and the settings the purchase writes; the home's own copies of the rows follow once
+// the work is kept.
+bool GemSale::grantPack(const SettingWrites& paid) {
     const Tier& t = tier();
     DatabaseSession db;
     if (!db) return false;
@@ -299,7 +299,7 @@ bool GemSale::grantPack() {
                 counts.emplace_back(row.ID, number);
             }
     }
-    if (!transaction.commit()) return false;
+    if (!transaction.commit(paid)) return false;
     for (const auto& [id, number] : counts)
         for (DataExp& row : home.expRows)
             if (row.ID == id) row.Number = number;

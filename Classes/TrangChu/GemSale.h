@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "common/GameSettings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -59,8 +60,9 @@ class GemSale {
     const Tier& tier() const;
     void showContents(bool shown);
     void showArrows();
-    // Writes the page's pack into the database; false when nothing of it could be written.
-    bool grantPack();
+    // Writes the page's pack into the database with the settings its purchase writes; false when
+    // nothing of it could be written.
+    bool grantPack(const SettingWrites& paid);
 
     TrangChu& home;
 };

@@ -100,29 +100,28 @@ void VaoGame::setUpFirstLaunch() {
 }
 
 // A database moved aside at start is made anew as a first launch makes it, at the current
-// version; the player's settings stay.
+// version, stored with its tables: a version left behind would have the next launch upgrade
+// them again. The player's settings stay.
 void VaoGame::remakeDatabase() {
     DatabaseSession db;
-    if (!db || !db->CreateAndSeedAll()) return;
+    if (!db || !db->CreateAndSeedAll({{kUserUpdate, 4}})) return;
     showStatus(kCreateText);
-    GameSettings().set(kUserUpdate, 4);
 }
 
-// Version 3 to 4: chapters X and XI and the last team maps.
+// Version 3 to 4: chapters X and XI and the last team maps, stored with the version that says
+// they are there, so that no launch appends them twice.
 void VaoGame::upgradeToVersion4() {
     GameSettings().set(kUserVote, 1);
     DatabaseSession db;
-    if (!db || !db->UpgradeStep3To4()) return;
+    if (!db || !db->UpgradeStep3To4({{kUserUpdate, 4}})) return;
     showStatus(kUpdateText);
-    GameSettings().set(kUserUpdate, 4);
 }
 
 // Version 2 to 3: the team maps misnamed "PiezaG" become "PizeaG".
 void VaoGame::upgradeToVersion3() {
     DatabaseSession db;
-    if (!db || !db->UpgradeStep2To3()) return;
+    if (!db || !db->UpgradeStep2To3({{kUserUpdate, 3}})) return;
     showStatus(kUpdateText);
-    GameSettings().set(kUserUpdate, 3);
 }
 
 void VaoGame::openHomeLater() {

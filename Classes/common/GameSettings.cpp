@@ -15,3 +15,14 @@ void GameSettings::write(const char* name, const eng::SettingValue& value) const
         },
         value);
 }
+
+void GameSettings::write(const SettingWrites& writes) const {
+    for (const SettingWrite& w : writes) write(w.name, w.value);
+}
+
+eng::SettingEntries GameSettings::entries(const SettingWrites& writes) {
+    eng::SettingEntries out;
+    out.reserve(writes.size());
+    for (const SettingWrite& w : writes) out.emplace_back(w.name, w.value);
+    return out;
+}

@@ -5,9 +5,22 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "common/SettingsKeys.h"
 #include "engine/services/Settings.h"
+
+// One typed write, for the settings an action keeps together with its database rows:
+// transaction.commit({{kUserHonors, honors}}).
+struct SettingWrite {
+    template <class T>
+    SettingWrite(const SettingKey<T>& key, std::type_identity_t<T> value)
+        : name(key.name), value(std::in_place_type<T>, std::move(value)) {}
+    const char* name;
+    eng::SettingValue value;
+};
+using SettingWrites = std::vector<SettingWrite>;
 
 class GameSettings {
   public:
@@ -34,6 +47,9 @@ class GameSettings {
 
     // Writes a value of the store's own variant under a key's name.
     void write(const char* name, const eng::SettingValue& value) const;
+    void write(const SettingWrites& writes) const;
+    // The writes as the store takes them.
+    static eng::SettingEntries entries(const SettingWrites& writes);
 
     // One indivisible step each, safe against the host's reward callbacks: add n (the sum is
     // clamped to the int range) and give the new value; give the value and leave 0.

@@ -1,9 +1,11 @@
 // The start-up scene's database work: seeding all or nothing, tables already present kept as
 // they are when their columns are the format's and made anew when not, and the two content
-// upgrades each written whole or not at all.
+// upgrades each written whole or not at all, together with the version they reach.
 #include <string>
 #include <vector>
 
+#include "common/GameSettings.h"
+#include "engine/services/Settings.h"
 #include "tests/game/DuLieu/DatabaseFixture.h"
 #include "tests/support/CapturedReports.h"
 
@@ -137,6 +139,49 @@ TEST_F(Upgrade, Step3To4WritesNothingWhenATableIsMissing) {
     ASSERT_TRUE(db()->DropTable("DataMapTeam"));
     EXPECT_FALSE(db()->UpgradeStep3To4());
     EXPECT_EQ(db()->GetDataMap().size(), 135u);
+}
+
+// The version is stored in the settings file with the appended rows, not after them: a store
+// that cannot take it (another program holds it locked) keeps the rows back too, so that no
+// launch finds them appended under the old version and appends them again.
+TEST_F(Upgrade, Step3To4StoresTheVersionWithItsRowsOrNeither) {
+    eng::Settings& store = eng::Settings::shared();
+    ASSERT_TRUE(store.open(dir.string()));
+    GameSettings().set(kUserUpdate, 3);
+    store.commit();
+    makeVersion3File();
+    const std::string settingsFile = (dir / "settings.sqlite").string();
+    auto storedVersion = [&] {
+        sqlite3* raw = nullptr;
+        sqlite3_open(settingsFile.c_str(), &raw);
+        sqlite3_stmt* stmt = nullptr;
+        std::string value = "<none>";
+        if (sqlite3_prepare_v2(raw, "SELECT value FROM settings WHERE key = 'kUserUpdate'", -1,
+                               &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        sqlite3_close(raw);
+        return value;
+    };
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(settingsFile.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        eng::test::CapturedReports reports;
+        EXPECT_FALSE(db()->UpgradeStep3To4({{kUserUpdate, 4}}));
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(db()->GetDataMap().size(), 135u);
+    EXPECT_EQ(GameSettings().get(kUserUpdate), 3);
+    EXPECT_EQ(storedVersion(), "3");
+
+    ASSERT_TRUE(db()->UpgradeStep3To4({{kUserUpdate, 4}}));
+    EXPECT_EQ(db()->GetDataMap().size(), 165u);
+    EXPECT_EQ(GameSettings().get(kUserUpdate), 4);
+    EXPECT_EQ(storedVersion(), "4");
+    store.close();
 }
 
 TEST_F(Upgrade, Step2To3RenamesEveryPiezaGAndNothingElse) {

@@ -1,7 +1,11 @@
 // The game killed with SIGKILL at random moments while its screens write, 50 times, each run the
-// same random play on a fresh data directory up to its moment: relaunched, db.db and the
-// settings store open and pass SQLite's integrity check and the game's invariants, and each holds
-// what it held after the player's last input, or before it, never a part of it.
+// same play on a fresh data directory up to its moment: a player with honors, gems and a bag of
+// items buys in the shop, sells, crafts and mixes in the inventory, upgrades an item and a skill
+// and spends a unit of experience in hero development, buys a hero in hero selection and is paid
+// for a story win, all by the screens' own buttons. Relaunched, db.db and the settings store
+// open and pass SQLite's integrity check and the game's invariants, and the two files together
+// hold what they held after one of the frames around the kill: an action's rows and its honors
+// or gems are kept together, never one without the other.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -19,9 +24,11 @@
 
 #include "DuLieu/DatabaseSession.h"
 #include "GameInvariants/GameInvariants.h"
+#include "ScreenRegistry/ScreenRegistry.h"
+#include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
-#include "engine/testing/RandomPlayer.h"
+#include "engine/testing/ScenarioRunner.h"
 #include "engine/testing/World.h"
 #include "tests/game/Endurance/PlayedGame.h"
 #include "tests/support/CountingVfs.h"
@@ -30,13 +37,191 @@ namespace game::test {
 namespace {
 
 constexpr std::uint32_t kSeed = 5;
-constexpr double kMinutes = 1.5;
 constexpr int kRuns = 50;
 // Killed runs played at the same time.
 constexpr int kAtOnce = 4;
 constexpr const char* kSettingsFile = "settings.sqlite";
 
-// What the two files hold after a step of the play, and how many file changes led there.
+// Before the play, and never killed: the balances, the tutorials done, three units of
+// experience and a bag of ten star-1 gloves: two to sell, two to craft, five to mix, one to wear
+// and upgrade.
+constexpr const char* kPrelude = R"(
+sql "DELETE FROM DataItem"
+sql "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) INSERT INTO DataItem (ItemName, ItemStar, ItemLv, UpLv, AtkAdd, DefAdd, HpAdd, KiAdd, CritAdd, Used, ItemType, ItemImage, HeroUsed) SELECT 'WhiteGlove1Sao', 1, 'White', 1, 10, 0, 0, 0, 0, 'No', 'Glove', 'WhiteGlove1Sao.png', 'Unknow' FROM n"
+sql "UPDATE DataExp SET Number = 3 WHERE ID = 1"
+set int kUserHonors 100000
+set int kUserGems 1000
+set int kUserTutItem 0
+set int kUserTutCraftItem 0
+set int kUserTutMixItem 0
+set int kUserTutSkill 0
+set int kUserTutExp 0
+set int kUserTutUseSkill 0
+frames 1
+expect sql "SELECT count(*) FROM DataItem" 10
+)";
+
+// The play, each action checked where it writes.
+constexpr const char* kPlay = R"(
+wait 0.7
+tap //inventoryButton
+frames 2
+expect scene HomDo
+wait 1
+tap //inventoryPageView//cellButtons[0]
+wait 0.5
+tap //inventoryPageView//cellButtons[1]
+wait 0.5
+tap //sellButton
+wait 0.5
+tap //okButton
+wait 0.5
+expect sql "SELECT count(*) FROM DataItem" 8
+expect setting kUserHonors 100224
+
+tap //craftButton
+wait 0.5
+tap //craftPageView//cellButtons[0]
+wait 0.5
+tap //craftPageView//cellSelectButtons[0]
+wait 0.1
+tap //craftPageView//cellButtons[0]
+wait 0.5
+tap //craftPageView//cellSelectButtons[0]
+wait 0.1
+tap //craftActionButton
+wait 0.5
+random 0
+tap //okButton
+frames 2
+expect sql "SELECT count(*) FROM DataItem" 7
+wait 7
+
+tap //mixButton
+wait 0.5
+tap //craftPageView//cellButtons[0]
+wait 0.3
+tap //craftPageView//cellSelectButtons[0]
+wait 0.1
+tap //craftPageView//cellButtons[0]
+wait 0.3
+tap //craftPageView//cellSelectButtons[0]
+wait 0.1
+tap //craftPageView//cellButtons[0]
+wait 0.3
+tap //craftPageView//cellSelectButtons[0]
+wait 0.1
+tap //craftPageView//cellButtons[0]
+wait 0.3
+tap //craftPageView//cellSelectButtons[0]
+wait 0.1
+tap //craftPageView//cellButtons[0]
+wait 0.3
+tap //craftPageView//cellSelectButtons[0]
+wait 0.1
+random 0 1 3
+tap //mixActionButton
+frames 2
+expect sql "SELECT count(*) FROM DataItem" 3
+wait 9
+tap //closeButton
+frames 2
+wait 1
+expect scene TrangChu
+
+wait 0.7
+tap //characterButton
+frames 2
+expect scene ChonNhanVat
+wait 1
+tap //mainMenu//selectButton
+frames 2
+expect scene NhanVatLoad
+wait 1
+tap //equipButtons[0]
+wait 0.3
+tap //mainMenu/upgradeButton
+frames 2
+tap //mainMenu/upgradeButton
+wait 1
+expect sql "SELECT max(UpLv) FROM DataItem" 2
+tap //skillsTab
+frames 1
+tap //skillRows[0]/upgradeButton
+frames 1
+tap //skillRows[0]/priceButton
+frames 1
+expect sql "SELECT SkillLv FROM DataSkill WHERE SkillName = 'Sorenko'" 2
+tap //expTab
+frames 1
+tap //expItemButtons[0]
+frames 1
+tap //selectButton
+wait 0.3
+tap //levelUpButton
+frames 1
+expect sql "SELECT Number FROM DataExp WHERE ID = 1" 2
+wait 1.5
+tap //closeButton
+frames 2
+wait 1
+expect scene TrangChu
+
+wait 0.7
+tap //characterButton
+frames 2
+wait 1
+touch began 667 584
+touch ended 367 584
+wait 0.6
+expect text //heroNameLabel "Kunks"
+tap //mainMenu//unlockButton
+frames 1
+tap //mainMenu//unlockHonorButton
+frames 1
+expect sql "SELECT Unlock FROM DataHero WHERE HeroName = 'Kunks'" "No"
+tap //closeButton
+frames 2
+wait 1
+expect scene TrangChu
+
+wait 0.7
+tap //shopButton
+frames 2
+expect scene CuaHang
+wait 0.4
+tap //expPageButton
+frames 1
+tap //expPage//expButtons[1]
+wait 0.3
+tap //detailBuyButton
+wait 0.4
+expect setting kUserGems 990
+expect sql "SELECT Number FROM DataExp WHERE ID = 2" 1
+tap //noticeOkButton
+wait 0.2
+tap //closeButton
+frames 2
+wait 1
+expect scene TrangChu
+
+set string kUserLastHero Zivir
+set int kUserLastStoryMap 1
+set int kUserModeGame 1
+set int kUserWinStar 2
+random 0 1 1 7
+open ChuyenTrang true
+wait 5.05
+expect scene KetThuc
+expect sql "SELECT MapUnlock FROM DataMap WHERE ID = 3" No
+wait 3
+tap //closeButton
+frames 2
+expect scene CotTruyen
+expect invariants
+)";
+
+// What the two files hold after a frame of the play, and how many file changes led there.
 struct Record {
     long changes = 0;
     size_t settings = 0;
@@ -98,13 +283,31 @@ void send(int fd, const Record& r) {
     if (::write(fd, &r, sizeof r) != sizeof r) ::_exit(4);
 }
 
-// In a child process: the play, a record after every step that changed a file (only the change
-// counts in a killed run), then the end.
+// The loading scene that the play's battle result opens, and the game's checks.
+void prepareScripts() {
+    std::vector<eng::testing::ScreenOpener> openers;
+    for (const ScreenFactory& screen : screenFactories())
+        if (screen.createWithFlag) openers.push_back({screen.name, {}, screen.createWithFlag});
+    eng::testing::setScreens(std::move(openers));
+    eng::testing::setInvariantCheck(gameInvariants);
+}
+
+// A script of the play that did not run through; the reference says why.
+[[noreturn]] void failScript(const std::ostringstream& out, int code) {
+    std::cerr << out.str();
+    ::_exit(code);
+}
+
+// In a child process: the prelude, then the play with a record after every frame that changed
+// a file (only the change count in a killed run), then the end.
 [[noreturn]] void playAndRecord(const std::filesystem::path& dir, long killBefore, int fd) {
     eng::test::installCountingVfs(killBefore);
     const bool reference = killBefore == 0;
     PlayedGame game(dir, kSeed);
     if (!game.atHome()) ::_exit(3);
+    prepareScripts();
+    std::ostringstream out;
+    if (eng::testing::runScenario(kPrelude, out).exitCode() != 0) failScript(out, 5);
     long last = -1;
     auto record = [&] {
         if (eng::test::countedFileChanges() == last) return;
@@ -113,10 +316,10 @@ void send(int fd, const Record& r) {
                            : Record{last, 0, 0});
     };
     record();
-    eng::testing::RandomPlayer player(game.playerOptions(kMinutes));
-    player.onStep(record);
-    std::ostringstream out;
-    ::_exit(player.play(out));
+    // The draw phase comes after the frame's settings have been committed.
+    eng::Director::getInstance()->setDrawHook([&](eng::Scene*) { record(); });
+    if (eng::testing::runScenario(kPlay, out).exitCode() != 0) failScript(out, 6);
+    ::_exit(0);
 }
 
 struct ChildRun {
@@ -143,7 +346,6 @@ Child startChild(const std::filesystem::path& dir, long killBefore) {
     return {pid, fds[0]};
 }
 
-// A play's few records fit in the pipe, so the child never waits for them to be read.
 ChildRun finish(const Child& child) {
     ChildRun run;
     Record r;
@@ -182,17 +384,17 @@ class KilledRunsTest : public ::testing::Test {
 
     std::filesystem::path runDir(int run) const { return root_ / ("run" + std::to_string(run)); }
 
-    // The kill came during the step whose record first counts that change: the files hold what
-    // the record before it or that record says.
+    // The kill came during the frame whose record first counts that change: the two files
+    // together hold what the record before it or that record says.
     void checkKilledRun(const ChildRun& reference, int run, long killBefore,
                         const ChildRun& killed) {
-        size_t step = 1;
-        while (reference.records[step].changes < killBefore) ++step;
-        const Record& before = reference.records[step - 1];
-        const Record& after = reference.records[step];
+        size_t frame = 1;
+        while (reference.records[frame].changes < killBefore) ++frame;
+        const Record& before = reference.records[frame - 1];
+        const Record& after = reference.records[frame];
         const std::filesystem::path dir = runDir(run);
         SCOPED_TRACE("run " + std::to_string(run) + ", killed before file change " +
-                     std::to_string(killBefore) + " of step " + std::to_string(step));
+                     std::to_string(killBefore) + " of record " + std::to_string(frame));
         ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL)
             << "status " << killed.status;
         ASSERT_FALSE(killed.records.empty());
@@ -201,10 +403,16 @@ class KilledRunsTest : public ::testing::Test {
         EXPECT_EQ(integrity(dir / kDatabaseFile), "ok");
         const size_t settings = digest(dir / kSettingsFile);
         const size_t database = digest(dir / kDatabaseFile);
-        EXPECT_TRUE(settings == before.settings || settings == after.settings)
-            << "the settings hold part of the step";
-        EXPECT_TRUE(database == before.database || database == after.database)
-            << "db.db holds part of the step";
+        const bool asBefore = settings == before.settings && database == before.database;
+        const bool asAfter = settings == after.settings && database == after.database;
+        EXPECT_TRUE(asBefore || asAfter) << "the files hold part of the frame: the settings as "
+                                         << (settings == before.settings  ? "before"
+                                             : settings == after.settings ? "after"
+                                                                          : "neither")
+                                         << ", db.db as "
+                                         << (database == before.database  ? "before"
+                                             : database == after.database ? "after"
+                                                                          : "neither");
         EXPECT_EQ(relaunch(dir), std::nullopt);
         std::filesystem::remove_all(dir);
     }
@@ -212,7 +420,7 @@ class KilledRunsTest : public ::testing::Test {
     std::filesystem::path root_;
 };
 
-TEST_F(KilledRunsTest, KilledWhileScreensWriteEachFileHoldsTheStateBeforeOrAfterTheLastInput) {
+TEST_F(KilledRunsTest, KilledWhileScreensWriteTheFilesHoldTheStateBeforeOrAfterTheLastFrame) {
     const ChildRun reference = finish(startChild(root_ / "reference", 0));
     ASSERT_TRUE(WIFEXITED(reference.status) && WEXITSTATUS(reference.status) == 0)
         << "status " << reference.status;
