@@ -1,7 +1,7 @@
 #include "CuaHang/BoxRolls.h"
 #include "CuaHang/CuaHang.h"
-#include "CuaHang/ShopGoods.h"
 #include "CuaHang/ShopLook.h"
+#include "DuLieu/DuLieu.h"
 #include "ItemGenerator/ItemGenerator.h"
 #include "QuangCao/ScreenHost.h"
 #include "engine/core/Format.h"
@@ -21,32 +21,20 @@ void CuaHang::showRandom(bool show) {
     box.closeBox([this] { dimmerSprite->setVisible(false); });
 }
 
-// Opens the paid box once: the item is drawn and stored at the tap, then shown.
+// Opens the paid box once: it shows the item drawn and stored with the purchase.
 void CuaHang::randomItemClick() {
     if (!randomBoxPending) return;
     buttonFeedback(soundOn, kOpenBoxSound);
     randomBoxPending = false;
     box.settleBox();
-    const std::string rarity = boxRarityRoll();
-    const int slot = shownSlot();
-    createItem(rarity, boxStarRoll(slot < kGoodsSlots - 1 ? slot : kGoodsSlots - 1));
+    box.itemDetailPicture->setTexture(newItem.ItemImage);
     box.flipTo(
         newItem.ItemImage, [this] { showRandom(false); }, [this] { showitemDetail(true); });
 }
 
-void CuaHang::createItem(const std::string& rarity, int star) {
-    const std::string type = boxItemType();
-    newItem = ::newItem(type, star, rarity);
-    box.itemDetailPicture->setTexture(newItem.ItemImage);
-    if (::createItem(type, star, rarity)) return;
-    // The item could not be stored: its price goes back.
-    const int slot = shownSlot();
-    const long long price = static_cast<long long>(detailPrice);
-    if (slot >= 0 && kItemBoxes[slot].currency == Currency::Honors)
-        addHonors(price);
-    else
-        addGems(price);
-    showBalances();
+bool CuaHang::createItem(DuLieu& db, const std::string& rarity, int star) {
+    newItem = ::newItem(boxItemType(), star, rarity);
+    return db.InsertRow(newItem);
 }
 
 void CuaHang::showitemDetail(bool show) {

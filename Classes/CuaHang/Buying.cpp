@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "CuaHang/BoxRolls.h"
 #include "CuaHang/CuaHang.h"
 #include "CuaHang/ShopGoods.h"
 #include "CuaHang/ShopLook.h"
@@ -31,13 +32,6 @@ bool CuaHang::payGems(long long price) {
     if (price > gems) return false;
     gems = clampToInt(gems - price);
     GameSettings().set(kUserGems, gems);
-    return true;
-}
-
-bool CuaHang::payHonors(long long price) {
-    if (price > honors) return false;
-    honors = clampToInt(honors - price);
-    GameSettings().set(kUserHonors, honors);
     return true;
 }
 
@@ -96,13 +90,24 @@ void CuaHang::buyExpItem() {
     bought();
 }
 
-// A box is paid only while its item can be stored; it is opened afterwards.
+// A box is paid together with the item it holds, drawn and stored at the purchase, or not at
+// all: its opening afterwards only shows the item, so a game ended between the two keeps both.
 void CuaHang::buyBox() {
-    if (!DatabaseSession()) return;
+    DatabaseSession db;
+    if (!db) return;
     const int slot = shownSlot();
     const bool inHonors = slot >= 0 && kItemBoxes[slot].currency == Currency::Honors;
     const long long price = wholeOf(detailPrice);
-    if (!(inHonors ? payHonors(price) : payGems(price))) return shortOf(!inHonors);
+    int& balance = inHonors ? honors : gems;
+    if (price > balance) return shortOf(!inHonors);
+    const int left = clampToInt(balance - price);
+    Transaction transaction(*db);
+    const std::string rarity = boxRarityRoll();
+    const int star = boxStarRoll(slot < kGoodsSlots - 1 ? slot : kGoodsSlots - 1);
+    if (!createItem(*db, rarity, star) ||
+        !transaction.commit({{inHonors ? kUserHonors : kUserGems, left}}))
+        return;
+    balance = left;
     playButtonSound(soundOn, kPaidSound);
     showBalances();
     if (slot >= 0) box.setBoxPicture(kItemBoxes[slot].picture);

@@ -22,6 +22,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
 
+class DuLieu;
+
 class CuaHang : public eng::Scene {
   public:
     // Null only when the scene's own set-up fails.
@@ -73,8 +75,9 @@ class CuaHang : public eng::Scene {
     void createItemDetail();
     void showRandom(bool show);
     void randomItemClick();
-    // Makes newItem of that rarity and star, of a drawn type, and stores it.
-    void createItem(const std::string& rarity, int star);
+    // Makes newItem of that rarity and star, of a drawn type, and writes its row; false when
+    // the row was not written.
+    bool createItem(DuLieu& db, const std::string& rarity, int star);
     void showitemDetail(bool show);
     void ResetIsItem();
 
@@ -185,7 +188,6 @@ class CuaHang : public eng::Scene {
     int shownSlot() const;
     void setSlotFlag(int slot);
     bool payGems(long long price);
-    bool payHonors(long long price);
     void addGems(long long amount);
     void addHonors(long long amount);
     void showBalances();

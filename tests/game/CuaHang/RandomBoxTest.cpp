@@ -1,9 +1,10 @@
-// The random item box: the draws by box (scripted), the item row it writes, the flip that ends
-// on the new item, the item detail with the stat rows the item grants, one opening per box, and
-// the price given back when the item cannot be stored.
+// The random item box: the draws by box (scripted), the item row written with the price at the
+// purchase, the flip that ends on the new item, the item detail with the stat rows the item
+// grants, one opening per box, and nothing paid when the item cannot be stored.
 #include <string>
 #include <vector>
 
+#include "CuaHang/ShopGoods.h"
 #include "ItemGenerator/ItemGenerator.h"
 #include "tests/game/CuaHang/ShopFixture.h"
 
@@ -13,22 +14,29 @@ using shop_test::ShopTest;
 
 class RandomBoxTest : public ShopTest {
   protected:
-    // Pays box `slot` with plenty of both currencies and confirms, so its panel is open.
-    void boxReady(int slot) {
+    // Shows box `slot` with plenty of both currencies.
+    void boxShown(int slot) {
         settings().set(kUserGems, 5000);
         settings().set(kUserHonors, 5000);
         openSettled(4);
         openSlot(shop->pages.itemButtons, slot);
+    }
+    // Buys it with these draws scripted.
+    void buyBox(const std::vector<double>& draws) {
+        eng::Random::script(draws);
+        eng::Random::clearLog();
         tap(shop->detail.detailBuyButton);
+    }
+    // Buys box `slot` and confirms, so its panel is open.
+    void boxReady(int slot, const std::vector<double>& draws) {
+        boxShown(slot);
+        buyBox(draws);
         runFor(0.3);
         tap(shop->notice.noticeOkButton);
         runFor(0.25);
         ASSERT_TRUE(shop->box.randomBoxButton->isEnabled());
     }
-    // Opens it with these draws scripted.
-    void openBox(const std::vector<double>& draws) {
-        eng::Random::script(draws);
-        eng::Random::clearLog();
+    void openBox() {
         tap(shop->box.randomBoxButton);
         tapped_ = director()->now();
     }
@@ -64,19 +72,27 @@ const BoxCase kBoxes[] = {
     {"Lv1-Lv5 stopping at 4", 5, {0, 2, 3, 4, 4, 2}, "WhiteVisor4Sao", 4, "White", "Visor"},
 };
 
-TEST_F(RandomBoxTest, EachBoxDrawsItsItemAndWritesItsRow) {
+// The item is drawn and stored with the price at the purchase, so that a game ended before the
+// box is opened keeps both; the opening draws nothing more and shows it.
+TEST_F(RandomBoxTest, EachBoxDrawsItsItemAndWritesItsRowWithThePrice) {
     for (const BoxCase& c : kBoxes) {
         SCOPED_TRACE(c.what);
-        boxReady(c.box);
         const size_t before = itemRows().size();
-        openBox(c.draws);
+        boxReady(c.box, c.draws);
         EXPECT_EQ(eng::Random::scriptedLeft(), 0u);
+        EXPECT_EQ(eng::Random::log().size(), c.draws.size());
+        const std::vector<DataItem> rows = itemRows();
+        ASSERT_EQ(rows.size(), before + 1);
+        const ItemBox& bought = kItemBoxes[c.box];
+        const bool inHonors = bought.currency == Currency::Honors;
+        EXPECT_EQ(settings().get(inHonors ? kUserHonors : kUserGems), 5000 - bought.price);
+        EXPECT_EQ(settings().get(inHonors ? kUserGems : kUserHonors), 5000);
+        openBox();
         EXPECT_EQ(eng::Random::log().size(), c.draws.size());
         EXPECT_FALSE(shop->randomBoxPending);
         EXPECT_EQ(shop->newItem.ItemName, c.name);
         EXPECT_EQ(shop->newItem.ID, 0);
-        const std::vector<DataItem> rows = itemRows();
-        ASSERT_EQ(rows.size(), before + 1);
+        EXPECT_EQ(itemRows().size(), before + 1);
         const DataItem& row = rows.back();
         const DataItem made = newItem(c.type, c.star, c.rarity);
         EXPECT_EQ(row.ItemName, c.name);
@@ -94,8 +110,8 @@ TEST_F(RandomBoxTest, EachBoxDrawsItsItemAndWritesItsRow) {
 }
 
 TEST_F(RandomBoxTest, TheBoxFlipsToTheNewItemAndThenShowsItsDetail) {
-    boxReady(0);
-    openBox({0, 0, 0});
+    boxReady(0, {0, 0, 0});
+    openBox();
     const BoxPanels& b = shop->box;
     EXPECT_FALSE(b.randomBoxButton->isEnabled());
     EXPECT_FALSE(b.randomBoxHintLabel->isVisible());
@@ -197,15 +213,15 @@ TEST_F(RandomBoxTest, ValuesAreCutToWholeNumbersAndCritKeepsOneDecimal) {
     EXPECT_EQ(shop->box.itemStatValues[4]->getString(), "0.2");
 }
 
-TEST_F(RandomBoxTest, AnItemThatCannotBeStoredGivesItsPriceBack) {
-    boxReady(1);
-    EXPECT_EQ(settings().get(kUserHonors), 4000);
+TEST_F(RandomBoxTest, AnItemThatCannotBeStoredCostsNothing) {
+    boxShown(1);
     sql("DROP TABLE DataItem");
-    openBox({0, 1, 0});
+    buyBox({0, 1, 0});
     EXPECT_EQ(shop->honors, 5000);
     EXPECT_EQ(settings().get(kUserHonors), 5000);
     EXPECT_EQ(shop->honorsLabel->getString(), "5000");
     EXPECT_EQ(shop->gems, 5000);
+    EXPECT_FALSE(shop->randomBoxPending);
 }
 
 }  // namespace

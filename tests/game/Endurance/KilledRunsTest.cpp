@@ -1,11 +1,11 @@
 // The game killed with SIGKILL at random moments while its screens write, 50 times, each run the
 // same play on a fresh data directory up to its moment: a player with honors, gems and a bag of
-// items buys in the shop, sells, crafts and mixes in the inventory, upgrades an item and a skill
-// and spends a unit of experience in hero development, buys a hero in hero selection and is paid
-// for a story win, all by the screens' own buttons. Relaunched, db.db and the settings store
-// open and pass SQLite's integrity check and the game's invariants, and the two files together
-// hold what they held after one of the frames around the kill: an action's rows and its honors
-// or gems are kept together, never one without the other.
+// items sells, crafts and mixes in the inventory, upgrades an item and a skill and spends a unit
+// of experience in hero development, buys a hero in hero selection, an experience item and a
+// random item box in the shop, and is paid for a story win, all by the screens' own buttons.
+// Relaunched, db.db and the settings store open and pass SQLite's integrity check and the game's
+// invariants, and the two files together hold what they held after one of the frames around the
+// kill: an action's rows and its honors or gems are kept together, never one without the other.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -199,6 +199,20 @@ wait 0.4
 expect setting kUserGems 990
 expect sql "SELECT Number FROM DataExp WHERE ID = 2" 1
 tap //noticeOkButton
+wait 0.2
+tap //itemPageButton
+frames 1
+tap //itemPage//itemButtons[0]
+wait 0.3
+random 0 2 5
+tap //detailBuyButton
+wait 0.4
+expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'WhiteGlove2Sao'" 1
+tap //noticeOkButton
+wait 0.3
+tap //randomBoxButton
+wait 5.5
+tap //detailCloseButton
 wait 0.2
 tap //closeButton
 frames 2
