@@ -33,9 +33,9 @@ constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
 // The file as another connection it joins has it, under a name of its own.
 constexpr const char* kAttachedName = "settings_store";
-constexpr const char* kAttach = "ATTACH DATABASE ?1 AS settings_store";
-constexpr const char* kAttachedUpsert =
-    "INSERT OR REPLACE INTO settings_store.settings (key, kind, value) VALUES (?1, ?2, ?3)";
+const std::string kAttach = std::string("ATTACH DATABASE ?1 AS ") + kAttachedName;
+const std::string kAttachedUpsert = std::string("INSERT OR REPLACE INTO ") + kAttachedName +
+                                    ".settings (key, kind, value) VALUES (?1, ?2, ?3)";
 
 // A locked store is tried again every 10 ms for about 2 s.
 constexpr int kBusyTries = 200;
@@ -280,7 +280,7 @@ bool SettingsFile::attachTo(sqlite3* connection) {
     if (!db_ || !joinable_) return false;
     if (attachedTo(connection)) return true;
     sqlite3_stmt* attach = nullptr;
-    bool ok = sqlite3_prepare_v2(connection, kAttach, -1, &attach, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_prepare_v2(connection, kAttach.c_str(), -1, &attach, nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_bind_text(attach, 1, path_.data(), static_cast<int>(path_.size()),
                           SQLITE_TRANSIENT);
@@ -295,7 +295,7 @@ bool SettingsFile::attachTo(sqlite3* connection) {
 
 std::string SettingsFile::storeIn(sqlite3* connection, const SettingEntries& values) {
     sqlite3_stmt* upsert = nullptr;
-    if (sqlite3_prepare_v2(connection, kAttachedUpsert, -1, &upsert, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(connection, kAttachedUpsert.c_str(), -1, &upsert, nullptr) != SQLITE_OK)
         return sqlite3_errmsg(connection);
     bool ok = true;
     for (const auto& [key, value] : pending_) ok = ok && storeRow(upsert, key, value);
