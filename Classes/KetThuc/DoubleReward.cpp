@@ -1,6 +1,7 @@
 // The doubled reward of a map battle, paid at most once per screen: at once for a player whose
 // setting holds the permanent doubling, or after a watched video from the x2 offer and the
-// notice's OK. Also the notice's text and the rate prompt's answer.
+// notice's OK. Also the notice's text, which of the screen's buttons answer, and the rate
+// prompt's answer.
 #include "KetThuc/Draws.h"
 #include "KetThuc/KetThuc.h"
 #include "QuangCao/QuangCao.h"
@@ -47,33 +48,39 @@ void KetThuc::pollDoubleVideo() {
     }
     videoPending = false;
     doubleRewardValue = 0;
+    offerShown_ = false;
     watchButton->setVisible(false);
-    watchButton->setEnabled(false);
     videoIcon->setVisible(false);
     watchLabel->setVisible(false);
     doubleRewardGranted = true;
     showNotify(true);
 }
 
-// The close button comes back only when the random-item draw is neither open nor running.
 void KetThuc::okMessClick() {
     buttonFeedback(soundOn, kClickSound);
     showNotify(false);
-    if (!randomItemSprite->isVisible()) closeButton->setEnabled(true);
     if (doubleRewardGranted) doubleReward();
 }
 
+// Shown once, and paid once.
 void KetThuc::doubleReward() {
+    if (doubleShown_) return;
+    doubleShown_ = true;
+    if (honorBonusLabel->isVisible()) honorBonusLabel->runAction(bonusPulse(1.3f));
+    if (gemBonusLabel->isVisible()) gemBonusLabel->runAction(bonusPulse(1.4f));
+    payDoubledReward();
+}
+
+// The shown bonuses: the honors always, the gems when the battle paid its gem bonus.
+void KetThuc::payDoubledReward() {
     if (doublePaid_) return;
     doublePaid_ = true;
     const GameSettings settings;
     if (honorBonusLabel->isVisible()) {
-        honorBonusLabel->runAction(bonusPulse(1.3f));
         honorCount = addAmount(honorCount, honorsWon);
         settings.set(kUserHonors, honorCount);
     }
     if (gemBonusLabel->isVisible()) {
-        gemBonusLabel->runAction(bonusPulse(1.4f));
         gemCount = addAmount(gemCount, gemsWon);
         settings.set(kUserGems, gemCount);
     }
@@ -90,13 +97,21 @@ void KetThuc::showNotify(bool open) {
         notice.notifyText1->setString("Get x2 Reward Success.");
     else if (newSkillUnlocked)
         notice.notifyText1->setString("Your Hero Have New Skill.");
-    if (open) {
-        if (randomItemSprite->isVisible()) randomButton->setEnabled(false);
+    noticeOpen_ = open;
+    answerButtons();
+    if (open)
         notice.open();
-        return;
-    }
-    notice.close();
-    if (randomButton->isVisible()) randomButton->setEnabled(true);
+    else
+        notice.close();
+}
+
+// None answers while the notice is open. Otherwise the close button answers unless the
+// random-item draw holds it, the x2 offer's button while the offer stands, and the draw's button
+// while it waits for its tap.
+void KetThuc::answerButtons() {
+    closeButton->setEnabled(!noticeOpen_ && !drawOpen_);
+    watchButton->setEnabled(!noticeOpen_ && offerShown_);
+    randomButton->setEnabled(!noticeOpen_ && randomButton->isVisible());
 }
 
 void KetThuc::onRated() {

@@ -220,10 +220,19 @@ class KetThuc : public eng::Scene, public eng::RateListener {
     void applyExperience();
     void raiseHero(int slot);
 
+    // A video's doubling, paid once: at the notice's OK, or on the way out.
+    void payDoubledReward();
     void pollDoubleVideo();
+    // Which of the screen's buttons answer, from the notice, the draw and the x2 offer.
+    void answerButtons();
     void showRandomContents(bool shown);
 
     DuLieu* db_ = nullptr;
     bool experienceApplied_ = false;
+    bool noticeOpen_ = false;
+    // From the draw's panel opening until it closes, the close button waits.
+    bool drawOpen_ = false;
+    bool offerShown_ = false;
+    bool doubleShown_ = false;
     bool doublePaid_ = false;
 };

@@ -6,7 +6,6 @@
 #include "KetThuc/KetThuc.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/DesignActions.h"
-#include "common/NodeRows.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/scene/Animation.h"
 
@@ -35,7 +34,8 @@ eng::Action* flicker() {
 
 // While the panel is open the close button waits: the only way on is the draw.
 void KetThuc::showRandomItem(bool open) {
-    closeButton->setEnabled(!open);
+    drawOpen_ = open;
+    answerButtons();
     if (open) {
         randomPanel->setVisible(true);
         randomPanel->runAction(eng::sequence(scaleToDesign(kFold, {1, 1}),
@@ -49,7 +49,8 @@ void KetThuc::showRandomItem(bool open) {
 void KetThuc::showRandomContents(bool shown) {
     eng::Node* const contents[] = {randomDimmer, randomItemSprite, randomTitle, randomHint};
     for (eng::Node* node : contents) node->setVisible(shown);
-    showAndEnable(randomButton, shown);
+    randomButton->setVisible(shown);
+    answerButtons();
 }
 
 // The button goes at once, so the draw runs once.
@@ -61,7 +62,7 @@ void KetThuc::randomItemClick() {
         eng::sequence(flicker(), eng::call([this] { randomItem(); }), scaleToDesign(0.5, 1.2f),
                       scaleToDesign(0.4, 0.8f), scaleToDesign(0.5, 1.1f), scaleToDesign(0.4, 1),
                       scaleToDesign(1, 1), eng::call([this] { showRandomItem(false); }),
-                      eng::delay(0.2), eng::call([this] { closeButton->setEnabled(true); })));
+                      eng::delay(0.2), eng::call([this] { answerButtons(); })));
 }
 
 void KetThuc::randomItem() {

@@ -255,8 +255,9 @@ void KetThuc::EffectxReward(bool videoReady) {
         node->runAction(eng::fadeIn(kFade));
         placeAt(node, at);
     }
-    // The offer's button answers from now on.
-    watchButton->setEnabled(true);
+    // The offer's button answers from now on, once no notice is open.
+    offerShown_ = true;
+    answerButtons();
 }
 
 void KetThuc::endStep() {

@@ -260,6 +260,8 @@ void KetThuc::onEnter() {
 }
 
 void KetThuc::onExit() {
+    // A video's credit taken under the notice is paid however the screen is left.
+    if (doubleRewardGranted) payDoubledReward();
     arenaRows.clear();
     mapRows.clear();
     teamMapRows.clear();

@@ -222,6 +222,40 @@ TEST_F(OffersTest, ACreditDuringTheDrawKeepsTheCloseButtonShutAndGivesTheDrawBac
     EXPECT_EQ(settings().get(kUserHonors), 840);
 }
 
+// A notice holds the screen's buttons until its OK: the new skill's over the x2 offer, and the
+// doubling's while the random-item draw ends under it, whose end used to let the close through.
+TEST_F(OffersTest, ANoticeHoldsTheScreensButtonsUntilItsOk) {
+    host->setAnswer("IsVideoRequest", true);
+    // 100 short of level 10: the win opens the first form.
+    sql("UPDATE DataHero SET HeroLv = 9, HeroTotalExp = 100 WHERE HeroName = 'Zivir'");
+    KetThuc* scene = open(1, 3, {0, 0});
+    runTo(1.7);
+    ASSERT_EQ(scene->notice.notifyText1->getString(), "Your Hero Have New Skill.");
+    ASSERT_TRUE(scene->notice.notifyOk->isEnabled());
+    EXPECT_FALSE(scene->closeButton->isEnabled());
+    EXPECT_FALSE(scene->watchButton->isEnabled());
+    tap(scene->notice.notifyOk);
+    EXPECT_TRUE(scene->closeButton->isEnabled());
+    EXPECT_TRUE(scene->watchButton->isEnabled());
+
+    SetUp();
+    host->setAnswer("IsVideoRequest", true);
+    settings().set(kUserLastFreeMap, 15);
+    scene = open(5, 3, {1, 0, 0});
+    runTo(1.6);
+    tap(scene->randomButton);
+    tap(scene->watchButton);
+    settings().set(kUserDoubleReward, 1);
+    director()->stepFrame();
+    runTo(6.6);
+    ASSERT_FALSE(scene->randomPanel->isVisible());
+    EXPECT_FALSE(scene->closeButton->isEnabled());
+    EXPECT_EQ(settings().get(kUserHonors), 720);
+    tap(scene->notice.notifyOk);
+    EXPECT_TRUE(scene->closeButton->isEnabled());
+    EXPECT_EQ(settings().get(kUserHonors), 840);
+}
+
 TEST_F(OffersTest, TheRatePromptIsArmedOnEnteringAndShownOnlyAfterAWin) {
     struct Case {
         const char* what;
