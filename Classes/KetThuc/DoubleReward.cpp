@@ -1,6 +1,6 @@
-// The doubled reward of a map battle, paid at most once per screen: at once for a player whose
-// setting holds the permanent doubling, or after a watched video from the x2 offer and the
-// notice's OK. Also the notice's text, which of the screen's buttons answer, and the rate
+// The doubled reward of a map battle, paid at most once per screen: with the battle's result for
+// a player whose setting holds the permanent doubling, or after a watched video from the x2 offer
+// at the notice's OK. Also the notice's text, which of the screen's buttons answer, and the rate
 // prompt's answer.
 #include "KetThuc/Draws.h"
 #include "KetThuc/KetThuc.h"
@@ -27,6 +27,14 @@ eng::Action* bonusPulse(float grown) {
 }
 
 }  // namespace
+
+bool KetThuc::doublingOffered() const {
+    return tutorialStep == 0 && results().doubled;
+}
+
+bool KetThuc::doubledForGood() const {
+    return doubleRewardValue >= kPermanentDoubling;
+}
 
 void KetThuc::WatchClick() {
     QuangCao::TapTic();
@@ -62,7 +70,7 @@ void KetThuc::okMessClick() {
     if (doubleRewardGranted) doubleReward();
 }
 
-// Shown once, and paid once.
+// Shown once; the permanent doubling was paid with the battle's result.
 void KetThuc::doubleReward() {
     if (doubleShown_) return;
     doubleShown_ = true;
@@ -72,18 +80,20 @@ void KetThuc::doubleReward() {
 }
 
 // The shown bonuses: the honors always, the gems when the battle paid its gem bonus.
-void KetThuc::payDoubledReward() {
-    if (doublePaid_) return;
+bool KetThuc::addDoubledReward() {
+    if (doublePaid_) return false;
     doublePaid_ = true;
+    if (honorBonusLabel->isVisible()) honorCount = addAmount(honorCount, honorsWon);
+    if (gemBonusLabel->isVisible()) gemCount = addAmount(gemCount, gemsWon);
+    return true;
+}
+
+// At the notice's OK, or on the way out when the screen is left under the notice.
+void KetThuc::payDoubledReward() {
+    if (!addDoubledReward()) return;
     const GameSettings settings;
-    if (honorBonusLabel->isVisible()) {
-        honorCount = addAmount(honorCount, honorsWon);
-        settings.set(kUserHonors, honorCount);
-    }
-    if (gemBonusLabel->isVisible()) {
-        gemCount = addAmount(gemCount, gemsWon);
-        settings.set(kUserGems, gemCount);
-    }
+    if (honorBonusLabel->isVisible()) settings.set(kUserHonors, honorCount);
+    if (gemBonusLabel->isVisible()) settings.set(kUserGems, gemCount);
     // A video's credit is spent; the permanent doubling stays.
     if (doubleRewardValue < kPermanentDoubling) {
         settings.take(kUserDoubleReward);

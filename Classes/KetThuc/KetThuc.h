@@ -190,6 +190,8 @@ class KetThuc : public eng::Scene, public eng::RateListener {
     void fillHero(int slot, const std::string& name);
     void readPlayedRecord();
     void runRewardRule();
+    // The rest of the battle's result, kept with the pay-out: the reveal and the draw only show it.
+    void keepBattleResult();
     void createTutorial();
 
     // Reward rules' shared steps.
@@ -219,8 +221,14 @@ class KetThuc : public eng::Scene, public eng::RateListener {
     // Applies the battle's experience, level-ups and skills once, animated or not.
     void applyExperience();
     void raiseHero(int slot);
+    // The random-item token's item, drawn and kept with the battle's result.
+    void drawTokenItem();
 
-    // A video's doubling, paid once: at the notice's OK, or on the way out.
+    // The doubling: offered (or for good) only after a map battle and the tutorial; the battle's
+    // honors and gems added once more to the balances (false when they were already), and paid.
+    bool doublingOffered() const;
+    bool doubledForGood() const;
+    bool addDoubledReward();
     void payDoubledReward();
     void pollDoubleVideo();
     // Which of the screen's buttons answer, from the notice, the draw and the x2 offer.
@@ -229,6 +237,7 @@ class KetThuc : public eng::Scene, public eng::RateListener {
 
     DuLieu* db_ = nullptr;
     bool experienceApplied_ = false;
+    std::string tokenPicture_;
     bool noticeOpen_ = false;
     // From the draw's panel opening until it closes, the close button waits.
     bool drawOpen_ = false;

@@ -1,6 +1,6 @@
-// The random-item draw that pays a token won in the battle: the panel opens at the reveal's end,
-// a tap flickers through item pictures, draws the rarity and the type, shows the item with a
-// bounce, writes it to the inventory and closes the panel.
+// The random-item draw that pays a token won in the battle: its item is drawn (rarity, then type)
+// and written to the inventory with the battle's result; the panel opens at the reveal's end, and
+// a tap flickers through item pictures, shows the item with a bounce and closes the panel.
 #include "ItemGenerator/ItemGenerator.h"
 #include "KetThuc/Draws.h"
 #include "KetThuc/KetThuc.h"
@@ -65,9 +65,15 @@ void KetThuc::randomItemClick() {
                       eng::delay(0.2), eng::call([this] { answerButtons(); })));
 }
 
-void KetThuc::randomItem() {
+// Kept with the battle's result, so that a screen left or a game ended before the tap keeps it.
+void KetThuc::drawTokenItem() {
     const std::string rarity = drawRarity();
     const std::string type = drawItemType();
-    randomItemSprite->setTexture(itemName(type, tokenStar, rarity) + ".png");
-    withDatabase([&] { createItem(type, tokenStar, rarity); });
+    tokenPicture_ = itemName(type, tokenStar, rarity) + ".png";
+    createItem(type, tokenStar, rarity);
+}
+
+// The tap's draw only shows the item kept with the result.
+void KetThuc::randomItem() {
+    randomItemSprite->setTexture(tokenPicture_);
 }

@@ -19,7 +19,6 @@ using eng::Vec2;
 constexpr double kFade = 0.2;
 constexpr double kTitleRise = 0.4;
 constexpr int kTutorialBackHome = 4;
-constexpr int kAutoDoubling = 100;
 constexpr size_t kRatePromptMap = 6;
 
 // The star slots' places and reveal scales, and each gold star's flight: its wait, its scale
@@ -271,11 +270,11 @@ void KetThuc::endStep() {
     else
         closeButton->setEnabled(true);
     closeButton->runAction(eng::fadeIn(kFade));
-    if (tutorialStep == 0 && results().doubled) {
-        if (doubleRewardValue < kAutoDoubling)
-            EffectxReward(QuangCao::IsVideoRequest());
-        else
+    if (doublingOffered()) {
+        if (doubledForGood())
             doubleReward();
+        else
+            EffectxReward(QuangCao::IsVideoRequest());
     }
     showRatePrompt();
 }

@@ -138,6 +138,7 @@ bool KetThuc::init() {
             createRandomItem();
             createNotify();
             runRewardRule();
+            keepBattleResult();
         },
         true);
     if (tutorialStep == kTutorialBackHome) {
@@ -222,6 +223,11 @@ void KetThuc::runRewardRule() {
             changeDataBoss();
             break;
     }
+}
+
+void KetThuc::keepBattleResult() {
+    if (randomItemToken) drawTokenItem();
+    if (doublingOffered() && doubledForGood()) addDoubledReward();
 }
 
 // The band is a black strip across the screen, 50 design units high.

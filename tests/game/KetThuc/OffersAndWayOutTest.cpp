@@ -63,13 +63,15 @@ TEST_F(OffersTest, TheOfferAnswersOnlyOnceShownAndItsVideoDoublesTheRewardOnce) 
     EXPECT_EQ(settings().get(kUserGems), 14);
 }
 
-TEST_F(OffersTest, ThePermanentDoublingPaysAtTheEndOfTheRevealAndStays) {
+TEST_F(OffersTest, ThePermanentDoublingIsPaidWithTheResultShownAtTheEndOfTheRevealAndStays) {
     host->setAnswer("IsVideoRequest", true);
     settings().set(kUserDoubleReward, 100);
     KetThuc* scene = open(5, 0, {0});
+    EXPECT_EQ(settings().get(kUserHonors), 650);
     runTo(1.28);
-    EXPECT_EQ(settings().get(kUserHonors), 625);
+    EXPECT_EQ(scene->honorBonusLabel->getOpacity(), 0);
     runTo(1.6);
+    EXPECT_EQ(scene->honorBonusLabel->getOpacity(), 255);
     EXPECT_EQ(settings().get(kUserHonors), 650);
     EXPECT_EQ(settings().get(kUserDoubleReward), 100);
     EXPECT_FALSE(scene->watchButton->isEnabled());
@@ -127,11 +129,12 @@ TEST(RandomDrawRarity, DrawsRarityAsTheOddsSay) {
     eng::Random::reset();
 }
 
-TEST_F(OffersTest, TheDrawFlickersDrawsOnceWritesItsItemAndThenLetsThePlayerGo) {
+TEST_F(OffersTest, TheDrawFlickersToTheItemKeptWithTheResultAndThenLetsThePlayerGo) {
     settings().set(kUserLastStoryMap, 15);
-    // First drop (the chapter-end draw), no second drop, no gems.
-    KetThuc* scene = open(1, 3, {1, 0, 0});
+    // First drop (the chapter-end draw), no second drop, no gems, then the item: Pink, Glove.
+    KetThuc* scene = open(1, 3, {1, 0, 0, 2, 1, 1, 5});
     ASSERT_TRUE(scene->randomItemToken);
+    EXPECT_EQ(newItems(), std::vector<std::string>{"PinkGlove1Sao"});
     runTo(1.25);
     EXPECT_TRUE(scene->closeButton->isEnabled());
     runTo(1.5);
@@ -139,7 +142,7 @@ TEST_F(OffersTest, TheDrawFlickersDrawsOnceWritesItsItemAndThenLetsThePlayerGo) 
     EXPECT_TRUE(scene->randomButton->isEnabled());
     EXPECT_TRUE(scene->randomItemSprite->isVisible());
 
-    eng::Random::script({2, 1, 1, 5});  // Pink, then Glove
+    eng::Random::clearLog();
     tap(scene->randomButton);
     EXPECT_FALSE(scene->randomButton->isVisible());
     const eng::Micros tapped = director()->now();
@@ -149,10 +152,10 @@ TEST_F(OffersTest, TheDrawFlickersDrawsOnceWritesItsItemAndThenLetsThePlayerGo) 
     at(0.5);
     EXPECT_NE(scene->randomItemSprite->pictureName(), "RandomItem.png");
     at(1.75);
-    EXPECT_TRUE(newItems().empty());
+    EXPECT_NE(scene->randomItemSprite->pictureName(), "PinkGlove1Sao.png");
     at(1.85);
-    EXPECT_EQ(newItems(), std::vector<std::string>{"PinkGlove1Sao"});
     EXPECT_EQ(scene->randomItemSprite->pictureName(), "PinkGlove1Sao.png");
+    EXPECT_TRUE(eng::Random::log().empty());
     at(4.5);
     EXPECT_FALSE(scene->closeButton->isEnabled());
     at(4.65);
@@ -187,14 +190,13 @@ TEST_F(OffersTest, TheArenasTokenKeepsToTheStarsADrawnItemCanHave) {
         SetUp();
         if (c.setup) sql(c.setup);
         settings().set(kUserLastArenaMap, c.arena);
-        // All eight beaten: the drop hits, no gems.
-        KetThuc* scene = open(7, 7, {1, 0});
+        // All eight beaten: the drop hits, no gems; the token's item White, Armor.
+        KetThuc* scene = open(7, 7, {1, 0, 0, 0});
         ASSERT_TRUE(scene->randomItemToken);
         EXPECT_EQ(scene->tokenStar, c.star);
         EXPECT_EQ(scene->dropItem1->pictureName(),
                   "RandomItem" + std::to_string(c.star) + "Sao.png");
         runTo(1.6);
-        eng::Random::script({0, 0});  // White, Armor
         tap(scene->randomButton);
         runTo(4);
         const DataItem item = read(&DuLieu::GetDataItem).back();

@@ -101,10 +101,10 @@ TEST_F(ResultsTest, EachKindOfBattlePaysAtOnceAndOwesItsExperience) {
          7,
          7,
          nullptr,
-         {1, 3, 2},
+         {1, 3, 2, 0, 0},
          840,
          12,
-         {},
+         {"WhiteArmor1Sao"},
          {0, 0, 0, 0},
          [] {
              const DataArena normal = arena(1);
@@ -242,13 +242,13 @@ TEST_F(ResultsTest, AMapThatMatchesNoRowPaysButOpensNothing) {
 
 TEST_F(ResultsTest, AChapterEndMapOwesADrawAndDrawsItsSecondDropsType) {
     settings().set(kUserLastFreeMap, 30);
-    // First drop, second drop, its type (4: KiMeter), gems.
-    KetThuc* scene = open(5, 3, {1, 1, 4, 0});
+    // First drop, second drop, its type (4: KiMeter), gems, then the token's item: Green Glove.
+    KetThuc* scene = open(5, 3, {1, 1, 4, 0, 1, 5});
     EXPECT_TRUE(scene->randomItemToken);
     EXPECT_EQ(scene->tokenStar, 1);
     EXPECT_EQ(scene->dropItem1->pictureName(), "RandomItem1Sao.png");
     EXPECT_EQ(scene->dropItem2->pictureName(), "WhiteKiMeter1Sao.png");
-    EXPECT_EQ(newItems(), std::vector<std::string>{"WhiteKiMeter1Sao"});
+    EXPECT_EQ(newItems(), (std::vector<std::string>{"WhiteKiMeter1Sao", "GreenGlove1Sao"}));
     for (const DataItem& item : read(&DuLieu::GetDataItem)) EXPECT_NE(item.ItemType, "Random");
 }
 
