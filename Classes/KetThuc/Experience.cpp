@@ -1,5 +1,6 @@
 // The battle's experience: added to each hero who fought, levels climbed by the battle curve with
-// the statistics grown per level, the record written back, and the row's bar and texts moved on.
+// the statistics grown per level and the record written back, all kept with the battle's result;
+// the reveal's end step then moves the row's bar and texts on from where the hero stood.
 #include "DuLieu/DuLieu.h"
 #include "KetThuc/KetThuc.h"
 #include "KetThuc/LevelCurve.h"
@@ -21,18 +22,9 @@ float KetThuc::getHeroLv(float span, int level) {
     return battleLevelCurve(span, level);
 }
 
-// Once per screen, at the reveal's end step or at a close that comes before it.
-void KetThuc::applyExperience() {
-    if (experienceApplied_) return;
-    experienceApplied_ = true;
-    withDatabase([this] {
-        EffectExpLv();
-        checkUnlockSkill(0.5f);
-    });
-}
-
-// A slot that matched no hero is skipped, so nothing is written over the default's ID.
-void KetThuc::EffectExpLv() {
+// A slot that matched no hero is skipped, so nothing is written over the default's ID. Without
+// the file nothing is gained, and the end step shows nothing.
+void KetThuc::keepExperience() {
     if (!db_) return;
     for (int i = 0; i < kHeroSlots; ++i)
         if (expGain[i] > 0 && heroFound[i]) raiseHero(i);
@@ -41,10 +33,8 @@ void KetThuc::EffectExpLv() {
 void KetThuc::raiseHero(int slot) {
     DataHero& hero = heroes[slot];
     const float gain = expGain[slot];
-    EffectLabel(expPercentLabel[slot], gain, hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp,
-                hero.HeroLv);
-    EffectExpHero(expBar[slot], levelLabel[slot], gain, hero.HeroExp, hero.HeroUpExp,
-                  hero.HeroTotalExp, hero.HeroLv);
+    levelBefore_[slot] = {hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp, hero.HeroLv};
+    experienceKept_[slot] = true;
     hero.HeroExp += gain;
     const int levels = climbLevels(hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp, hero.HeroLv);
     if (levels > 0) {
@@ -54,19 +44,36 @@ void KetThuc::raiseHero(int slot) {
         hero.Hp += hero.HpGrow * d;
         hero.Ki += hero.KiGrow * d;
         hero.Crit += hero.CritGrow * d;
-        eng::Label* level = levelLabel[slot];
-        eng::ProgressBar* mark = levelUpMark[slot];
-        mark->setOpacity(255);
-        mark->setPosition(
-            level->getPositionX() + level->getContentSize().width + eng::designX(kMarkGap),
-            level->getPositionY());
-        mark->runAction(eng::progressFromTo(kMarkFill, 0, 100));
     }
     db_->Execute(
         "UPDATE DataHero SET HeroExp = ?, HeroUpExp = ?, HeroTotalExp = ?, HeroLv = ?, Atk = ?, "
         "Def = ?, Hp = ?, Ki = ?, Crit = ? WHERE ID = ?",
         {hero.HeroExp, hero.HeroUpExp, hero.HeroTotalExp, hero.HeroLv, hero.Atk, hero.Def, hero.Hp,
          hero.Ki, hero.Crit, hero.ID});
+}
+
+// Each row whose hero gained moves on from the level state it had before the battle, to the
+// level and share its record was kept with.
+void KetThuc::EffectExpLv() {
+    for (int i = 0; i < kHeroSlots; ++i) {
+        if (!experienceKept_[i]) continue;
+        const LevelState& was = levelBefore_[i];
+        const float gain = expGain[i];
+        EffectLabel(expPercentLabel[i], gain, was.exp, was.span, was.total, was.level);
+        EffectExpHero(expBar[i], levelLabel[i], gain, was.exp, was.span, was.total, was.level);
+        if (heroes[i].HeroLv > was.level) markLevelUp(i);
+    }
+}
+
+// The mark stands right of the level label and fills upwards.
+void KetThuc::markLevelUp(int slot) {
+    eng::Label* level = levelLabel[slot];
+    eng::ProgressBar* mark = levelUpMark[slot];
+    mark->setOpacity(255);
+    mark->setPosition(
+        level->getPositionX() + level->getContentSize().width + eng::designX(kMarkGap),
+        level->getPositionY());
+    mark->runAction(eng::progressFromTo(kMarkFill, 0, 100));
 }
 
 // Each level gained fills the bar, raises the label and empties the bar again; then the bar runs

@@ -1,7 +1,8 @@
-// The results screen after every battle, opened by the loading scene: it pays the mode's rewards
-// into the database and the settings while it is built, reveals them in a timed sequence whose
-// last step applies the heroes' experience and form skills, offers the doubled reward and the
-// random-item draw, and its close button leads back to the mode's selection screen or home.
+// The results screen after every battle, opened by the loading scene: it keeps the battle's whole
+// result (the mode's rewards, the heroes' experience, levels and form skills, the random-item
+// draw's item) in the database and the settings while it is built, reveals it in a timed sequence
+// whose last step moves the heroes' rows on, offers the doubled reward and the random-item draw,
+// and its close button leads back to the mode's selection screen or home.
 #pragma once
 
 #include <functional>
@@ -66,7 +67,8 @@ class KetThuc : public eng::Scene, public eng::RateListener {
     void EffectLabel(eng::Label* label, float gain, float exp, float span, float total,
                      int heroLevel);
 
-    // Experience, level-ups and form skills of the battle's heroes.
+    // Experience, level-ups and form skills of the battle's heroes, kept while the scene is built
+    // and shown by the reveal's end step.
     void EffectExpLv();
     static float getHeroLv(float span, int level);
     void checkUnlockSkill(float delay);
@@ -184,9 +186,8 @@ class KetThuc : public eng::Scene, public eng::RateListener {
   private:
     const ResultsMode& results() const;
     // Runs work with the database open as db_ (null when the file cannot be opened) inside one
-    // transaction, committed at the end; a pay-out commits the honors and gems it leaves with
-    // its rows.
-    void withDatabase(const std::function<void()>& work, bool paysOut = false);
+    // transaction, committed at the end with the honors and gems it leaves.
+    void withDatabase(const std::function<void()>& work);
     void fillHero(int slot, const std::string& name);
     void readPlayedRecord();
     void runRewardRule();
@@ -218,9 +219,12 @@ class KetThuc : public eng::Scene, public eng::RateListener {
     void endStep();
     void leadTutorialHome();
     void showRatePrompt();
-    // Applies the battle's experience, level-ups and skills once, animated or not.
-    void applyExperience();
+
+    // The battle's experience, levels and forms, kept while the scene is built.
+    void keepExperience();
     void raiseHero(int slot);
+    void markLevelUp(int slot);
+    void keepSkillUnlocks();
     // The random-item token's item, drawn and kept with the battle's result.
     void drawTokenItem();
 
@@ -236,7 +240,17 @@ class KetThuc : public eng::Scene, public eng::RateListener {
     void showRandomContents(bool shown);
 
     DuLieu* db_ = nullptr;
-    bool experienceApplied_ = false;
+    // Where each hero's row starts from: its level state before this battle's experience, kept
+    // when the experience was; and whether its first form opened.
+    struct LevelState {
+        float exp = 0;
+        float span = 0;
+        float total = 0;
+        int level = 0;
+    };
+    LevelState levelBefore_[kHeroSlots];
+    bool experienceKept_[kHeroSlots] = {};
+    bool firstFormOpened_[kHeroSlots] = {};
     std::string tokenPicture_;
     bool noticeOpen_ = false;
     // From the draw's panel opening until it closes, the close button waits.

@@ -260,7 +260,10 @@ void KetThuc::EffectxReward(bool videoReady) {
 }
 
 void KetThuc::endStep() {
-    if (results().experience) applyExperience();
+    if (results().experience) {
+        EffectExpLv();
+        checkUnlockSkill(0.5f);
+    }
     if (tutorialStep == kTutorialBackHome)
         leadTutorialHome();
     else if (randomItemToken)

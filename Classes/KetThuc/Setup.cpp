@@ -98,10 +98,9 @@ const ResultsMode& KetThuc::results() const {
 }
 
 // The balances are paid as shown even when the rows cannot be kept, or without the file.
-void KetThuc::withDatabase(const std::function<void()>& work, bool paysOut) {
-    auto balances = [this, paysOut] {
-        return paysOut ? SettingWrites{{kUserHonors, honorCount}, {kUserGems, gemCount}}
-                       : SettingWrites{};
+void KetThuc::withDatabase(const std::function<void()>& work) {
+    auto balances = [this] {
+        return SettingWrites{{kUserHonors, honorCount}, {kUserGems, gemCount}};
     };
     DatabaseSession db;
     if (!db) {
@@ -130,17 +129,15 @@ bool KetThuc::init() {
     doubleRewardValue = settings.get(kUserDoubleReward);
     if (soundOn) eng::Audio::shared().playMusic(kMenuMusic, true);
     buildNodeRows<KetThuc>(*this, kBackground);
-    // The whole pay-out is written in one transaction.
-    withDatabase(
-        [this] {
-            loadDataHero();
-            createResources();
-            createRandomItem();
-            createNotify();
-            runRewardRule();
-            keepBattleResult();
-        },
-        true);
+    // The battle's whole result is kept in one transaction, or none of it.
+    withDatabase([this] {
+        loadDataHero();
+        createResources();
+        createRandomItem();
+        createNotify();
+        runRewardRule();
+        keepBattleResult();
+    });
     if (tutorialStep == kTutorialBackHome) {
         closeButton->setEnabled(false);
         createTutorial();
@@ -226,6 +223,10 @@ void KetThuc::runRewardRule() {
 }
 
 void KetThuc::keepBattleResult() {
+    if (results().experience) {
+        keepExperience();
+        keepSkillUnlocks();
+    }
     if (randomItemToken) drawTokenItem();
     if (doublingOffered() && doubledForGood()) addDoubledReward();
 }
@@ -290,8 +291,6 @@ void KetThuc::update(float) {
 
 void KetThuc::closeClick() {
     buttonFeedback(soundOn, kSelectSound);
-    // A close before the reveal's end step still pays the battle's experience and skills.
-    if (results().experience) applyExperience();
     const ResultsMode& mode = results();
     const bool tutorialHome = mode.tutorialLeadsHome && tutorialStep == kTutorialBackHome;
     if (mode.clearsMode || tutorialHome) GameSettings().set(kUserModeGame, ModeNone);

@@ -29,11 +29,20 @@ const FormRule* formOf(int mode) {
 
 }  // namespace
 
-void KetThuc::checkUnlockSkill(float delay) {
+// Kept with the battle's result, for the heroes concerned in slot order at their new levels.
+void KetThuc::keepSkillUnlocks() {
     const ResultsMode& mode = results();
     for (int i = 0; i < mode.skillHeroes; ++i) {
         if (!heroFound[i] || (mode.skillNeedsGain && !(expGain[i] > 0))) continue;
-        if (!unlockSkillByHero(heroes[i].HeroName, heroes[i].HeroLv)) continue;
+        firstFormOpened_[i] = unlockSkillByHero(heroes[i].HeroName, heroes[i].HeroLv);
+    }
+}
+
+// The reveal's end step: the "New Skill" of each hero whose first form opened with the result.
+void KetThuc::checkUnlockSkill(float delay) {
+    const ResultsMode& mode = results();
+    for (int i = 0; i < kHeroSlots; ++i) {
+        if (!firstFormOpened_[i]) continue;
         newSkillUnlocked = true;
         const float k = mode.skillScale;
         newSkillLabel[i]->runAction(eng::sequence(

@@ -1,11 +1,14 @@
-// The game killed with SIGKILL at random moments while its screens write, 50 times, each run the
-// same play on a fresh data directory up to its moment: a player with honors, gems and a bag of
-// items sells, crafts and mixes in the inventory, upgrades an item and a skill and spends a unit
-// of experience in hero development, buys a hero in hero selection, an experience item and a
-// random item box in the shop, and is paid for a story win, all by the screens' own buttons.
-// Relaunched, db.db and the settings store open and pass SQLite's integrity check and the game's
-// invariants, and the two files together hold what they held after one of the frames around the
-// kill: an action's rows and its honors or gems are kept together, never one without the other.
+// The game killed with SIGKILL at random moments while its screens write, each run the same play
+// on a fresh data directory up to its moment. The screens' play, killed 50 times anywhere: a
+// player with honors, gems and a bag of items sells, crafts and mixes in the inventory, upgrades
+// an item and a skill and spends a unit of experience in hero development, buys a hero in hero
+// selection, an experience item and a random item box in the shop, and is paid for a story win,
+// all by the screens' own buttons. The results' play, killed 48 times while the results of a
+// story, a free and a team battle are built and revealed. Relaunched, db.db and the settings
+// store open and pass SQLite's integrity check and the game's invariants, and the two files
+// together hold what they held after one of the frames around the kill (an action's rows and its
+// honors or gems are kept together, never one without the other), or, killed in the results,
+// what they held before the battle's result or after all of it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -20,6 +23,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DuLieu/DatabaseSession.h"
@@ -38,6 +42,8 @@ namespace {
 
 constexpr std::uint32_t kSeed = 5;
 constexpr int kRuns = 50;
+// Killed runs of the results' play, taken in turn from each battle's results.
+constexpr int kResultRuns = 48;
 // Killed runs played at the same time.
 constexpr int kAtOnce = 4;
 constexpr const char* kSettingsFile = "settings.sqlite";
@@ -235,11 +241,87 @@ expect scene CotTruyen
 expect invariants
 )";
 
-// What the two files hold after a frame of the play, and how many file changes led there.
+// The results' play: before it the pair and the team are named and the tutorials are done; then
+// three battles' results, each from the loading scene that opens them to the end of their reveal
+// (and of the random-item draw), closed afterwards. A chapter-end story win whose first drop is a
+// random-item token, a free-map win of a player whose reward is doubled for good, and a team win.
+constexpr const char* kResultsPrelude = R"(
+sql "UPDATE Data2Player SET Hero1Name = 'Zivir', Hero2Name = 'Kunks'"
+sql "UPDATE DataTeam SET Hero1Name = 'Zivir', Hero2Name = 'Kunks', Hero3Name = 'Kardoc', Hero4Name = 'Zeveta'"
+set int kUserHonors 1000
+set int kUserTutUseSkill 0
+set string kUserLastHero Zivir
+set int kUserLastStoryMap 15
+set int kUserModeGame 1
+set int kUserWinStar 3
+frames 1
+)";
+// The tip, the first drop (the token), no second drop and no gems.
+constexpr const char* kStoryResult = R"(
+random 0 1 0 0
+open ChuyenTrang true
+wait 5.05
+expect scene KetThuc
+wait 1.6
+tap //randomButton
+wait 5
+)";
+constexpr const char* kFreeBattle = R"(
+tap //closeButton
+frames 2
+expect scene CotTruyen
+set int kUserDoubleReward 100
+set int kUserLastFreeMap 1
+set int kUserModeGame 5
+frames 1
+)";
+constexpr const char* kFreeResult = R"(
+random 0 0 0
+open ChuyenTrang true
+wait 5.05
+expect scene KetThuc
+wait 3
+)";
+constexpr const char* kTeamBattle = R"(
+tap //closeButton
+frames 2
+expect scene DauThuong
+set int kUserLastTeamMap 1
+set int kUserModeGame 8
+frames 1
+)";
+constexpr const char* kTeamResult = R"(
+random 0 0 0
+open ChuyenTrang true
+wait 5.05
+expect scene KetThuc
+wait 3.5
+)";
+constexpr const char* kResultsEnd = R"(
+tap //closeButton
+frames 2
+expect scene DauDoiLoad
+expect invariants
+)";
+
+// A piece of a play, and the battle whose results it shows (0: none).
+struct PlayPart {
+    const char* script;
+    int result = 0;
+};
+using Play = std::vector<PlayPart>;
+const Play kScreensPlay = {{kPlay}};
+const Play kResultsPlay = {{kResultsPrelude}, {kStoryResult, 1}, {kFreeBattle}, {kFreeResult, 2},
+                           {kTeamBattle},     {kTeamResult, 3},  {kResultsEnd}};
+constexpr int kResults = 3;
+
+// What the two files hold after a frame of the play, how many file changes led there, and the
+// battle whose results were shown.
 struct Record {
     long changes = 0;
     size_t settings = 0;
     size_t database = 0;
+    int result = 0;
 };
 
 // Every row of every table, in order, through the system's own file layer.
@@ -314,7 +396,8 @@ void prepareScripts() {
 
 // In a child process: the prelude, then the play with a record after every frame that changed
 // a file (only the change count in a killed run), then the end.
-[[noreturn]] void playAndRecord(const std::filesystem::path& dir, long killBefore, int fd) {
+[[noreturn]] void playAndRecord(const std::filesystem::path& dir, long killBefore, int fd,
+                                const Play& play) {
     eng::test::installCountingVfs(killBefore);
     const bool reference = killBefore == 0;
     PlayedGame game(dir, kSeed);
@@ -323,16 +406,21 @@ void prepareScripts() {
     std::ostringstream out;
     if (eng::testing::runScenario(kPrelude, out).exitCode() != 0) failScript(out, 5);
     long last = -1;
+    int result = 0;
     auto record = [&] {
         if (eng::test::countedFileChanges() == last) return;
         last = eng::test::countedFileChanges();
-        send(fd, reference ? Record{last, digest(dir / kSettingsFile), digest(dir / kDatabaseFile)}
-                           : Record{last, 0, 0});
+        send(fd, reference ? Record{last, digest(dir / kSettingsFile), digest(dir / kDatabaseFile),
+                                    result}
+                           : Record{last, 0, 0, result});
     };
     record();
     // The draw phase comes after the frame's settings have been committed.
     eng::Director::getInstance()->setDrawHook([&](eng::Scene*) { record(); });
-    if (eng::testing::runScenario(kPlay, out).exitCode() != 0) failScript(out, 6);
+    for (const PlayPart& part : play) {
+        result = part.result;
+        if (eng::testing::runScenario(part.script, out).exitCode() != 0) failScript(out, 6);
+    }
     ::_exit(0);
 }
 
@@ -347,14 +435,14 @@ struct Child {
     int fd = -1;
 };
 
-Child startChild(const std::filesystem::path& dir, long killBefore) {
+Child startChild(const std::filesystem::path& dir, long killBefore, const Play& play) {
     std::filesystem::remove_all(dir);
     int fds[2];
     if (::pipe(fds) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        playAndRecord(dir, killBefore, fds[1]);
+        playAndRecord(dir, killBefore, fds[1], play);
     }
     ::close(fds[1]);
     return {pid, fds[0]};
@@ -398,28 +486,32 @@ class KilledRunsTest : public ::testing::Test {
 
     std::filesystem::path runDir(int run) const { return root_ / ("run" + std::to_string(run)); }
 
-    // The kill came during the frame whose record first counts that change: the two files
-    // together hold what the record before it or that record says.
-    void checkKilledRun(const ChildRun& reference, int run, long killBefore,
-                        const ChildRun& killed) {
+    // The record of the frame the kill came in: the first that counts that change.
+    static size_t frameOf(const ChildRun& reference, long killBefore) {
         size_t frame = 1;
         while (reference.records[frame].changes < killBefore) ++frame;
-        const Record& before = reference.records[frame - 1];
-        const Record& after = reference.records[frame];
+        return frame;
+    }
+
+    // The kill came during the frame whose record first counts that change: the two files
+    // together hold what `before` or `after` says.
+    void checkKilledRun(const ChildRun& reference, int run, long killBefore, const ChildRun& killed,
+                        const Record& before, const Record& after) {
+        const size_t frame = frameOf(reference, killBefore);
         const std::filesystem::path dir = runDir(run);
         SCOPED_TRACE("run " + std::to_string(run) + ", killed before file change " +
                      std::to_string(killBefore) + " of record " + std::to_string(frame));
         ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL)
             << "status " << killed.status;
         ASSERT_FALSE(killed.records.empty());
-        EXPECT_EQ(killed.records.back().changes, before.changes);
+        EXPECT_EQ(killed.records.back().changes, reference.records[frame - 1].changes);
         EXPECT_EQ(integrity(dir / kSettingsFile), "ok");
         EXPECT_EQ(integrity(dir / kDatabaseFile), "ok");
         const size_t settings = digest(dir / kSettingsFile);
         const size_t database = digest(dir / kDatabaseFile);
         const bool asBefore = settings == before.settings && database == before.database;
         const bool asAfter = settings == after.settings && database == after.database;
-        EXPECT_TRUE(asBefore || asAfter) << "the files hold part of the frame: the settings as "
+        EXPECT_TRUE(asBefore || asAfter) << "the files hold part of it: the settings as "
                                          << (settings == before.settings  ? "before"
                                              : settings == after.settings ? "after"
                                                                           : "neither")
@@ -431,27 +523,79 @@ class KilledRunsTest : public ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 
+    // The play run through once, recording what the files hold after every frame that changed
+    // them.
+    ChildRun reference(const Play& play) {
+        ChildRun run = finish(startChild(root_ / "reference", 0, play));
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+            << "status " << run.status;
+        return run;
+    }
+
+    // Killed runs in batches played at the same time, each before the file change `moment` draws
+    // for it, and checked against the records `allowed` gives for that change.
+    void killRuns(const ChildRun& reference, const Play& play, int runs,
+                  const std::function<long(int)>& moment,
+                  const std::function<std::pair<Record, Record>(long)>& allowed) {
+        for (int batch = 0; batch < runs; batch += kAtOnce) {
+            std::vector<long> moments;
+            std::vector<Child> children;
+            for (int i = batch; i < std::min(runs, batch + kAtOnce); ++i) {
+                moments.push_back(moment(i));
+                children.push_back(startChild(runDir(i), moments.back(), play));
+            }
+            for (size_t c = 0; c < children.size(); ++c) {
+                const auto [before, after] = allowed(moments[c]);
+                checkKilledRun(reference, batch + static_cast<int>(c), moments[c],
+                               finish(children[c]), before, after);
+            }
+        }
+    }
+
     std::filesystem::path root_;
 };
 
 TEST_F(KilledRunsTest, KilledWhileScreensWriteTheFilesHoldTheStateBeforeOrAfterTheLastFrame) {
-    const ChildRun reference = finish(startChild(root_ / "reference", 0));
-    ASSERT_TRUE(WIFEXITED(reference.status) && WEXITSTATUS(reference.status) == 0)
-        << "status " << reference.status;
-    ASSERT_GT(reference.records.size(), 10u);
+    const ChildRun run = reference(kScreensPlay);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(run.records.size(), 10u);
     std::mt19937 generator(kSeed);
-    std::uniform_int_distribution<long> moment(reference.records.front().changes + 1,
-                                               reference.records.back().changes);
-    for (int batch = 0; batch < kRuns; batch += kAtOnce) {
-        std::vector<long> moments;
-        std::vector<Child> children;
-        for (int i = batch; i < std::min(kRuns, batch + kAtOnce); ++i) {
-            moments.push_back(moment(generator));
-            children.push_back(startChild(runDir(i), moments.back()));
-        }
-        for (size_t c = 0; c < children.size(); ++c)
-            checkKilledRun(reference, batch + static_cast<int>(c), moments[c], finish(children[c]));
+    std::uniform_int_distribution<long> moment(run.records.front().changes + 1,
+                                               run.records.back().changes);
+    killRuns(
+        run, kScreensPlay, kRuns, [&](int) { return moment(generator); },
+        [&](long killBefore) {
+            const size_t frame = frameOf(run, killBefore);
+            return std::pair{run.records[frame - 1], run.records[frame]};
+        });
+}
+
+// A battle's whole result (its pay-out, the heroes' experience, levels and forms, the random-item
+// token's item, the doubling) is kept in one step when the results are built: a kill at any file
+// change from their building to the end of their reveal leaves the files as before the result
+// or as after all of it.
+TEST_F(KilledRunsTest, KilledInTheResultsTheFilesHoldTheBattleBeforeOrAfterItsWholeResult) {
+    const ChildRun run = reference(kResultsPlay);
+    ASSERT_FALSE(HasFailure());
+    // Each battle's results: the record before them and the last one they made.
+    std::vector<std::pair<Record, Record>> spans;
+    for (size_t i = 1; i < run.records.size(); ++i) {
+        const int result = run.records[i].result;
+        if (result == 0) continue;
+        if (run.records[i - 1].result != result) spans.push_back({run.records[i - 1], {}});
+        spans.back().second = run.records[i];
     }
+    ASSERT_EQ(spans.size(), static_cast<size_t>(kResults));
+    std::mt19937 generator(kSeed);
+    auto moment = [&](int i) {
+        const auto& [before, after] = spans[i % kResults];
+        return std::uniform_int_distribution<long>(before.changes + 1, after.changes)(generator);
+    };
+    killRuns(run, kResultsPlay, kResultRuns, moment, [&](long killBefore) {
+        for (const auto& span : spans)
+            if (killBefore <= span.second.changes) return span;
+        return spans.back();
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The battle's experience: the level curve, the climb with its exact hit and its damaged records,
-// the record written at the reveal's end step with its statistics and the row's bar and texts
-// ending on the same level and share, a close before that step, and the forms that open by level.
+// the record kept with the battle's result and its statistics, the row's bar and texts moved on
+// at the reveal's end step to the same level and share, a close before that step, and the forms
+// that open by level.
 #include <limits>
 
 #include "KetThuc/LevelCurve.h"
@@ -62,12 +63,9 @@ TEST(BattleLevelCurve, TheClimbCountsAnExactHitAndEndsOnDamagedRecords) {
     EXPECT_EQ(consolationExp(6, 9, 100), 33);
 }
 
-TEST_F(ResultsTest, TheEndStepWritesTheExperienceAndTheBarEndsOnTheSavedLevel) {
+TEST_F(ResultsTest, TheExperienceIsKeptWithTheResultAndTheEndStepMovesTheRowToTheSavedLevel) {
     // Survival pays its score: 250 takes level 1 to level 3 with a quarter of level 3 earned.
     KetThuc* scene = open(6, 250);
-    runTo(1.28);
-    EXPECT_EQ(hero("Zivir").HeroExp, 0);
-    runTo(1.32);
     const DataHero zivir = hero("Zivir");
     EXPECT_EQ(zivir.HeroExp, 250);
     EXPECT_EQ(zivir.HeroLv, 3);
@@ -76,6 +74,13 @@ TEST_F(ResultsTest, TheEndStepWritesTheExperienceAndTheBarEndsOnTheSavedLevel) {
     EXPECT_FLOAT_EQ(zivir.Atk, 150 + 2 * 30);
     EXPECT_FLOAT_EQ(zivir.Hp, 2000 + 2 * 400);
     EXPECT_FLOAT_EQ(zivir.Crit, 1.1f + 2 * 0.25f);
+    // The row shows where the hero stood until the end step.
+    runTo(1.28);
+    EXPECT_EQ(scene->levelLabel[0]->getString(), "Lv.1");
+    EXPECT_EQ(scene->expPercentLabel[0]->getString(), "0%");
+    EXPECT_FLOAT_EQ(scene->expBar[0]->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(scene->levelUpMark[0]->getPercentage(), 0);
+    runTo(1.32);
     EXPECT_EQ(scene->levelUpMark[0]->getOpacity(), 255);
     EXPECT_EQ(scene->expPercentLabel[0]->getString(), "25%");
     // Two fills of 0.4 s, then 0.7 s to the final share.

@@ -1,7 +1,7 @@
 // The pay-out of every kind of battle while the screen is built: honors, gems, items, map and
-// arena progress in the settings and the database, the experience each hero is owed (written only
-// by the reveal), and the pay-out's mended cases: maps and heroes that match no row, the
-// chapter-end map's second drop, and battle values out of their range.
+// arena progress in the settings and the database, and the experience each hero gains with them,
+// and the pay-out's mended cases: maps and heroes that match no row, the chapter-end map's second
+// drop, and battle values out of their range.
 #include <filesystem>
 #include <functional>
 
@@ -24,7 +24,7 @@ struct PayoutCase {
     std::function<void()> check;
 };
 
-TEST_F(ResultsTest, EachKindOfBattlePaysAtOnceAndOwesItsExperience) {
+TEST_F(ResultsTest, EachKindOfBattlePaysAtOnceWithItsExperience) {
     const PayoutCase cases[] = {
         {"story, two stars: three quarters of the honors, rarer drops, the next two maps",
          1,
@@ -199,8 +199,8 @@ TEST_F(ResultsTest, EachKindOfBattlePaysAtOnceAndOwesItsExperience) {
         EXPECT_EQ(settings().get(kUserGems), c.gems);
         EXPECT_EQ(newItems(), c.items);
         for (int i = 0; i < KetThuc::kHeroSlots; ++i) EXPECT_FLOAT_EQ(scene->expGain[i], c.exp[i]);
-        // Experience waits for the reveal's end step.
-        EXPECT_EQ(hero("Zivir").HeroExp, 0);
+        // Zivir fights first in every mode.
+        EXPECT_EQ(hero("Zivir").HeroExp, c.exp[0]);
         if (c.check) c.check();
         TearDown();
     }
