@@ -1,7 +1,7 @@
 // The battle's pause menu: a shade, a panel that grows open and shrinks shut, and its title. While
-// it is open every fighter still in the fight and the layer's own loop stand still; the resume and
-// home buttons take the place of the pause button. The home button quits to the home screen
-// without a result.
+// it is open every fighter still in the fight and the layer's own loop stand still, and the skill,
+// combo and form buttons take no press; the resume and home buttons take the place of the pause
+// button. The home button quits to the home screen without a result.
 #include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
@@ -110,6 +110,7 @@ void BattleHud::holdFightForPause() {
     holdFighters(true);
     // The layer's own actions and loop stop; its children, the panel among them, go on.
     battle.pause();
+    battle.skills.ShowAllButton(false);
     state.battlePaused = true;
 }
 
@@ -121,6 +122,7 @@ void BattleHud::releaseFightFromPause() {
     showButton(resumeButton, false);
     holdFighters(false);
     battle.resume();
+    battle.skills.ShowAllButton(true);
 }
 
 // A fighter already dead keeps whatever state it was left in.

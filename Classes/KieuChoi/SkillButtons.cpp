@@ -436,11 +436,20 @@ void SkillButtons::closeFormButtons(bool highPressed) {
 }
 
 void SkillButtons::ShowAllButton(bool enable) {
+    if (enable) {
+        for (eng::MenuItemImage* button : heldButtons_)
+            if (button->isVisible()) button->setEnabled(true);
+        heldButtons_.clear();
+        return;
+    }
     eng::MenuItemImage* const buttons[] = {skillAButton,       skillBButton,    skillCButton,
                                            specialComboButton, combo1Button,    combo2Button,
                                            combo3Button,       highTransButton, lowTransButton};
-    for (eng::MenuItemImage* button : buttons)
-        if (button && button->isVisible()) button->setEnabled(enable);
+    for (eng::MenuItemImage* button : buttons) {
+        if (!button || !button->isVisible() || !button->isEnabled()) continue;
+        button->setEnabled(false);
+        heldButtons_.push_back(button);
+    }
 }
 
 void SkillButtons::offerSkillButton(float opacity) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "KieuChoi/BattlePart.h"
 #include "common/NodeRows.h"
@@ -46,7 +47,9 @@ class SkillButtons : public BattlePart {
     void TransClick();
     void HighTransClick();
     void LowTransClick();
-    // The shown buttons of this part are enabled (true) or disabled (false); hidden ones stay.
+    // While the fight is held (the pause menu, the revive offer) the shown buttons of this part
+    // are disabled (false); the release (true) enables again those it disabled that still show,
+    // so a button disabled for a reason of its own (a skill whose Ki is not reached) stays so.
     void ShowAllButton(bool enable);
 
     // --- what the touch controls and the rounds ask of these buttons ---------------------------
@@ -120,4 +123,7 @@ class SkillButtons : public BattlePart {
     // The shade over the battle, at the skill scene's opacity.
     void darken();
     void closeEffect();
+
+    // The buttons the hold disabled, given back by its release.
+    std::vector<eng::MenuItemImage*> heldButtons_;
 };

@@ -1,8 +1,12 @@
 // The combo, skill and form buttons: which combo the chain offers and for how long, what a combo
 // press freezes, lights and counts (both timings of the combos with an edge rule), the special
 // combo's gauge, the skill menu's opening and its Ki thresholds, the form menu's pictures and
-// places, and the form buttons' release of the scene.
+// places, and the form buttons' release of the scene; under the pause panel none of these
+// buttons takes a press, and the resume gives back only what the pause took.
+#include <functional>
+
 #include "tests/game/KieuChoi/SkillsFixture.h"
+#include "tests/support/TouchInput.h"
 
 namespace battle_test {
 namespace {
@@ -29,6 +33,24 @@ class ButtonsTest : public SkillsTest {
             enemy(i)->setPosition(hero()->getPosition() + eng::Vec2(-u(1000), 0));
     }
     double elapsed() const { return static_cast<double>(director()->now()) / 1e6; }
+    // The first enemy stands ahead of the hero within a ball's reach, the others far behind.
+    void targetAhead() {
+        hero()->setHuongHero(FaceRight);
+        enemy()->setPosition(hero()->getPosition() + eng::Vec2(u(400), 0));
+        for (size_t i = 1; i < b->state.enemies.size(); ++i)
+            enemy(i)->setPosition(hero()->getPosition() + eng::Vec2(-u(1000), 0));
+        hero()->setIdEnemy(enemy()->GetHeroId());
+    }
+    // The pause button's press, and the panel's opening.
+    void pauseByTap() {
+        eng::test::tap(eng::test::centreOf(b->hud.pauseButton));
+        director()->advanceSeconds(0.25);
+        ASSERT_TRUE(b->state.battlePaused);
+    }
+    void resumeByTap() {
+        eng::test::tap(eng::test::centreOf(b->hud.resumeButton));
+        ASSERT_FALSE(b->state.battlePaused);
+    }
 };
 
 TEST_F(ButtonsTest, TheChainOffersTheComboItsNextStepAllows) {
@@ -313,6 +335,79 @@ TEST_F(ButtonsTest, AFormButtonRaisesTheFormAndReleasesTheSceneAfterTheChange) {
     skills().LowTransClick();
     EXPECT_EQ(hero()->getheroForm(), 0);
     EXPECT_TRUE(skills().lowTransButton->isVisible());
+}
+
+TEST_F(ButtonsTest, UnderThePausePanelNoComboSkillOrFormButtonTakesAPress) {
+    struct Case {
+        const char* what;
+        std::function<void()> offer;
+        eng::MenuItemImage* SkillButtons::*button;
+    };
+    const Case cases[] = {
+        {"a combo offered before the pause",
+         [this] {
+             chainAt(ComboStep2, 6, 0);
+             skills().ShowComboBt(true, 255);
+         },
+         &SkillButtons::combo1Button},
+        {"the energy ball of the open skill menu",
+         [this] {
+             setKi(hero(), 50);
+             skills().SkillClick();
+         },
+         &SkillButtons::skillAButton},
+        {"the form of the open form menu",
+         [this] {
+             openRows(hero(), {0, 4});
+             setKi(hero(), 100);
+             skills().TransClick();
+         },
+         &SkillButtons::lowTransButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openFight(1);
+        holdEnemies();
+        targetAhead();
+        c.offer();
+        director()->advanceSeconds(0.15);
+        eng::MenuItemImage* button = skills().*c.button;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        const float enemyHp = enemy()->GetHeroHp();
+        const bool locked = b->state.sceneLocked;
+
+        pauseByTap();
+        EXPECT_FALSE(button->isEnabled());
+        eng::test::tap(eng::test::centreOf(button));
+        director()->advanceSeconds(0.3);
+        EXPECT_EQ(b->state.sceneLocked, locked);
+        EXPECT_EQ(b->state.comboCount, 0);
+        EXPECT_EQ(hero()->getheroForm(), FormBase);
+
+        resumeByTap();
+        EXPECT_TRUE(button->isVisible() && button->isEnabled());
+        director()->advanceSeconds(2.5);  // long enough for any press taken to have landed
+        EXPECT_FLOAT_EQ(enemy()->GetHeroHp(), enemyHp);
+        EXPECT_EQ(b->state.comboCount, 0);
+        EXPECT_EQ(hero()->getheroForm(), FormBase);
+    }
+}
+
+TEST_F(ButtonsTest, TheResumeGivesBackOnlyTheButtonsThePauseTookAway) {
+    openFight(1);
+    holdEnemies();
+    setKi(hero(), 50);  // the ball is open; the beam and the big wave stay covered
+    skills().SkillClick();
+    director()->advanceSeconds(0.15);
+    ASSERT_TRUE(skills().skillAButton->isEnabled());
+    for (eng::MenuItemImage* covered : {skills().skillBButton, skills().skillCButton})
+        ASSERT_TRUE(covered->isVisible() && !covered->isEnabled());
+
+    pauseByTap();
+    resumeByTap();
+    EXPECT_TRUE(skills().skillAButton->isEnabled());
+    EXPECT_FALSE(skills().skillBButton->isEnabled());
+    EXPECT_FALSE(skills().skillCButton->isEnabled());
 }
 
 }  // namespace

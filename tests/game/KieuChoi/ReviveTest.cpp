@@ -81,8 +81,10 @@ TEST_F(ReviveTest, LeftAloneTheOfferCountsSixToOneAndTheBattleIsLost) {
 
 TEST_F(ReviveTest, APaidVideoGetsTheFallenUpWithHalfTheirHpAfterFourTwoOne) {
     openOffer(1);
-    b->skills.combo1Button->setVisible(true);
+    b->skills.combo1Button->setVisible(true);  // shown and enabled, as an offered combo is
+    b->skills.combo1Button->setEnabled(true);
     b->skills.ShowAllButton(false);
+    EXPECT_FALSE(b->skills.combo1Button->isEnabled());
     watchVideo();
     director()->advanceSeconds(8);  // the video plays as long as it likes
     EXPECT_TRUE(b->state.reviveOfferOn && !b->state.reviveDecided);
