@@ -37,10 +37,11 @@ void KieuChoi::update(float dt) {
     }
 }
 
-// The fighters get no step; only the skill backdrop moves and the block window runs out.
+// The fighters get no step; only the skill backdrop moves and the block window runs out. A
+// window closed by a skill's hit (below 0) stays closed until the next skill or block opens it.
 void KieuChoi::frozenStep(float dt) {
     skills.moveSkillBackdrop(state.controlledHero());
-    state.defendWindow = std::max(0.0f, state.defendWindow - dt);
+    if (state.defendWindow > 0) state.defendWindow = std::max(0.0f, state.defendWindow - dt);
 }
 
 // Fighters, clock and AI stand still; only an open revive offer does its work.

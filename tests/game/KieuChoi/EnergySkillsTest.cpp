@@ -1,10 +1,11 @@
 // The energy skills: each skill's reach, damage, block rule, hit steps, knock-back, Ki cost and
-// the release of the scene at its end; the block against an enemy's skill; where the beam ends;
-// and the target test of the AI.
+// the release of the scene at its end; the block against an enemy's skill, and none once it has
+// hit; where the beam ends; and the target test of the AI.
 #include <cmath>
 
 #include "engine/services/Random.h"
 #include "tests/game/KieuChoi/SkillsFixture.h"
+#include "tests/support/TouchInput.h"
 
 namespace battle_test {
 namespace {
@@ -278,6 +279,34 @@ TEST_F(EnergySkillsTest, ABlockMadeWhileTheWaveIsOnItsWayTakesTheHitOver) {
     until(t0, 2.0);
     EXPECT_FLOAT_EQ(hero()->GetHeroHp(), hp);
     EXPECT_FLOAT_EQ(kiOf(hero()), 27);
+}
+
+TEST_F(EnergySkillsTest, AHeroKnockedDownByAnEnemysBallCannotBlockAndGetsUpInItsOwnTime) {
+    openScene(1);
+    NhanVat* caster = target;
+    placeFromHero(caster, 400, 0);
+    caster->setHuongHero(FaceLeft);
+    setKi(caster, 50);
+    setKi(hero(), 60);  // enough for a block against a skill
+    b->controls.defendSprite->setVisible(true);
+    // Fired as the AI fires it: the window to block is open until the ball lands.
+    b->state.enemySkillOn = true;
+    b->state.defendWindow = 0.5f;
+    b->PauseAllAction();
+    caster->ResumeHero();
+    const double t0 = elapsed();
+    fire(Ball, caster, b->state.heroes);
+    until(t0, kTimes[Ball].hit3 + 0.05);
+    ASSERT_TRUE(b->state.sceneLocked && b->state.enemySkillOn);
+    ASSERT_EQ(hero()->getheroActionState(), StateKnockedDown);
+    EXPECT_LT(b->state.defendWindow, 0);  // the ball has hit: no block any more
+
+    eng::test::press(b->controls.defendSprite->getPosition());
+    EXPECT_FLOAT_EQ(kiOf(hero()), 60);
+    EXPECT_FALSE(hero()->effects.defEffectSprite->isVisible());
+    until(t0, kTimes[Ball].end + 1.0);  // the fight has run again for most of a second
+    EXPECT_EQ(hero()->getheroActionState(), StateGetUp);
+    EXPECT_LT(b->state.defendWindow, 0);
 }
 
 TEST_F(EnergySkillsTest, TheAttackerPaysItsKiAndTheSceneIsReleasedAtItsEnd) {
