@@ -142,6 +142,9 @@ void DauTrum::fightClick() {
         showNotify(true);
         return;
     }
+    // The screen is left: its buttons go off before the price is paid, so that no later tap of
+    // this frame pays again or leaves another way.
+    enableBt(false);
     honors -= bossPrice;
     const GameSettings settings;
     settings.set(kUserHonors, honors);
