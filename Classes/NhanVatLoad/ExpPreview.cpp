@@ -74,8 +74,10 @@ void ExperiencePanel::setNumberExp(int index) {
         pulse(countLabels[index], 0.8f, 0.7f,
               [this, index] { countLabels[index]->setString(eng::format("x%d", unitsOf(index))); });
     levelGainLabel->setVisible(true);
-    pulse(levelGainLabel, 0.8f, 0.7f,
-          [this] { levelGainLabel->setString("+" + coverExp(static_cast<float>(slotExpTotal))); });
+    pulse(levelGainLabel, 0.8f, 0.7f, [this] {
+        levelGainLabel->setString(
+            std::string("+").append(coverExp(static_cast<float>(slotExpTotal))));
+    });
 }
 
 void ExperiencePanel::placeLevelMarks(const float (&arrowX)[3], const float (&gainX)[3]) {

@@ -255,7 +255,8 @@ void ExperiencePanel::build(const DataHero& hero) {
         NodeRow<ExperiencePanel> value = kValueRow;
         value.at.x = itemX(i);
         buildOne(*this, value, screen_);
-        expValueLabels[i]->setString("+" + coverExp(static_cast<float>(expOf(i))));
+        expValueLabels[i]->setString(
+            std::string("+").append(coverExp(static_cast<float>(expOf(i)))));
     }
     for (int i = 0; i < kItems; ++i) {
         NodeRow<ExperiencePanel> count = kCountRow;

@@ -7,5 +7,5 @@ std::string statText(int stat, float value) {
 }
 
 std::string statAddText(int stat, float value) {
-    return "+" + statText(stat, value);
+    return std::string("+").append(statText(stat, value));
 }

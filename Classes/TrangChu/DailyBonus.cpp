@@ -200,7 +200,7 @@ void DailyBonus::collecClick() {
     home.rewardDays -= 1;
     settings.set(kUserReward, home.rewardDays);
     dailyDaysLabel->setString(eng::format("%d", home.rewardDays));
-    rewardFlagsText = ";" + joinFlags(rewardFlags);
+    rewardFlagsText = std::string(";").append(joinFlags(rewardFlags));
     rewardStamp = CurrentTime();
     const std::string date = split(rewardStamp, ',')[1];
     rewardState = eng::format("%s,%s%s", kClaimTime, date.c_str(), rewardFlagsText.c_str());

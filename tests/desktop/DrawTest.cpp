@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/actions/NodeActions.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/ColorSprite.h"
 #include "engine/scene/Label.h"
@@ -61,8 +62,7 @@ bool near(SDL_Color a, SDL_Color b, int tolerance = 3) {
 }
 
 std::string show(SDL_Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ")";
+    return eng::format("(%d, %d, %d)", c.r, c.g, c.b);
 }
 
 class DrawTest : public eng::test::EngineTest {

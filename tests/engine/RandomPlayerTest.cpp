@@ -434,7 +434,8 @@ TEST_F(RandomPlayerTest, AFaultThatEndsTheProcessEndsThePlayWithTheFaultReportAn
     const Case cases[] = {
         {"a read after free",
          [] {
-             auto* freed = new int(1);
+             // Kept in a volatile, the pointer's fault is left for the sanitizer to find.
+             int* volatile freed = new int(1);
              delete freed;
              volatile int read = *freed;
              (void)read;

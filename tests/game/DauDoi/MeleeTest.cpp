@@ -69,7 +69,9 @@ TEST_F(TeamMeleeTest, SixCleanHitsAndTheFinisherThrowTheFrontTarget400Back) {
         EXPECT_FLOAT_EQ(enemy(0)->GetHeroHp(), full - hit * float(k - 1)) << "before hit " << k;
         at(0.415 + 0.315 * (k - 1) + 0.02);
         EXPECT_FLOAT_EQ(enemy(0)->GetHeroHp(), full - hit * float(k)) << "after hit " << k;
-        if (k < 6) EXPECT_EQ(clip(enemy(0)), "Hurt");
+        if (k < 6) {
+            EXPECT_EQ(clip(enemy(0)), "Hurt");
+        }
     }
     EXPECT_EQ(enemy(0)->effects.hitLabel->getString(), std::to_string(int(hit)));
     EXPECT_TRUE(battle->state.nextStepPending);

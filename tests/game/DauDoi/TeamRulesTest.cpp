@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DauDoi/TeamRules.h"
+#include "engine/core/Format.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<std::string> playRound(int round, size_t enemies) {
         const bool enemySide = enemyActs(n, round);
         int& index = enemySide ? enemy : player;
         index = nextTurnIndex(enemySide, round, n + 1, index, enemies);
-        order.push_back((enemySide ? "e" : "p") + std::to_string(index));
+        order.push_back(eng::format("%s%d", enemySide ? "e" : "p", index));
     }
     return order;
 }

@@ -6,9 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
-
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -165,7 +164,9 @@ TEST_F(EnduranceTest, AnHourOfRandomPlayComesHomeToTheSameNodeAndTextureCounts) 
     ASSERT_EQ(player.play(out), 0) << out.str();
 
     EXPECT_GT(watch.returns, 20) << out.str();
-    if (liveHeap()) EXPECT_GE(watch.heapCheckedAt, kLateInTheHour) << out.str();
+    if (liveHeap()) {
+        EXPECT_GE(watch.heapCheckedAt, kLateInTheHour) << out.str();
+    }
     EXPECT_GT(player.visits().count("KieuChoi"), 0u) << out.str();
 }
 
