@@ -1,7 +1,7 @@
 // What the benchmarks run on: a fresh temporary directory removed again at the end, a data
 // directory as a first launch leaves it (the seeded database and the first-launch settings) in
 // a fresh engine world, a bag of generated items, the drain of what the factories autoreleased,
-// and the median of the timed runs.
+// the process's resident memory and the median of the timed runs.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -91,6 +92,40 @@ inline void drainPool(benchmark::State& state) {
     eng::Director::getInstance()->stepFrame();
     state.ResumeTiming();
 }
+
+// The process's resident memory now ("VmRSS") or at its peak ("VmHWM") in MB, from Linux's
+// status file; 0 where it cannot be read.
+inline double processMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+// Starts the peak over from the memory resident now.
+inline void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident memory while a screen was built, and the memory resident once it stands,
+// taken over the timed runs and reported as counters in MB.
+class ScreenMemory {
+  public:
+    void beforeBuild() { resetPeakMemory(); }
+    void built() {
+        peak_ = std::max(peak_, processMegabytes("VmHWM"));
+        resident_ = std::max(resident_, processMegabytes("VmRSS"));
+    }
+    void report(benchmark::State& state) const {
+        state.counters["peak_MB"] = peak_;
+        state.counters["resident_MB"] = resident_;
+    }
+
+  private:
+    double peak_ = 0;
+    double resident_ = 0;
+};
 
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;
