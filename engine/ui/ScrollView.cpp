@@ -63,6 +63,11 @@ Vec2 ScrollView::clampToRange(Vec2 at) const {
     return {std::clamp(at.x, lo.x, hi.x), std::clamp(at.y, lo.y, hi.y)};
 }
 
+void ScrollView::jumpTo(Vec2 to) {
+    container_->setPosition(to);
+    contentMoved();
+}
+
 void ScrollView::scrollTo(Vec2 to, Micros duration) {
     stopAutoScroll();
     if (to == offset()) return;
@@ -145,6 +150,7 @@ void ScrollView::dragTo(const Touch& touch) {
 void ScrollView::moveContainer(Vec2 to) {
     if (to == offset()) return;
     container_->setPosition(to);
+    contentMoved();
     sendEvent(EventType::Scrolling);
 }
 

@@ -50,6 +50,8 @@ class ScrollView : public Layout {
 
     // Places the items and sizes the inner container.
     virtual void relayout() = 0;
+    // After every move of the inner container: by a drag, a jump or a step of a timed scroll.
+    virtual void contentMoved() {}
     // End of a drag: by default the content springs back inside its range.
     virtual void released();
 
@@ -59,7 +61,7 @@ class ScrollView : public Layout {
     Vec2 maxOffset() const { return {0, 0}; }
     Vec2 clampToRange(Vec2 at) const;
     // Immediate, no event.
-    void jumpTo(Vec2 to) { container_->setPosition(to); }
+    void jumpTo(Vec2 to);
     // Timed on the virtual clock; nothing happens when already there.
     void scrollTo(Vec2 to, Micros duration);
     void stopAutoScroll();

@@ -1,6 +1,7 @@
 // Page and list views: a drag that starts on a button becomes a scroll and cancels the button,
 // page snapping (threshold, one page at a time, timing and events), jumps, a disabled view
-// blocking its cells, and the list's layout, jump to top, timed scroll to a row and bounce.
+// blocking its cells, pages filled by a maker as they come near view, and the list's layout,
+// jump to top, timed scroll to a row and bounce.
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ class ScrollTouch : public test::EngineTest {
         }
         recordEvents(view);
         scene()->addChild(view);
+        return view;
+    }
+
+    // `pages` empty pages like addPageView's, each given its button by the maker, which records
+    // the pages it fills in `made`.
+    PageView* addLazyPageView(int pages, std::vector<int>& made) {
+        PageView* view = PageView::create();
+        view->setContentSize({600, 400});
+        view->setPosition(designPoint(0, 0));
+        scene()->addChild(view);
+        view->addPages(pages, [this, view, &made](Layout* page, int index) {
+            EXPECT_EQ(page, view->getPage(index));
+            EXPECT_EQ(page->getContentSize(), Size(600, 400));
+            made.push_back(index);
+            addButton(page);
+        });
+        recordEvents(view);
         return view;
     }
 
@@ -239,6 +257,61 @@ TEST_F(ScrollTouch, DisabledPageViewBlocksItsCellsAndLetsTouchesThrough) {
     view->setEnabled(true);
     test::tap(kMiddle);
     EXPECT_EQ(buttonEvents, (std::vector<Type>{Type::Began, Type::Ended}));
+}
+
+TEST_F(ScrollTouch, LazyPagesAreFilledWhenTheyOrAPageBesideThemComeIntoView) {
+    std::vector<int> made;
+    PageView* view = addLazyPageView(10, made);
+    EXPECT_EQ(made, (std::vector<int>{0, 1}));
+    // Laid out at once, filled or not: each page in its slot.
+    ASSERT_EQ(view->getPageCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(view->getPage(i)->getPosition(), Vec2(600.0f * static_cast<float>(i), 0)) << i;
+    EXPECT_EQ(view->getInnerContainer()->getContentSize(), Size(6000, 400));
+
+    view->setCurrentPageIndex(5);
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 4, 5, 6}));
+    test::tap(kMiddle);
+    EXPECT_EQ(buttonEvents, (std::vector<Type>{Type::Began, Type::Ended}));
+
+    // A drag that shows a strip of page 6 fills page 7; the spring back fills nothing.
+    test::press(kBelowCell);
+    test::drag(kBelowCell - Vec2(100, 0));
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 4, 5, 6, 7}));
+    test::release(kBelowCell - Vec2(100, 0));
+    director()->advanceSeconds(1);
+    // A swipe back to 4 fills 3 as soon as the drag shows a strip of 4.
+    test::press(kBelowCell);
+    test::drag(kBelowCell + Vec2(400, 0));
+    test::release(kBelowCell + Vec2(400, 0));
+    director()->advanceSeconds(1);
+    EXPECT_EQ(view->getCurrentPageIndex(), 4);
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 4, 5, 6, 7, 3}));
+
+    // Asked for, a page is filled out of view, once.
+    EXPECT_FALSE(view->isPageMade(9));
+    view->makePage(9);
+    view->makePage(9);
+    view->makePage(10);
+    EXPECT_TRUE(view->isPageMade(9));
+    EXPECT_FALSE(view->isPageMade(10));
+    view->setCurrentPageIndex(9);
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 4, 5, 6, 7, 3, 9, 8}));
+    EXPECT_EQ(view->getPage(9)->getChildrenCount(), 1u);
+}
+
+TEST_F(ScrollTouch, PagesAddedWholeNeedNoMakerAndRemovedPagesAreNeverFilled) {
+    PageView* view = addPageView(1);
+    EXPECT_TRUE(view->isPageMade(0));
+    std::vector<int> made;
+    view->addPages(4, [&made](Layout*, int index) { made.push_back(index); });
+    EXPECT_EQ(made, (std::vector<int>{1}));
+    EXPECT_EQ(view->getPageCount(), 5);
+    view->removeAllPages();
+    EXPECT_EQ(view->getPageCount(), 0);
+    view->makePage(2);
+    view->setCurrentPageIndex(3);
+    EXPECT_EQ(made, (std::vector<int>{1}));
 }
 
 TEST_F(ScrollTouch, ListStacksRowsFromTheTopAndScrollsTheFirstRowToTheMiddle) {
