@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
 
@@ -137,7 +138,7 @@ class HomDo : public eng::Scene {
     bool noticeOpen = false;
     bool honorsShortNotice = false;
 
-    // The cells of the list on show, in list order.
+    // The cells of the list on show, in list order; null on the pages not made yet.
     std::vector<eng::Button*> cellButtons;
     std::vector<eng::Sprite*> cellMarkers;
     std::vector<eng::Button*> cellSelectButtons;
@@ -243,6 +244,10 @@ class HomDo : public eng::Scene {
     eng::Sprite* tutorialHand = nullptr;
 
   private:
+    // Whether every cell is enabled, empty frames too, or none, as the tutorials set it; unset,
+    // only the cells that show an item. Cells made later follow it.
+    std::optional<bool> cellsEnabled;
+
     void readItems();
     void createPageViews();
     void playSound(const char* sound) const;
@@ -258,6 +263,11 @@ class HomDo : public eng::Scene {
 
     // Lists.
     void drawPages(eng::PageView* view, bool craftList);
+    void fillPage(eng::Layout* page, int p, bool craftList);
+    // Makes the page of the cell at the index in the list on show, if it is not made yet.
+    void makeCellPage(int index);
+    void setCellsEnabled(bool enabled);
+    void hideSelectButtons();
     void cellTouched(int index, eng::Button* cell, bool craftList);
     void filterClick(int filter);
     void putIntoCraftSlot();
@@ -303,5 +313,4 @@ class HomDo : public eng::Scene {
     void endCraftTutorial();
     void runMixTutorial();
     void endMixTutorial();
-    void enableCells();
 };

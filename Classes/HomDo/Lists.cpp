@@ -104,61 +104,77 @@ void HomDo::changeListItem() {
     drawPages(craftPageView, true);
 }
 
+// The pages come empty, each filled when it first comes near view: a long list costs only the
+// pages looked at. Their cells read sortedItems then, which every change of it draws anew.
 void HomDo::drawPages(eng::PageView* view, bool craftList) {
     const ListShape& shape = craftList ? kCraftList : kInventoryList;
     const int remembered = craftList ? view->getCurrentPageIndex() : 0;
     view->removeAllPages();
-    cellButtons.clear();
-    cellMarkers.clear();
-    if (craftList) cellSelectButtons.clear();
     const int n = static_cast<int>(sortedItems.size());
     const int pages = std::max(1, (n + shape.perPage - 1) / shape.perPage);
-    const eng::Vec2 cellScale{shape.cellScale, shape.cellScale};
-    for (int p = 0; p < pages; ++p) {
-        eng::Layout* page = eng::Layout::create();
-        page->setContentSize(view->getContentSize());
-        page->setName(eng::format("pages[%d]", p));
-        for (int c = 0; c < shape.perPage; ++c) {
-            const int index = p * shape.perPage + c;
-            const eng::Vec2 at{
-                shape.first.x + shape.step.x * static_cast<float>(c % shape.columns),
-                shape.first.y + shape.step.y * static_cast<float>(c / shape.columns)};
-            const std::string picture = index < n ? sortedItems[index].ItemImage : kCellFrame;
-            eng::Button* cell = eng::Button::create(picture, picture);
-            cell->setEnabled(index < n);
-            cell->addTouchEventListener(
-                [this, index, cell, craftList](eng::Widget*, eng::Widget::TouchEventType type) {
-                    if (type == eng::Widget::TouchEventType::Ended)
-                        cellTouched(index, cell, craftList);
-                });
-            placeOnPage(cell, eng::format("cellButtons[%d]", index), at, cellScale, page);
-            eng::Sprite* marker = eng::Sprite::create(kCellMarker);
-            marker->setVisible(false);
-            placeOnPage(marker, eng::format("cellMarkers[%d]", index), at, cellScale, page);
-            cellButtons.push_back(cell);
-            cellMarkers.push_back(marker);
-            if (!craftList) continue;
-            eng::Button* select = eng::Button::create(kSelectPicture, kSelectPicture);
-            select->setEnabled(false);
-            select->setVisible(false);
-            select->addTouchEventListener([this](eng::Widget*, eng::Widget::TouchEventType type) {
-                if (type != eng::Widget::TouchEventType::Ended) return;
-                playSound(kClickSound);
-                selectedClick();
-            });
-            placeOnPage(select, eng::format("cellSelectButtons[%d]", index), at, kSelectScale,
-                        page);
-            cellSelectButtons.push_back(select);
-        }
-        eng::Label* label =
-            eng::Label::createWithBMFont("fonts/UYellowFont.fnt", eng::format(" -- %d -- ", p + 1));
-        placeOnPage(label, "pageLabel", shape.label, {0.6f, 0.6f}, page);
-        view->addPage(page);
-    }
+    const size_t cells = static_cast<size_t>(pages) * shape.perPage;
+    cellButtons.assign(cells, nullptr);
+    cellMarkers.assign(cells, nullptr);
+    if (craftList) cellSelectButtons.assign(cells, nullptr);
+    cellsEnabled.reset();
+    view->addPages(pages, [this, craftList](eng::Layout* page, int p) {
+        // A list left behind by a mode switch waits hidden for its next drawing.
+        if (craftList != inventoryMode) fillPage(page, p, craftList);
+    });
     const bool keepsResult = craftList && resultShown;
     if (!keepsResult && selectedIndex < n) selectedItem = sortedItems[selectedIndex];
     // A page the shorter list no longer has gives its last page.
     if (remembered > 0) view->setCurrentPageIndex(std::min(remembered, pages - 1));
+}
+
+void HomDo::fillPage(eng::Layout* page, int p, bool craftList) {
+    const ListShape& shape = craftList ? kCraftList : kInventoryList;
+    const int n = static_cast<int>(sortedItems.size());
+    page->setName(eng::format("pages[%d]", p));
+    const eng::Vec2 cellScale{shape.cellScale, shape.cellScale};
+    for (int c = 0; c < shape.perPage; ++c) {
+        const int index = p * shape.perPage + c;
+        const eng::Vec2 at{shape.first.x + shape.step.x * static_cast<float>(c % shape.columns),
+                           shape.first.y + shape.step.y * static_cast<float>(c / shape.columns)};
+        const std::string picture = index < n ? sortedItems[index].ItemImage : kCellFrame;
+        eng::Button* cell = eng::Button::create(picture, picture);
+        cell->setEnabled(cellsEnabled.value_or(index < n));
+        cell->addTouchEventListener(
+            [this, index, cell, craftList](eng::Widget*, eng::Widget::TouchEventType type) {
+                if (type == eng::Widget::TouchEventType::Ended) cellTouched(index, cell, craftList);
+            });
+        placeOnPage(cell, eng::format("cellButtons[%d]", index), at, cellScale, page);
+        eng::Sprite* marker = eng::Sprite::create(kCellMarker);
+        marker->setVisible(false);
+        placeOnPage(marker, eng::format("cellMarkers[%d]", index), at, cellScale, page);
+        cellButtons[index] = cell;
+        cellMarkers[index] = marker;
+        if (!craftList) continue;
+        eng::Button* select = eng::Button::create(kSelectPicture, kSelectPicture);
+        select->setEnabled(false);
+        select->setVisible(false);
+        select->addTouchEventListener([this](eng::Widget*, eng::Widget::TouchEventType type) {
+            if (type != eng::Widget::TouchEventType::Ended) return;
+            playSound(kClickSound);
+            selectedClick();
+        });
+        placeOnPage(select, eng::format("cellSelectButtons[%d]", index), at, kSelectScale, page);
+        cellSelectButtons[index] = select;
+    }
+    eng::Label* label =
+        eng::Label::createWithBMFont("fonts/UYellowFont.fnt", eng::format(" -- %d -- ", p + 1));
+    placeOnPage(label, "pageLabel", shape.label, {0.6f, 0.6f}, page);
+}
+
+void HomDo::makeCellPage(int index) {
+    const int perPage = (inventoryMode ? kInventoryList : kCraftList).perPage;
+    (inventoryMode ? inventoryPageView : craftPageView)->makePage(index / perPage);
+}
+
+void HomDo::setCellsEnabled(bool enabled) {
+    cellsEnabled = enabled;
+    for (eng::Button* cell : cellButtons)
+        if (cell) cell->setEnabled(enabled);
 }
 
 void HomDo::cellTouched(int index, eng::Button* cell, bool craftList) {
@@ -180,6 +196,8 @@ void HomDo::itemClick() {
     const int k = selectedIndex;
     if (k >= static_cast<int>(sortedItems.size()) || k >= static_cast<int>(cellMarkers.size()))
         return;
+    // The list may have been drawn anew during the press, with the cell on a page not made yet.
+    makeCellPage(k);
     if (inventoryMode) {
         cellMarkers[k]->setVisible(true);
         selectedItem = sortedItems[k];
@@ -189,10 +207,7 @@ void HomDo::itemClick() {
         return;
     }
     resetSelected();
-    for (eng::Button* select : cellSelectButtons) {
-        select->setVisible(false);
-        select->setEnabled(false);
-    }
+    hideSelectButtons();
     cellMarkers[k]->setVisible(true);
     selectedItem = sortedItems[k];
     changeDetail();
@@ -297,10 +312,7 @@ void HomDo::putIntoMixSlot() {
         }
     }
     resetSelected();
-    for (eng::Button* select : cellSelectButtons) {
-        select->setVisible(false);
-        select->setEnabled(false);
-    }
+    hideSelectButtons();
     changeListItem();
     dropButton->setVisible(false);
     dropButton->setEnabled(false);
@@ -362,6 +374,16 @@ bool HomDo::checkItemIdSelect(int id) const {
     return std::ranges::find(selectedIds, id) != selectedIds.end();
 }
 
+// Cells of pages not made yet come hidden and unselected.
 void HomDo::resetSelected() {
-    for (eng::Sprite* marker : cellMarkers) marker->setVisible(false);
+    for (eng::Sprite* marker : cellMarkers)
+        if (marker) marker->setVisible(false);
+}
+
+void HomDo::hideSelectButtons() {
+    for (eng::Button* select : cellSelectButtons) {
+        if (!select) continue;
+        select->setVisible(false);
+        select->setEnabled(false);
+    }
 }

@@ -87,7 +87,7 @@ void HomDo::startTutorial(int shadeZ, const std::function<void()>& timeline) {
     tutorialShade->setLocalZOrder(shadeZ);
     tutorialBar->setVisible(true);
     enableBt(false);
-    for (eng::Button* cell : cellButtons) cell->setEnabled(false);
+    setCellsEnabled(false);
     const eng::Vec2 grown = eng::designScale(1.2f, 1.3f);
     tutorialBar->runAction(eng::scaleTo(0.2, grown.x, grown.y));
     timeline();
@@ -158,7 +158,7 @@ void HomDo::endItemTutorial() {
     receivedLabel->setLocalZOrder(0);
     tutorialHand->setOpacity(0);
     tutorialPicture->setOpacity(0);
-    enableCells();
+    setCellsEnabled(true);
 }
 
 void HomDo::runCraftTutorial() {
@@ -226,7 +226,7 @@ void HomDo::endCraftTutorial() {
     tutorialHand->setOpacity(0);
     enableBt(true);
     inventoryButton->setEnabled(true);
-    enableCells();
+    setCellsEnabled(true);
     tutCraftStep = 0;
     GameSettings().set(kUserTutCraftItem, 0);
 }
@@ -274,7 +274,7 @@ void HomDo::endMixTutorial() {
     tutorialText->setVisible(false);
     tutorialBar->setVisible(false);
     enableBt(true);
-    enableCells();
+    setCellsEnabled(true);
     inventoryButton->setEnabled(true);
     tutMixStep = 0;
     GameSettings().set(kUserTutMixItem, 0);
@@ -283,8 +283,4 @@ void HomDo::endMixTutorial() {
     tutorialShade->setVisible(false);
     tutorialPicture->setOpacity(0);
     tutorialHand->setOpacity(0);
-}
-
-void HomDo::enableCells() {
-    for (eng::Button* cell : cellButtons) cell->setEnabled(true);
 }

@@ -1,6 +1,6 @@
 // What the screen fixtures do with "db.db" in the test's data directory, outside the screen:
-// create and seed every table, run a statement, add an item from the item generator, and read
-// a value back on a connection of its own.
+// create and seed every table, run a statement, add an item from the item generator or a bag
+// full of one type, and read a value back on a connection of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -43,6 +43,17 @@ inline int insertItem(const std::string& type, int star, const std::string& rari
     const int id = db->GetDataItem().back().ID;
     db->CloseDB();
     return id;
+}
+
+// `count` unworn White items of star 1 and that type, in one statement, each with a picture of
+// its own: "<type><n>.png" with n from 1.
+inline void insertItems(const std::string& type, int count) {
+    runSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(count) +
+           ") INSERT INTO DataItem (ItemName, ItemStar, ItemLv, UpLv, AtkAdd, DefAdd, HpAdd, "
+           "KiAdd, CritAdd, Used, ItemType, ItemImage, HeroUsed) SELECT '" +
+           type + "' || i, 1, 'White', 1, 10, 0, 0, 0, 0, 'No', '" + type + "', '" + type +
+           "' || i || '.png', 'Unknow' FROM n");
 }
 
 // The first column of the first row of `query` on the data directory's file, as text

@@ -25,6 +25,22 @@ inline void drag(Vec2 at) {
 inline void release(Vec2 at) {
     touches({{TouchPhase::Ended, at}});
 }
+// A drag from one point to another in two moves, and its release there.
+inline void swipe(Vec2 from, Vec2 to) {
+    press(from);
+    drag(from + (to - from) * 0.5f);
+    drag(to);
+    release(to);
+}
+
+// From the right to the left of a node's box at its middle height: across a page view, past
+// half its width, so that it turns to the next page.
+inline void swipeLeftAcross(const Node* view) {
+    const Size& s = view->getContentSize();
+    swipe(view->convertToWorldSpace({s.width * 0.8f, s.height / 2}),
+          view->convertToWorldSpace({s.width * 0.2f, s.height / 2}));
+}
+
 // The screen's own listener under everything: it claims every touch that reaches it and counts it.
 inline void countScreenTouches(Node* scene, int& count) {
     auto* screen = TouchListener::create();

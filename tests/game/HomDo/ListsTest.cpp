@@ -1,6 +1,6 @@
-// The lists: pages of 18 and 16 cells, the empty bag and its art, rows that fit no group, the
-// detail panel's rows by type and rarity, the craft-and-mix list keeping its page, and taps on
-// cells in each mode.
+// The lists: pages of 18 and 16 cells, a long bag's pages made as they come near view, the
+// empty bag and its art, rows that fit no group, the detail panel's rows by type and rarity,
+// the craft-and-mix list keeping its page, and taps on cells in each mode.
 #include "tests/game/HomDo/InventoryFixture.h"
 
 namespace inventory_test {
@@ -28,6 +28,47 @@ TEST_F(InventoryTest, PagesHold18CellsInTheBagAnd16InTheCraftList) {
     screen->changeListItem();
     EXPECT_EQ(screen->craftPageView->getPageCount(), 1);
     EXPECT_EQ(screen->craftPageView->getCurrentPageIndex(), 0);
+}
+
+TEST_F(InventoryTest, ALongBagMakesEachPageWhenItOrItsNeighbourComesIntoView) {
+    emptyBag();
+    game::test::insertItems("Glove", 100);
+    HomDo* screen = open();
+    eng::PageView* view = screen->inventoryPageView;
+    ASSERT_EQ(view->getPageCount(), 6);
+    ASSERT_EQ(screen->cellButtons.size(), 108u);
+    EXPECT_TRUE(view->isPageMade(1));
+    EXPECT_FALSE(view->isPageMade(2));
+    EXPECT_EQ(screen->cellButtons[36], nullptr);
+
+    eng::test::swipeLeftAcross(view);
+    runFor(1);
+    ASSERT_EQ(view->getCurrentPageIndex(), 1);
+    EXPECT_FALSE(view->isPageMade(3));
+    for (int i = 36; i < 54; ++i) {
+        ASSERT_NE(screen->cellButtons[i], nullptr) << i;
+        EXPECT_EQ(screen->cellButtons[i]->normalTexture(), screen->sortedItems[i].ItemImage);
+        EXPECT_TRUE(screen->cellButtons[i]->isEnabled()) << i;
+        EXPECT_FALSE(screen->cellMarkers[i]->isVisible()) << i;
+    }
+    EXPECT_EQ(
+        static_cast<eng::Label*>(node("//inventoryPageView//pages[2]/pageLabel"))->getString(),
+        " -- 3 -- ");
+
+    // The last page: four items, then empty frames.
+    view->setCurrentPageIndex(5);
+    EXPECT_EQ(screen->cellButtons[99]->normalTexture(), "Glove100.png");
+    EXPECT_FALSE(screen->cellButtons[100]->isEnabled());
+    EXPECT_EQ(screen->cellButtons[100]->normalTexture(), "img_itemslots.png");
+    // The craft mode entered during a cell's press: the tap then selects the cell of that index
+    // in the craft list, drawn anew from its first page, and its page is made for it.
+    tap("//inventoryPageView//cellButtons[95]", 0);
+    tap("//craftButton", 0.3);
+    EXPECT_EQ(screen->craftPageView->getCurrentPageIndex(), 0);
+    ASSERT_NE(screen->cellMarkers[95], nullptr);
+    EXPECT_TRUE(screen->cellMarkers[95]->isVisible());
+    EXPECT_TRUE(screen->cellSelectButtons[95]->isEnabled());
+    EXPECT_EQ(screen->selectedItem.ID, screen->sortedItems[95].ID);
 }
 
 TEST_F(InventoryTest, AnEmptyBagShowsOneEmptyPageAndTheArtOfTheFilter) {

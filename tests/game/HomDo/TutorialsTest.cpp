@@ -63,6 +63,26 @@ TEST_F(InventoryTest, TheItemTutorialPointsAtTheFirstItemThenAtSell) {
     EXPECT_EQ(screen->selectedIds, (std::vector<int>{1, 2}));
 }
 
+TEST_F(InventoryTest, PagesMadeDuringTheItemTutorialKeepItsCellsAndItsEndEnablesEveryFrame) {
+    settings().set(kUserTutItem, 1);
+    game::test::insertItems("Boot", 100);
+    HomDo* screen = open();
+    runFor(2);
+    eng::PageView* view = screen->inventoryPageView;
+    view->setCurrentPageIndex(3);
+    EXPECT_FALSE(screen->cellButtons[60]->isEnabled());
+    view->setCurrentPageIndex(0);
+    EXPECT_TRUE(screen->cellButtons[0]->isEnabled());
+    tapCell(false, 0);
+    tap("//sellButton");
+    EXPECT_EQ(screen->tutItemStep, 0);
+    EXPECT_TRUE(screen->cellButtons[60]->isEnabled());
+    // The last page, made after the end: its empty frames are enabled too.
+    view->setCurrentPageIndex(5);
+    EXPECT_TRUE(screen->cellButtons[107]->isEnabled());
+    EXPECT_EQ(screen->cellButtons[107]->normalTexture(), "img_itemslots.png");
+}
+
 TEST_F(InventoryTest, ABagWithoutItemsEndsTheItemTutorialAtOnce) {
     settings().set(kUserTutItem, 1);
     emptyBag();
