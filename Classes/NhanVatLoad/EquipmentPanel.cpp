@@ -223,10 +223,13 @@ void EquipmentPanel::show(bool show) {
     resetUpgrade();
 }
 
-// Entries without an item stay disabled.
+// Entries without an item stay disabled; those on pages not made yet come so.
 void EquipmentPanel::enableButtons(bool enable) {
     if (itemPageView->isVisible()) {
+        entriesEnabled = enable;
+        equipsEnabled = enable;
         for (size_t i = 0; i < entryButtons.size(); ++i) {
+            if (!entryButtons[i]) continue;
             const bool on = enable && i < sortedItems.size();
             entryButtons[i]->setEnabled(on);
             equipButtons[i]->setEnabled(on);
@@ -240,11 +243,7 @@ void EquipmentPanel::enableSlots(bool enable) {
 }
 
 void EquipmentPanel::changeGeneral() {
-    for (size_t i = 0; i < sortedItems.size() && i < entryButtons.size(); ++i) {
-        entryMarkers[i]->setVisible(false);
-        equipButtons[i]->setVisible(false);
-        equipButtons[i]->setEnabled(false);
-    }
+    hideEntries();
     const DataHero& hero = screen_.hero;
     for (int slot = 0; slot < kEquipmentSlotCount; ++slot) {
         const int id = hero.*kEquipmentSlots[slot].field;

@@ -3,6 +3,7 @@
 // and taking off, and the item upgrade for honors. NhanVatLoad owns it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
 
@@ -117,13 +119,16 @@ class EquipmentPanel {
     eng::MenuItemImage* upgradeButton = nullptr;
     eng::MenuItemImage* itemDropButton = nullptr;
 
+    // One of each per entry of every page, null on the pages not made yet.
     std::vector<eng::Button*> entryButtons;
     std::vector<eng::Sprite*> entryMarkers;
     std::vector<eng::Button*> equipButtons;
 
   private:
     void slotClick(int slot);
-    void addPage(int page);
+    void fillPage(eng::Layout* container, int page);
+    // Makes the page of the entry at the index, if it is not made yet.
+    void makeEntryPage(int index);
     void entryTapped(int index);
     void equipTapped(int index);
     void showEntry(int index);
@@ -140,6 +145,11 @@ class EquipmentPanel {
 
     // The box shows an item that may still be upgraded, so showing the panel shows the button.
     bool upgradeOffered = false;
+    // Whether the entries and the equip buttons that hold an item are enabled, as the last
+    // enabling or hiding set them; entries made later follow it. Unset, a new list's entries
+    // come enabled and its equip buttons disabled.
+    std::optional<bool> entriesEnabled;
+    std::optional<bool> equipsEnabled;
 
     NhanVatLoad& screen_;
 };

@@ -48,43 +48,44 @@ void EquipmentPanel::getSortItem(const std::string& type) {
     if (screen_.tutorialStep >= TutorialEquip && sortedItems.empty()) screen_.tutorial.endMain();
 }
 
+// The pages come empty, each filled when it first comes near view: a long list costs only the
+// pages looked at. Their entries read sortedItems then, which every change of it draws anew.
 void EquipmentPanel::changeListItem() {
     const int remembered = itemPageView->getCurrentPageIndex();
     itemPageView->removeAllPages();
-    entryButtons.clear();
-    entryMarkers.clear();
-    equipButtons.clear();
     const int n = static_cast<int>(sortedItems.size());
     const int pages = n == 0 ? 1 : (n + kEntriesPerPage - 1) / kEntriesPerPage;
-    for (int p = 0; p < pages; ++p) addPage(p);
-    for (int i = 0; i < n; ++i) {
-        const std::string& image = sortedItems[i].ItemImage;
-        entryButtons[i]->loadTextures(image, image);
-        entryButtons[i]->setEnabled(true);
-    }
+    const size_t entries = static_cast<size_t>(pages) * kEntriesPerPage;
+    entryButtons.assign(entries, nullptr);
+    entryMarkers.assign(entries, nullptr);
+    equipButtons.assign(entries, nullptr);
+    entriesEnabled.reset();
+    equipsEnabled.reset();
+    itemPageView->addPages(pages, [this](eng::Layout* page, int p) { fillPage(page, p); });
     if (remembered > 0 && remembered < pages) itemPageView->setCurrentPageIndex(remembered);
 }
 
-void EquipmentPanel::addPage(int page) {
-    eng::Layout* container = eng::Layout::create();
+void EquipmentPanel::fillPage(eng::Layout* container, int page) {
     container->setName(eng::format("itemPages[%d]", page));
-    const eng::Size size = itemPageView->getContentSize();
-    container->setContentSize(size);
+    const eng::Size size = container->getContentSize();
     const eng::Vec2 centre{size.width / 2, size.height / 2};
+    const int n = static_cast<int>(sortedItems.size());
     for (int k = 0; k < kEntriesPerPage; ++k) {
         const int index = kEntriesPerPage * page + k;
         const eng::Vec2 at = centre + entryOffset(k);
+        const bool holdsItem = index < n;
 
-        eng::Button* entry = eng::Button::create(kEmptyEntry, kEmptyEntry);
+        const std::string picture = holdsItem ? sortedItems[index].ItemImage : kEmptyEntry;
+        eng::Button* entry = eng::Button::create(picture, picture);
         entry->setName(eng::format("entryButtons[%d]", index));
         entry->setPosition(at);
         scaleAt(entry, 0.75f);
-        entry->setEnabled(false);
+        entry->setEnabled(holdsItem && entriesEnabled.value_or(true));
         entry->addTouchEventListener([this, index](eng::Widget*, eng::Widget::TouchEventType t) {
             if (t == eng::Widget::TouchEventType::Ended) entryTapped(index);
         });
         container->addChild(entry);
-        entryButtons.push_back(entry);
+        entryButtons[index] = entry;
 
         eng::Sprite* marker = eng::Sprite::create(kMarker);
         marker->setName(eng::format("entryMarkers[%d]", index));
@@ -92,19 +93,19 @@ void EquipmentPanel::addPage(int page) {
         scaleAt(marker, 0.75f);
         marker->setVisible(false);
         container->addChild(marker);
-        entryMarkers.push_back(marker);
+        entryMarkers[index] = marker;
 
         eng::Button* equip = eng::Button::create(kEquipPicture, kEquipPicture);
         equip->setName(eng::format("equipButtons[%d]", index));
         equip->setPosition(at);
         scaleAt(equip, {0.65f, 0.75f});
-        equip->setEnabled(false);
+        equip->setEnabled(holdsItem && equipsEnabled.value_or(false));
         equip->setVisible(false);
         equip->addTouchEventListener([this, index](eng::Widget*, eng::Widget::TouchEventType t) {
             if (t == eng::Widget::TouchEventType::Ended) equipTapped(index);
         });
         container->addChild(equip);
-        equipButtons.push_back(equip);
+        equipButtons[index] = equip;
     }
     eng::Label* label =
         eng::Label::createWithBMFont(kYellowFont, eng::format(" -- %d -- ", page + 1));
@@ -112,7 +113,10 @@ void EquipmentPanel::addPage(int page) {
     label->setPosition(centre + eng::Vec2(0, eng::designY(-100)));
     scaleAt(label, 0.6f);
     container->addChild(label);
-    itemPageView->addPage(container);
+}
+
+void EquipmentPanel::makeEntryPage(int index) {
+    itemPageView->makePage(index / kEntriesPerPage);
 }
 
 // A tab taken during the bounce has hidden the panel: the tap then does nothing, so that the
@@ -139,13 +143,17 @@ void EquipmentPanel::equipTapped(int index) {
 }
 
 void EquipmentPanel::showEntry(int index) {
+    makeEntryPage(index);
     entryMarkers[index]->setVisible(true);
     equipButtons[index]->setVisible(true);
     equipButtons[index]->setEnabled(true);
 }
 
+// Entries on pages not made yet come so.
 void EquipmentPanel::hideEntries() {
+    equipsEnabled = false;
     for (size_t i = 0; i < entryButtons.size(); ++i) {
+        if (!entryButtons[i]) continue;
         entryMarkers[i]->setVisible(false);
         equipButtons[i]->setVisible(false);
         equipButtons[i]->setEnabled(false);

@@ -1,6 +1,6 @@
-// The General tab: the item list's pages, the detail box and the statistic preview, wearing,
-// swapping and taking off with the rows they write, the slot filters, and the items and heroes
-// that must not be written.
+// The General tab: the item list's pages, a long list's pages made as they come near view, the
+// detail box and the statistic preview, wearing, swapping and taking off with the rows they
+// write, the slot filters, and the items and heroes that must not be written.
 #include "tests/game/NhanVatLoad/DevelopmentFixture.h"
 
 namespace {
@@ -56,6 +56,50 @@ TEST_F(EquipmentTest, TheListHoldsSixteenEntriesAPageAndOnlyItemsThatFitAGroup) 
     EXPECT_FALSE(two.entryButtons[17]->isEnabled());
     EXPECT_EQ(two.entryButtons[17]->normalTexture(), "img_itemslots.png");
     EXPECT_EQ(static_cast<eng::Label*>(node("//itemPages[1]/pageLabel"))->getString(), " -- 2 -- ");
+}
+
+TEST_F(EquipmentTest, ALongListMakesEachPageWhenItOrItsNeighbourComesIntoView) {
+    game::test::insertItems("Boot", 100);
+    NhanVatLoad* s = open();
+    EquipmentPanel& e = s->equipment;
+    eng::PageView* view = e.itemPageView;
+    ASSERT_EQ(view->getPageCount(), 7);
+    ASSERT_EQ(e.entryButtons.size(), 112u);
+    EXPECT_FALSE(view->isPageMade(2));
+    EXPECT_EQ(e.equipButtons[32], nullptr);
+
+    eng::test::swipeLeftAcross(view);
+    wait(1);
+    ASSERT_EQ(view->getCurrentPageIndex(), 1);
+    EXPECT_FALSE(view->isPageMade(3));
+    for (int i = 32; i < 48; ++i) {
+        ASSERT_NE(e.entryButtons[i], nullptr) << i;
+        EXPECT_EQ(e.entryButtons[i]->normalTexture(), e.sortedItems[i].ItemImage);
+        EXPECT_TRUE(e.entryButtons[i]->isEnabled()) << i;
+        EXPECT_FALSE(e.equipButtons[i]->isVisible()) << i;
+    }
+    EXPECT_EQ(static_cast<eng::Label*>(node("//itemPages[2]/pageLabel"))->getString(), " -- 3 -- ");
+
+    // A notice's disabling holds for the pages made meanwhile, and its end gives them back.
+    s->enableBt(false);
+    view->setCurrentPageIndex(4);
+    EXPECT_FALSE(e.entryButtons[80]->isEnabled());
+    s->enableBt(true);
+    view->setCurrentPageIndex(6);
+    EXPECT_TRUE(e.entryButtons[101]->isEnabled());
+    EXPECT_FALSE(e.entryButtons[102]->isEnabled());
+    EXPECT_FALSE(e.equipButtons[102]->isEnabled());
+
+    // The Boot slot lists the hundred boots on the page on show; the first entry, selected, is
+    // made for it.
+    view->setCurrentPageIndex(3);
+    tap(e.slotButtons[2]);
+    EXPECT_EQ(e.sortedItems.size(), 100u);
+    EXPECT_EQ(view->getCurrentPageIndex(), 3);
+    ASSERT_NE(e.entryMarkers[0], nullptr);
+    EXPECT_TRUE(e.entryMarkers[0]->isVisible());
+    EXPECT_TRUE(e.equipButtons[0]->isEnabled());
+    EXPECT_EQ(e.selectedItem.ItemImage, "Boot1.png");
 }
 
 TEST_F(EquipmentTest, TheFirstItemIsShownWithWhatWearingItWouldAdd) {
