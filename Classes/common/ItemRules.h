@@ -29,7 +29,11 @@ std::vector<DataItem> inItemListOrder(const std::vector<DataItem>& items, Keep k
     for (const DataItem& item : items)
         if (const std::optional<int> group = itemListGroup(item); group && keep(item, *group))
             groups[*group].push_back(&item);
+    size_t count = 0;
+    for (const auto& group : groups) count += group.size();
+    // Sized at once: a bag of thousands copies each row once and holds no spare room.
     std::vector<DataItem> listed;
+    listed.reserve(count);
     for (const auto& group : groups)
         for (const DataItem* item : group) listed.push_back(*item);
     return listed;
