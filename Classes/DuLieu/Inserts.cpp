@@ -7,6 +7,7 @@
 #include "DuLieu/DuLieu.h"
 #include "DuLieu/Sql.h"
 #include "common/RecordColumns.h"
+#include "engine/core/Format.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ SqlValue valueOf(const Record& row, const RecordField<Record>& field) {
     return std::visit(
         [&](auto member) -> SqlValue {
             if constexpr (std::is_same_v<decltype(member), IntColumnFloat<Record>>)
-                return static_cast<int>(row.*member.field);
+                return eng::truncToInt(row.*member.field);
             else if constexpr (std::is_same_v<decltype(member), std::string Record::*>)
                 return std::string_view(row.*member);
             else

@@ -17,7 +17,7 @@ void readColumn(const Statement& row, int column, const RecordField<Record>& fie
             if constexpr (std::is_same_v<M, int Record::*>)
                 record.*member = row.columnInt(column);
             else if constexpr (std::is_same_v<M, float Record::*>)
-                record.*member = static_cast<float>(row.columnDouble(column));
+                record.*member = row.columnFloat(column);
             else if constexpr (std::is_same_v<M, std::string Record::*>)
                 record.*member = row.columnText(column);
             else

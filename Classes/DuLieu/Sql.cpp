@@ -1,6 +1,24 @@
 #include "DuLieu/Sql.h"
 
+#include <charconv>
+#include <cstdlib>
+
+#include "common/NumberLimits.h"
 #include "engine/core/Format.h"
+
+namespace {
+
+// The text a float is stored as (see SqlValue).
+std::string floatText(float value) {
+    const float finite = clampToFloat(value);
+    std::string text = eng::format("%f", static_cast<double>(finite));
+    if (std::strtof(text.c_str(), nullptr) == finite) return text;
+    char shortest[32];
+    const auto [end, ec] = std::to_chars(shortest, shortest + sizeof shortest, finite);
+    return ec == std::errc() ? std::string(shortest, end) : text;
+}
+
+}  // namespace
 
 Statement::Statement(sqlite3* db, const std::string& sql) {
     if (db == nullptr || sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
@@ -29,7 +47,7 @@ bool Statement::bind(int index, const SqlValue& value) {
             if constexpr (std::is_same_v<T, int>) {
                 return sqlite3_bind_int(stmt, index, v);
             } else if constexpr (std::is_same_v<T, float>) {
-                std::string text = eng::format("%f", static_cast<double>(v));
+                const std::string text = floatText(v);
                 return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
                                            SQLITE_UTF8);
             } else {
@@ -53,7 +71,11 @@ bool Statement::run() {
 }
 
 int Statement::columnInt(int column) const {
-    return sqlite3_column_int(stmt, column);
+    return clampToInt(sqlite3_column_int64(stmt, column));
+}
+
+float Statement::columnFloat(int column) const {
+    return clampToFloat(sqlite3_column_double(stmt, column));
 }
 
 double Statement::columnDouble(int column) const {

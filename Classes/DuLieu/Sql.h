@@ -28,7 +28,11 @@ class Statement {
     // Steps to the end; true when the statement completed.
     bool run();
 
+    // A number as the int or the finite float nearest to it: a value beyond the field's range
+    // (a hand-edited file, 2^63-1 in an int column) reads as the range's end, never wrapped.
     int columnInt(int column) const;
+    float columnFloat(int column) const;
+    // The stored number as it is, for the checks that look at what the file holds.
     double columnDouble(int column) const;
     std::string columnText(int column) const;
     // What the whole-file checks read of a row: how many columns, each one's name, the type its

@@ -9,7 +9,7 @@
 #include "common/DataRecords.h"
 
 // A float field kept in an "int" column (DataSkill.AtkAdd): read as an integer, written as its
-// integer part.
+// integer part, within the int range.
 template <class Record>
 struct IntColumnFloat {
     float Record::*field;

@@ -112,6 +112,18 @@ TEST_F(SkillsTest, HonorsEqualToThePriceAreRefusedAndOneMoreIsEnough) {
     EXPECT_EQ(skill("Sorenko", "SkillLv"), "2");
 }
 
+// An edited file's price past the int range is the largest price, never a wrapped -1 that paid
+// the player an honor.
+TEST_F(SkillsTest, APricePastTheIntRangeShowsAndAsksTheLargestPrice) {
+    setSkill("Sorenko", "UpgradeCost = 9223372036854775807");
+    NhanVatLoad* s = openSkills();
+    upgrade(s, 0);
+    EXPECT_EQ(row(s, 0).priceLabel->getString(), "2147483647");
+    EXPECT_TRUE(s->honorsShortNotice);
+    EXPECT_EQ(settings().get(kUserHonors), 5000);
+    EXPECT_EQ(skill("Sorenko", "SkillLv"), "1");
+}
+
 TEST_F(SkillsTest, TheTenthLevelOfAnEnergySkillOpensTheNextWithANotice) {
     setSkill("Sorenko", "SkillLv = 9");
     NhanVatLoad* s = openSkills();
