@@ -10,6 +10,7 @@
 #include "QuangCao/ScreenHost.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/Payment.h"
 #include "common/SelectionParts.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -99,7 +100,8 @@ void ChonNhanVat::placeUnlockPanel() {
 void ChonNhanVat::unlockHonorClick() {
     const DataHero* hero = roster.onShow();
     if (!hero) return;
-    if (honors < honorPrice) {
+    const std::optional<int> left = balanceAfterPaying(honors, honorPrice);
+    if (!left) {
         openShortage(Shortage::Honors);
         return;
     }
@@ -109,11 +111,11 @@ void ChonNhanVat::unlockHonorClick() {
         if (!db) return;
         Transaction transaction(*db);
         if (!db->Execute("UPDATE DataHero SET Unlock = 'No' WHERE HeroName = ?", {name}) ||
-            !transaction.commit({{kUserHonors, honors - honorPrice}}))
+            !transaction.commit({{kUserHonors, *left}}))
             return;
     }
     playButtonSound(soundOn, kPaidSound);
-    honors -= honorPrice;
+    honors = *left;
     honorsLabel->setString(eng::format("%d", honors));
     roster.currentHero.Unlock = hero_locks::kOpen;
     roster.markOpen(name);
@@ -123,7 +125,8 @@ void ChonNhanVat::unlockHonorClick() {
 // The hero opens at the highest hero level, its statistics grown to match, paid for with its row
 // or not at all.
 void ChonNhanVat::unlockGemClick() {
-    if (gems < gemPrice) {
+    const std::optional<int> left = balanceAfterPaying(gems, gemPrice);
+    if (!left) {
         openShortage(Shortage::Gems);
         return;
     }
@@ -138,11 +141,11 @@ void ChonNhanVat::unlockGemClick() {
                 "UPDATE DataHero SET HeroLv = ?, Atk = ?, Def = ?, Hp = ?, Ki = ?, "
                 "Crit = ?, Unlock = 'No' WHERE ID = ?",
                 {grown.HeroLv, grown.Atk, grown.Def, grown.Hp, grown.Ki, grown.Crit, grown.ID}) ||
-            !transaction.commit({{kUserGems, gems - gemPrice}}))
+            !transaction.commit({{kUserGems, *left}}))
             return;
     }
     playButtonSound(soundOn, kPaidSound);
-    gems -= gemPrice;
+    gems = *left;
     gemsLabel->setString(eng::format("%d", gems));
     roster.currentHero = grown;
     roster.replace(grown);

@@ -8,6 +8,7 @@
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
+#include "common/Payment.h"
 #include "engine/core/Format.h"
 #include "engine/services/Audio.h"
 
@@ -29,8 +30,9 @@ constexpr const char* kUpdateExpCount = "UPDATE DataExp SET Number = ? WHERE ID 
 }  // namespace
 
 bool CuaHang::payGems(long long price) {
-    if (price > gems) return false;
-    gems = clampToInt(gems - price);
+    const std::optional<int> left = balanceAfterPaying(gems, price);
+    if (!left) return false;
+    gems = *left;
     GameSettings().set(kUserGems, gems);
     return true;
 }
@@ -75,16 +77,15 @@ void CuaHang::buyExpItem() {
     const int slot = std::max(0, shownSlot());
     DatabaseSession db;
     if (!db || slot >= static_cast<int>(expItems.size())) return;
-    const long long price = wholeOf(detailPrice);
-    if (price > gems) return shortOf(true);
+    const std::optional<int> left = balanceAfterPaying(gems, wholeOf(detailPrice));
+    if (!left) return shortOf(true);
     DataExp& row = expItems[slot];
     const int count = clampToInt(row.Number + wholeOf(detailHonors));
-    const int left = clampToInt(gems - price);
     Transaction transaction(*db);
-    if (!db->Execute(kUpdateExpCount, {count, row.ID}) || !transaction.commit({{kUserGems, left}}))
+    if (!db->Execute(kUpdateExpCount, {count, row.ID}) || !transaction.commit({{kUserGems, *left}}))
         return;
     playButtonSound(soundOn, kPaidSound);
-    gems = left;
+    gems = *left;
     row.Number = count;
     gemsLabel->setString(eng::format("%d", gems));
     bought();
@@ -97,17 +98,16 @@ void CuaHang::buyBox() {
     if (!db) return;
     const int slot = shownSlot();
     const bool inHonors = slot >= 0 && kItemBoxes[slot].currency == Currency::Honors;
-    const long long price = wholeOf(detailPrice);
     int& balance = inHonors ? honors : gems;
-    if (price > balance) return shortOf(!inHonors);
-    const int left = clampToInt(balance - price);
+    const std::optional<int> left = balanceAfterPaying(balance, wholeOf(detailPrice));
+    if (!left) return shortOf(!inHonors);
     Transaction transaction(*db);
     const std::string rarity = boxRarityRoll();
     const int star = boxStarRoll(slot < kGoodsSlots - 1 ? slot : kGoodsSlots - 1);
     if (!createItem(*db, rarity, star) ||
-        !transaction.commit({{inHonors ? kUserHonors : kUserGems, left}}))
+        !transaction.commit({{inHonors ? kUserHonors : kUserGems, *left}}))
         return;
-    balance = left;
+    balance = *left;
     playButtonSound(soundOn, kPaidSound);
     showBalances();
     if (slot >= 0) box.setBoxPicture(kItemBoxes[slot].picture);

@@ -11,6 +11,7 @@
 #include "TrangChu/TrangChu.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/Payment.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -174,9 +175,9 @@ void DauDoiLoad::setNoticeStage() {
 
 void DauDoiLoad::okMessClick() {
     buttonFeedback(soundOn, kClickSound);
-    if (honorsBalance >= selectedCost) {
+    if (const std::optional<int> left = balanceAfterPaying(honorsBalance, selectedCost)) {
         showNotify(false);
-        honorsBalance -= selectedCost;
+        honorsBalance = *left;
         const GameSettings settings;
         settings.set(kUserHonors, honorsBalance);
         settings.set(kUserLastTeamMap, selectedMapId);

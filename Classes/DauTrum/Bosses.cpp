@@ -11,6 +11,7 @@
 #include "TrangChu/TrangChu.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
+#include "common/Payment.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -138,14 +139,16 @@ void DauTrum::fightClick() {
             eng::fadeIn(kFadeIn), eng::delay(kLockMessageStays), eng::fadeOut(kFadeIn)));
         return;
     }
-    if (honors - bossPrice <= 0) {
+    const std::optional<int> left =
+        balanceAfterPaying(honors, bossPrice, Affordable::AboveThePrice);
+    if (!left) {
         showNotify(true);
         return;
     }
     // The screen is left: its buttons go off before the price is paid, so that no later tap of
     // this frame pays again or leaves another way.
     enableBt(false);
-    honors -= bossPrice;
+    honors = *left;
     const GameSettings settings;
     settings.set(kUserHonors, honors);
     settings.set(kUserModeGame, modeGame);

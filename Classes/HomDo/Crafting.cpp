@@ -9,6 +9,7 @@
 #include "QuangCao/QuangCao.h"
 #include "common/GameSettings.h"
 #include "common/ItemRules.h"
+#include "common/Payment.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -102,7 +103,7 @@ void HomDo::getRateCraft(int, int) {
 void HomDo::craftItemClick() {
     if (selectedIds.size() != kCraftSlots || selectedIds[0] == 0 || selectedIds[1] == 0) return;
     if (!nextCraftRarity(getItembyId(selectedIds[0]).ItemLv)) return;
-    if (honors < craftCost) {
+    if (!balanceAfterPaying(honors, craftCost)) {
         noticeLine1->setString("Not Enough Honors!");
         noticeLine2->setString("Want Buy More Honors?");
         playSound("Warning.mp3");
@@ -137,6 +138,8 @@ void HomDo::commitCraft() {
     QuangCao::TapTic();
     showNotify(false);
     if (selectedIds.size() != kCraftSlots || selectedIds[0] == 0 || selectedIds[1] == 0) return;
+    const std::optional<int> left = balanceAfterPaying(honors, craftCost);
+    if (!left) return;
     const DataItem primary = getItembyId(selectedIds[0]);
     const int materialId = selectedIds[1];
     bool succeeded = false;
@@ -151,9 +154,9 @@ void HomDo::commitCraft() {
             crafted = craftItem(*db, primary);
             if (!crafted) return;
         }
-        if (!transaction.commit({{kUserHonors, honors - craftCost}})) return;
+        if (!transaction.commit({{kUserHonors, *left}})) return;
     }
-    honors -= craftCost;
+    honors = *left;
     showHonors();
     modeHintLabel->setVisible(false);
     dropButton->setVisible(false);

@@ -1,5 +1,6 @@
 #include "HomDo/InventoryRules.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ItemGenerator/ItemGenerator.h"
@@ -65,7 +66,7 @@ constexpr RollBound kRollBounds[] = {{5, 20}, {10, 10}, {15, 8}, {20, 7}, {25, 6
 }  // namespace
 
 int salePrice(const DataItem& item) {
-    return itemLevelPrice(item);
+    return std::max(0, itemLevelPrice(item));
 }
 
 std::optional<CraftOffer> craftOffer(const DataItem& primary, const DataItem& material) {

@@ -8,7 +8,7 @@
 #include "common/DataRecords.h"
 
 // What an item fetches when sold: the price its level sets, the one rule hero development's
-// upgrade pays by.
+// upgrade pays by; never below 0 (a damaged row's), so that a sale never takes honors.
 int salePrice(const DataItem& item);
 
 struct CraftOffer {

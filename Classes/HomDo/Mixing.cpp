@@ -9,6 +9,7 @@
 #include "ItemGenerator/ItemGenerator.h"
 #include "QuangCao/QuangCao.h"
 #include "common/GameSettings.h"
+#include "common/Payment.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -197,7 +198,7 @@ void HomDo::mixItemClick() {
     playSound("BtClick.mp3");
     QuangCao::TapTic();
     if (selectedIds.size() != kMixSlots || std::ranges::count(selectedIds, 0) > 0) return;
-    if (honors < craftCost) {
+    if (!balanceAfterPaying(honors, craftCost)) {
         noticeLine1->setString("Not Enough Honors!");
         noticeLine2->setString("Want Buy More Honors?");
         playSound("Warning.mp3");
@@ -212,6 +213,8 @@ void HomDo::mixItemClick() {
 
 // The database is opened first: when it cannot take the mix nothing is paid, deleted or rolled.
 void HomDo::mixNow() {
+    const std::optional<int> left = balanceAfterPaying(honors, craftCost);
+    if (!left) return;
     const int star = chosenStar();
     const int newStar = star + 1;
     const int rate = craftRate;
@@ -230,13 +233,13 @@ void HomDo::mixNow() {
             const char* type = kNewTypes[eng::randomInt(0, 5)];
             if (!db->InsertRow(createItem(newStar, type, rarity, 1))) return;
         }
-        if (!transaction.commit({{kUserHonors, honors - craftCost}})) return;
+        if (!transaction.commit({{kUserHonors, *left}})) return;
         if (succeeded) allItems = db->GetDataItem();
     }
     enableBt(false);
     // No mode switch until the result steps have listed the star again.
     inventoryButton->setEnabled(false);
-    honors -= craftCost;
+    honors = *left;
     showHonors();
     resetMixText();
     tutorialShade->setVisible(true);

@@ -9,6 +9,7 @@
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/ItemRules.h"
+#include "common/Payment.h"
 #include "common/TutorialSteps.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -101,7 +102,8 @@ void EquipmentPanel::upgradeClick() {
 // Short of honors, or without the database, nothing is paid and nothing changes; the honors are
 // paid with the item's row, or not at all.
 void EquipmentPanel::payUpgrade() {
-    if (screen_.honors < upgradePrice) {
+    const std::optional<int> left = balanceAfterPaying(screen_.honors, upgradePrice);
+    if (!left) {
         screen_.playSound("Warning.mp3");
         screen_.honorsShortNotice = true;
         screen_.showNotify(true);
@@ -112,8 +114,7 @@ void EquipmentPanel::payUpgrade() {
     screen_.playSound("PaidCoin.mp3");
     Transaction transaction(*db);
     upgradeItem(*db);
-    const int left = screen_.honors - upgradePrice;
-    if (transaction.commit({{kUserHonors, left}})) screen_.setHonors(left);
+    if (transaction.commit({{kUserHonors, *left}})) screen_.setHonors(*left);
     if (screen_.tutorialStep == TutorialUpgradeItem) screen_.tutorial.endMain();
 }
 

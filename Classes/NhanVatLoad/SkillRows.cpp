@@ -5,6 +5,7 @@
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "NhanVatLoad/SkillPanel.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/Payment.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 
@@ -284,7 +285,9 @@ void SkillPanel::refuse(SkillRow& row, bool NhanVatLoad::*shortNotice) {
 void SkillPanel::payHonors(int index) {
     SkillRow& row = skillRows[index];
     DataSkill& skill = heroSkills[index];
-    if (!(screen_.honors > skill.UpgradeCost)) {
+    const std::optional<int> paid =
+        balanceAfterPaying(screen_.honors, skill.UpgradeCost, Affordable::AboveThePrice);
+    if (!paid) {
         refuse(row, &NhanVatLoad::honorsShortNotice);
         return;
     }
@@ -315,7 +318,7 @@ void SkillPanel::payHonors(int index) {
     else
         chainUnlock(*db, index);
     // The skill tutorial's upgrade is free.
-    const int left = screen_.tutSkillStep == 0 ? screen_.honors - price : screen_.honors;
+    const int left = screen_.tutSkillStep == 0 ? *paid : screen_.honors;
     if (transaction.commit({{kUserHonors, left}})) screen_.setHonors(left);
     if (screen_.tutSkillStep == 2) screen_.tutorial.endSkill();
 }
@@ -342,7 +345,8 @@ void SkillPanel::chainUnlock(DuLieu& db, int index) {
 void SkillPanel::payGems(int index) {
     SkillRow& row = skillRows[index];
     DataSkill& skill = heroSkills[index];
-    if (screen_.gems < kGemPrice) {
+    const std::optional<int> left = balanceAfterPaying(screen_.gems, kGemPrice);
+    if (!left) {
         refuse(row, &NhanVatLoad::gemsShortNotice);
         return;
     }
@@ -373,8 +377,7 @@ void SkillPanel::payGems(int index) {
         eng::format("Boot %d%s All Stat", eng::truncToInt(skill.AtkAdd), "%"));
     row.kiLine->setString("Use 100% Ki To Transform");
 
-    const int left = screen_.gems - kGemPrice;
-    if (transaction.commit({{kUserGems, left}})) screen_.setGems(left);
+    if (transaction.commit({{kUserGems, *left}})) screen_.setGems(*left);
     screen_.playSound(kWarningSound);
     screen_.newSkillNotice = true;
     screen_.showNotify(true);

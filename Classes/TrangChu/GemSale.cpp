@@ -12,6 +12,7 @@
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "common/Payment.h"
 #include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -246,7 +247,8 @@ void GemSale::cancelSpecClick() {
 void GemSale::okSpecClick() {
     if (!saleOn) return;
     QuangCao::TapTic();
-    if (home.gemCount < salePrice) {
+    const std::optional<int> gemsLeft = balanceAfterPaying(home.gemCount, salePrice);
+    if (!gemsLeft) {
         home.playSound("Warning.mp3");
         showSalesOffer(false);
         home.notice.notifyText1->setString("Not Enough Gems");
@@ -254,9 +256,8 @@ void GemSale::okSpecClick() {
         home.showNotify(true);
         return;
     }
-    const int gemsLeft = saturatingAdd(home.gemCount, -static_cast<long long>(salePrice));
     const std::string boughtAt = CurrentTime();
-    if (!grantPack({{kUserGems, gemsLeft}, {kUserSalesOffer, false}, {kUserDayOffer, boughtAt}})) {
+    if (!grantPack({{kUserGems, *gemsLeft}, {kUserSalesOffer, false}, {kUserDayOffer, boughtAt}})) {
         showSalesOffer(false);
         home.notice.notifyText1->setString("The Pack Could Not Be Bought.");
         home.notice.notifyText2->setString("Please Try Again Later.");
@@ -264,7 +265,7 @@ void GemSale::okSpecClick() {
         return;
     }
     home.playSound("PaidCoin.mp3");
-    home.gemCount = gemsLeft;
+    home.gemCount = *gemsLeft;
     home.topBar.showGems(home.gemCount);
     saleOn = false;
     home.nowStamp = boughtAt;

@@ -117,6 +117,21 @@ TEST_F(TeamMapsTest, EnoughHonorsPayTheEntryAndOpenTheBattlesLoading) {
     EXPECT_EQ(settings().get(kUserModeGame), ModeTeam);
 }
 
+// A damaged row's price below 0 is no price at all: the entry costs nothing and pays nothing.
+TEST_F(TeamMapsTest, AStoredPriceBelowZeroEntersWithoutPayingThePlayer) {
+    settings().set(kUserHonors, 600);
+    sql("UPDATE DataMapTeam SET MapUnlock = 'No', Money = -100000 WHERE ID = 2");
+    openOn(1);
+    tap("//fightButtons[1]");
+    runTo(0.35 + 0.25 + 0.35);
+    EXPECT_EQ(text("//noticeCostLabel"), "-100000");
+    tap("//noticeMenu/noticeOkButton");
+    director()->stepFrame();
+    EXPECT_EQ(sceneClass(), "ChuyenTrang");
+    EXPECT_EQ(settings().get(kUserHonors), 600);
+    EXPECT_EQ(settings().get(kUserLastTeamMap), 2);
+}
+
 TEST_F(TeamMapsTest, ShortOfHonorsTheSecondOkOpensTheShop) {
     settings().set(kUserHonors, 100);
     DauDoiLoad* s = openOn(1);

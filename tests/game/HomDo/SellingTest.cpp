@@ -139,5 +139,18 @@ TEST_F(InventoryTest, HugeBalancesAndPricesStopAtTheIntRange) {
     EXPECT_EQ(count(), 0);
 }
 
+// A damaged row whose price comes out below 0 fetches nothing: a sale never takes honors.
+TEST_F(InventoryTest, AnItemPricedBelowZeroSellsForNothing) {
+    emptyBag();
+    addItem("Glove", 1, "White", -2000000000);
+    HomDo* screen = open();
+    tapCell(false, 0);
+    EXPECT_EQ(screen->saleTotal, 0);
+    tap("//sellButton");
+    tap("//okButton");
+    EXPECT_EQ(honors(), 5000);
+    EXPECT_EQ(count(), 0);
+}
+
 }  // namespace
 }  // namespace inventory_test

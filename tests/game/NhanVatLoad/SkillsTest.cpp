@@ -124,6 +124,16 @@ TEST_F(SkillsTest, APricePastTheIntRangeShowsAndAsksTheLargestPrice) {
     EXPECT_EQ(skill("Sorenko", "SkillLv"), "1");
 }
 
+// A damaged row's price below 0 is no price: the upgrade costs nothing and pays nothing.
+TEST_F(SkillsTest, AStoredPriceBelowZeroUpgradesWithoutPayingThePlayer) {
+    setSkill("Sorenko", "UpgradeCost = -5000");
+    NhanVatLoad* s = openSkills();
+    upgrade(s, 0);
+    EXPECT_EQ(settings().get(kUserHonors), 5000);
+    EXPECT_EQ(s->honorsLabel->getString(), "5000");
+    EXPECT_EQ(skill("Sorenko", "SkillLv"), "2");
+}
+
 TEST_F(SkillsTest, TheTenthLevelOfAnEnergySkillOpensTheNextWithANotice) {
     setSkill("Sorenko", "SkillLv = 9");
     NhanVatLoad* s = openSkills();
