@@ -117,6 +117,21 @@ TEST_F(TeamMapsTest, EnoughHonorsPayTheEntryAndOpenTheBattlesLoading) {
     EXPECT_EQ(settings().get(kUserModeGame), ModeTeam);
 }
 
+// Honors of exactly the price are enough: the entry takes the last of them.
+TEST_F(TeamMapsTest, HonorsOfExactlyThePricePayTheEntryToTheLastHonor) {
+    settings().set(kUserHonors, 240);
+    sql("UPDATE DataMapTeam SET MapUnlock = 'No' WHERE ID = 2");
+    openOn(1);
+    tap("//fightButtons[1]");
+    runTo(0.35 + 0.25 + 0.35);
+    EXPECT_EQ(text("//noticeCostLabel"), "240");
+    tap("//noticeMenu/noticeOkButton");
+    director()->stepFrame();
+    EXPECT_EQ(sceneClass(), "ChuyenTrang");
+    EXPECT_EQ(settings().get(kUserHonors), 0);
+    EXPECT_EQ(settings().get(kUserLastTeamMap), 2);
+}
+
 // A damaged row's price below 0 is no price at all: the entry costs nothing and pays nothing.
 TEST_F(TeamMapsTest, AStoredPriceBelowZeroEntersWithoutPayingThePlayer) {
     settings().set(kUserHonors, 600);
