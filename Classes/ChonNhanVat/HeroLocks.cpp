@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/NumberLimits.h"
 #include "engine/core/Format.h"
 
 namespace hero_locks {
@@ -83,7 +84,8 @@ const char* lockHint(const std::string& heroName) {
 }
 
 int gemLevelSurcharge(int level) {
-    int surcharge = std::min(kGemsPerLevel * level, kFirstStepCap);
+    const long long perLevel = kGemsPerLevel * static_cast<long long>(level);
+    int surcharge = clampToInt(std::min<long long>(perLevel, kFirstStepCap));
     for (int k = 2; k <= kLastStep; ++k)
         if (level >= 10 * k) surcharge += 50 * k;
     return surcharge;
@@ -112,7 +114,7 @@ int grownBy(float grow, int levels) {
 
 DataHero grownForUnlock(const DataHero& hero, int level) {
     DataHero grown = hero;
-    const int levels = level - 1;
+    const int levels = clampedSum(level, -1);
     grown.HeroLv = level;
     grown.Atk += static_cast<float>(grownBy(hero.AtkGrow, levels));
     grown.Def += static_cast<float>(grownBy(hero.DefGrow, levels));
@@ -123,11 +125,11 @@ DataHero grownForUnlock(const DataHero& hero, int level) {
 }
 
 int previewStat(float value, float grow, int level) {
-    return eng::truncToInt(value) + grownBy(grow, level - 1);
+    return clampedSum(eng::truncToInt(value), grownBy(grow, clampedSum(level, -1)));
 }
 
 float previewCrit(float crit, float grow, int level) {
-    return crit + grow * static_cast<float>(level - 1);
+    return crit + grow * static_cast<float>(level - 1LL);
 }
 
 }  // namespace hero_locks

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <climits>
 
 #include "CuaHang/BoxRolls.h"
 #include "CuaHang/CuaHang.h"
@@ -8,6 +7,7 @@
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
+#include "common/NumberLimits.h"
 #include "common/Payment.h"
 #include "engine/core/Format.h"
 #include "engine/services/Audio.h"
@@ -15,12 +15,6 @@
 using namespace shop_look;
 
 namespace {
-// Balances and counts are whole numbers kept in 32 bits: sums are taken in 64 and cut at the
-// int range, so no balance wraps round.
-int clampToInt(long long n) {
-    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
-}
-
 // A recorded price or amount of the detail panel as a whole number.
 long long wholeOf(float value) {
     return static_cast<long long>(value);

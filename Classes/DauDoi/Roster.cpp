@@ -138,12 +138,12 @@ int TeamRoster::SetEnemyStar(int level) {
 DataHero TeamRoster::CreateEnemyData(DataHero hero, int star) {
     hero.HeroStar = star;
     const StatLine& s = kEnemyStats[star >= 1 && star <= 4 ? star - 1 : 4];
-    const int a = hero.HeroLv;
+    const long long a = hero.HeroLv;
     hero.Atk = static_cast<float>(s.atkA * a + s.atkB);
     hero.Def = static_cast<float>(s.defA * a + s.defB);
     hero.Hp = static_cast<float>(s.hpA * a + s.hpB);
     hero.Ki = static_cast<float>(s.kiA * a + s.kiB);
-    const double crit = s.critA * a + s.critB;
+    const double crit = s.critA * static_cast<double>(a) + s.critB;
     hero.Crit = static_cast<float>(crit >= kCritCap ? kCritCap : crit);
     return hero;
 }

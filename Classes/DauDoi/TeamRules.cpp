@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NhanVat/NhanVat.h"
+#include "engine/core/Format.h"
 
 namespace team_rules {
 
@@ -54,7 +55,7 @@ constexpr const char* kDefaultArena = "img_nen1.jpg";
 }  // namespace
 
 int gapClass(int attackerLevel, int targetLevel) {
-    const int gap = targetLevel - attackerLevel;
+    const long long gap = static_cast<long long>(targetLevel) - attackerLevel;
     if (gap <= 1) return 0;
     if (gap <= 5) return 1;
     if (gap <= 9) return 2;
@@ -63,7 +64,7 @@ int gapClass(int attackerLevel, int targetLevel) {
 
 int damageOrOne(double value) {
     const double truncated = std::trunc(value);
-    return truncated < 0 ? 1 : static_cast<int>(truncated);
+    return truncated < 0 ? 1 : eng::truncToInt(truncated);
 }
 
 bool enemyActs(unsigned step, int round) {

@@ -22,7 +22,8 @@ inline constexpr float kFullKi = 100;
 
 // 0 to 3 from the target's level minus the attacker's: up to 1, 2 to 5, 6 to 9, 10 and more.
 int gapClass(int attackerLevel, int targetLevel);
-// A damage value truncated toward zero; a negative one becomes 1 (0 stays 0).
+// A damage value truncated toward zero, within the int range; a negative one becomes 1 (0 stays
+// 0).
 int damageOrOne(double value);
 // Whether the enemy side acts at step n (0 to 23) of the round.
 bool enemyActs(unsigned step, int round);

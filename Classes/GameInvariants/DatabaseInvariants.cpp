@@ -120,25 +120,41 @@ std::optional<std::string> checkHeroes(DuLieu& db) {
     return std::nullopt;
 }
 
-std::optional<std::string> checkFile() {
-    DatabaseSession db;
-    if (!db) return std::string(kDatabaseFile) + " cannot be opened";
-    const std::string integrity = db->IntegrityCheck();
+std::optional<std::string> checkStored(DuLieu& db) {
+    const std::string integrity = db.IntegrityCheck();
     if (integrity != "ok")
         return std::string(kDatabaseFile) + " fails its integrity check: " + integrity;
-    if (auto wrong = checkTables(*db)) return wrong;
+    return checkTables(db);
+}
+
+std::optional<std::string> checkFile(bool firstLaunchFloors) {
+    DatabaseSession db;
+    if (!db) return std::string(kDatabaseFile) + " cannot be opened";
+    if (auto wrong = checkStored(*db)) return wrong;
+    if (!firstLaunchFloors) return std::nullopt;
     if (auto wrong = checkItems(*db)) return wrong;
     return checkHeroes(*db);
+}
+
+// The check run again only once the file has changed since it last passed (`lastSound`); the
+// first launch has not written one yet when there is none.
+std::optional<std::string> checkChangedFile(std::optional<FileStamp>& lastSound,
+                                            bool firstLaunchFloors) {
+    const std::optional<FileStamp> stamp = stampOf(eng::Files::writablePath() + kDatabaseFile);
+    if (!stamp || stamp == lastSound) return std::nullopt;
+    std::optional<std::string> wrong = checkFile(firstLaunchFloors);
+    lastSound = wrong ? std::nullopt : stamp;
+    return wrong;
 }
 
 }  // namespace
 
 std::optional<std::string> databaseInvariants() {
-    // The last file found sound; the first launch has not written one yet when there is none.
     static std::optional<FileStamp> lastSound;
-    const std::optional<FileStamp> stamp = stampOf(eng::Files::writablePath() + kDatabaseFile);
-    if (!stamp || stamp == lastSound) return std::nullopt;
-    std::optional<std::string> wrong = checkFile();
-    lastSound = wrong ? std::nullopt : stamp;
-    return wrong;
+    return checkChangedFile(lastSound, true);
+}
+
+std::optional<std::string> storedValueInvariants() {
+    static std::optional<FileStamp> lastSound;
+    return checkChangedFile(lastSound, false);
 }

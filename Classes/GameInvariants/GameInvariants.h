@@ -15,6 +15,10 @@ std::optional<std::string> gameInvariants();
 // The parts of the check, each the first thing it finds wrong.
 std::optional<std::string> databaseInvariants();
 std::optional<std::string> settingsInvariants();
+// What must hold even of a damaged file the game plays on, whose numbers may lie anywhere: the
+// file is sound, its tables keep their columns, every stored number is finite and no text is
+// "nan" or "inf".
+std::optional<std::string> storedValueInvariants();
 
 // Whether a stored text holds a word "nan" or "inf" (any case), as a number printed from a
 // value that was not one reads.

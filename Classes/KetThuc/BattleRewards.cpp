@@ -8,6 +8,7 @@
 #include "ItemGenerator/ItemGenerator.h"
 #include "KetThuc/Draws.h"
 #include "KetThuc/KetThuc.h"
+#include "common/NumberLimits.h"
 #include "engine/core/Format.h"
 #include "engine/services/Random.h"
 
@@ -201,8 +202,8 @@ void KetThuc::upLvArenaMap() {
         db_->Execute(
             "UPDATE DataArena SET MapsLv = ?, Uplv = ?, ItemsDropLv = ?, MoneysDrop = ? WHERE ID = "
             "?",
-            {row.MapsLv + d.levelStep, levelUps + 1, row.ItemsDropLv + 1,
-             row.MoneysDrop + levelUps * d.honorStep, row.ID});
+            {clampedSum(row.MapsLv, d.levelStep), levelUps + 1, clampedSum(row.ItemsDropLv, 1),
+             clampedSum(row.MoneysDrop, levelUps * static_cast<long long>(d.honorStep)), row.ID});
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "common/NumberLimits.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Random.h"
 
@@ -156,13 +157,14 @@ int BattleRoster::SetEnemyStar(int level) {
 
 DataHero BattleRoster::CreateEnemyData(DataHero record, int tier) {
     const TierStats& s = kTierStats[(tier >= 1 && tier <= 5 ? tier : 5) - 1];
-    const int a = record.HeroLv;
+    const long long a = record.HeroLv;
     const auto linear = [a](Linear l) { return static_cast<float>(l.perLevel * a + l.base); };
     record.Hp = linear(s.hp);
     record.Atk = linear(s.atk);
     record.Def = linear(s.def);
     record.Ki = linear(s.ki);
-    record.Crit = static_cast<float>(std::min(s.critPerLevel * a + s.critBase, kCritCap));
+    record.Crit = static_cast<float>(
+        std::min(s.critPerLevel * static_cast<double>(a) + s.critBase, kCritCap));
     return record;
 }
 
@@ -184,7 +186,7 @@ DataHero BattleRoster::SetEnemyNewData(int k) {
     record.ID = k;
     record.HeroName = enemyNames[nameIndex];
     record.HeroStar = tier;
-    record.HeroLv = mapLevel + (traits().free() ? 0 : group->levelBonus);
+    record.HeroLv = clampedSum(mapLevel, traits().free() ? 0 : group->levelBonus);
     record = CreateEnemyData(record, tier);
     if (traits().free()) {
         const float f = state.tutorialStep > 0 ? kTutorialFactor : 1;
@@ -209,7 +211,7 @@ DataHero BattleRoster::SetEnemySurvivalData(int k) {
     record.ID = k;
     record.HeroName = map.MapName;
     record.HeroStar = SetEnemyStar(map.MapLv);
-    record.HeroLv = map.MapLv + kSurvivalLevelOffsets[k];
+    record.HeroLv = clampedSum(map.MapLv, kSurvivalLevelOffsets[k]);
     return CreateEnemyData(record, record.HeroStar);
 }
 
@@ -229,8 +231,9 @@ void BattleRoster::GetDataArenas() {
     record.ID = n;
     record.HeroName = enemyNames[n];
     record.HeroStar = tier;
-    record.HeroLv = n + state.heroes[state.heroIndex]->GetHeroLv() +
-                    difficulty->multiplier * (tier + arenaRecord.MapsStar);
+    const long long starLevels =
+        difficulty->multiplier * (static_cast<long long>(tier) + arenaRecord.MapsStar);
+    record.HeroLv = clampedSum(n, state.heroes[state.heroIndex]->GetHeroLv(), starLevels);
     enemyRecords.push_back(CreateEnemyData(record, tier));
 }
 
@@ -262,7 +265,7 @@ void BattleRoster::NameArena(int band) {
 
 std::string BattleRoster::SetAIEnemy(int level, int slot, bool heroRule, int star) {
     if (heroRule) return level == 1 ? "Hard" : level == 2 || level == 3 ? "Extreme" : kBossAi;
-    const int gap = level - topHeroLevel;
+    const long long gap = static_cast<long long>(level) - topHeroLevel;
     if (traits().free() || traits().boss()) {
         for (const AiByGap& row : kWideAi)
             if (gap <= row.maxGap) return row.name;

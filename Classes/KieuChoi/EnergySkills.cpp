@@ -92,7 +92,7 @@ void hideCharge(NhanVat* fighter) {
 }
 
 void showDamage(NhanVat* fighter, float damage) {
-    fighter->effects.hitLabel->setString(eng::format("%d", static_cast<int>(damage)));
+    fighter->effects.hitLabel->setString(eng::format("%d", eng::truncToInt(damage)));
 }
 
 }  // namespace

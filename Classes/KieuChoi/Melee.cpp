@@ -332,7 +332,7 @@ void BattleMelee::HeroGetHit(int kind, NhanVat* a, NhanVat* v, bool mayBlock) {
         else
             playSound(state, first ? "Punch01.mp3" : "Punch02.mp3");
     }
-    hitLabel->setString(eng::format("%d", static_cast<int>(damage)));
+    hitLabel->setString(eng::format("%d", eng::truncToInt(damage)));
     if (!state.tutorialOn) v->ActionHpEffect(damage, false);
 
     if (v->GetHeroHp() <= 0)

@@ -7,6 +7,7 @@
 #include "DuLieu/DatabaseSession.h"
 #include "KieuChoi/KieuChoi.h"
 #include "common/GameSettings.h"
+#include "common/NumberLimits.h"
 #include "engine/services/Random.h"
 
 namespace {
@@ -154,7 +155,7 @@ void BattleRoster::storyRoster() {
 // One enemy, that of the map's row; an extra map fights the enemy of the row before it.
 void BattleRoster::freeRoster() {
     state.roundNumber = 3;
-    int row = state.mapId - 1;
+    int row = clampedSum(state.mapId, -1);
     if (!inside(mapRecords, row)) return;
     if (mapRecords[row].MapName == kExtraMap) --row;
     if (!inside(mapRecords, row)) return;

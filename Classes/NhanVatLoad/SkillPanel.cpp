@@ -142,14 +142,14 @@ void SkillPanel::getSkillByHero() {
 std::string SkillPanel::getNameSkillByMode(int mode) const {
     std::string name;
     for (const DataSkill& skill : heroSkills)
-        if (skill.Mode == mode - 1) name = skill.SkillName;
+        if (skill.Mode == mode - 1LL) name = skill.SkillName;
     return name;
 }
 
 int SkillPanel::getSkillByMode(int mode) const {
     int id = 0;
     for (const DataSkill& skill : heroSkills)
-        if (skill.Mode == mode + 1) id = skill.ID;
+        if (skill.Mode == mode + 1LL) id = skill.ID;
     return id;
 }
 

@@ -5,6 +5,7 @@
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "NhanVatLoad/SkillPanel.h"
 #include "QuangCao/ScreenHost.h"
+#include "common/NumberLimits.h"
 #include "common/Payment.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -298,7 +299,7 @@ void SkillPanel::payHonors(int index) {
     }
     screen_.playSound("PaidCoin.mp3");
     const int price = skill.UpgradeCost;
-    skill.UpgradeCost = price + setMoneyUpgrade(skill.Mode, skill.SkillLv);
+    skill.UpgradeCost = clampedSum(price, setMoneyUpgrade(skill.Mode, skill.SkillLv));
     skill.AtkAdd += static_cast<float>(setPowerUpgrade(skill.Mode));
     skill.SkillLv += 1;
     for (DataSkill& stored : skills)

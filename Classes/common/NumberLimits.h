@@ -15,6 +15,12 @@ constexpr int clampToInt(std::integral auto n) {
     return static_cast<int>(n);
 }
 
+// The sum of the terms taken in 64 bits, within the int range: clampedSum(level, bonus). A term
+// that is a product of ints is made wide first: clampedSum(honors, levelUps * 100LL).
+constexpr int clampedSum(std::integral auto... terms) {
+    return clampToInt((0LL + ... + static_cast<long long>(terms)));
+}
+
 // The finite float nearest to x; NaN gives 0.
 constexpr float clampToFloat(double x) {
     constexpr double most = std::numeric_limits<float>::max();

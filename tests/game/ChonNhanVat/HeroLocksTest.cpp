@@ -2,6 +2,7 @@
 // surcharge, and the statistics a gems unlock delivers.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "ChonNhanVat/HeroLocks.h"
@@ -70,6 +71,24 @@ TEST(HeroLocks, AGemsUnlockGrowsEachStatisticByItsTruncatedGrowth) {
     EXPECT_EQ(hero_locks::unlockLevel(0), 1);
     EXPECT_EQ(hero_locks::unlockLevel(-3), 1);
     EXPECT_EQ(hero_locks::unlockLevel(17), 17);
+}
+
+// An edited row's level or statistics at the ends of the int range: the previews and prices
+// stop at the range's ends, never wrap.
+TEST(HeroLocks, PreviewsAndPricesOfLevelsAndStatisticsAtTheIntLimitsStopAtItsEnds) {
+    const float top = 2147483648.0f;  // 2^31-1 read into a float
+    EXPECT_EQ(hero_locks::previewStat(150, top, 12), INT_MAX);
+    EXPECT_EQ(hero_locks::previewStat(top, 10, INT_MAX), INT_MAX);
+    EXPECT_EQ(hero_locks::previewStat(-top, -10, INT_MAX), INT_MIN);
+    EXPECT_EQ(hero_locks::previewStat(150, 10, INT_MIN), INT_MIN + 150);
+    EXPECT_FLOAT_EQ(hero_locks::previewCrit(1, 1, INT_MIN), 1 - top);
+    EXPECT_EQ(hero_locks::unlockPrices("Kunks", INT_MAX)->gems, 2850);
+    DataHero hero;
+    hero.AtkGrow = top;
+    const DataHero grown = hero_locks::grownForUnlock(hero, INT_MAX);
+    EXPECT_EQ(grown.HeroLv, INT_MAX);
+    EXPECT_FLOAT_EQ(grown.Atk, hero.Atk + top);
+    EXPECT_FLOAT_EQ(hero_locks::grownForUnlock(DataHero{}, INT_MIN).Hp, DataHero{}.Hp - top);
 }
 
 TEST(HeroLocks, ThreeHeroesAreSoldForGemsOnly) {

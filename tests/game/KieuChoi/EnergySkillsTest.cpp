@@ -120,6 +120,17 @@ TEST_F(EnergySkillsTest, DamageComesFromTheRowAndTheKiStatAndNeverHeals) {
     }
 }
 
+// A hero whose edited row's Ki is past the int range shows its skill's hit as the range's end.
+TEST_F(EnergySkillsTest, AHitPastTheIntRangeShowsTheLargestNumber) {
+    openScene(1);
+    placeFromHero(target, 400, 0);
+    setKiStat(hero(), 2147483648.0f);  // 2^31-1 read into a float
+    const double t0 = elapsed();
+    fire(Ball, hero(), {target});
+    until(t0, kTimes[Ball].hit2 + 0.02);
+    EXPECT_EQ(target->effects.hitLabel->getString(), "2147483647");
+}
+
 TEST_F(EnergySkillsTest, TheHitStepsStaggerKnockDownOrKillOnTheirTimes) {
     for (Skill skill : {Ball, Beam, Wave}) {
         SCOPED_TRACE(skill);

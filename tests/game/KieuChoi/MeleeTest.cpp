@@ -88,6 +88,21 @@ TEST_F(MeleeTest, AnAttackPressLandsABlowOrIsBlockedAndTheHitGivesTheAttackerKiA
     }
 }
 
+// A hero whose edited row's attack is past the int range shows its blow as the range's end.
+TEST_F(MeleeTest, ABlowPastTheIntRangeShowsTheLargestNumber) {
+    DataHero strong;
+    strong.Atk = 2147483648.0f;  // 2^31-1 read into a float
+    b = emptyFight(1);
+    hero = join(b, false, {0, -150}, strong);
+    enemy = join(b, true, {100, -150});
+    hero->setDefRate(4);
+    enemy->setDefRate(3);
+    frames(1);
+    eng::Random::script({1, 0, 0});
+    b->controls.AttackClick();
+    EXPECT_EQ(enemy->effects.hitLabel->getString(), "2147483647");
+}
+
 TEST_F(MeleeTest, APressWithNoEnemyInReachSwingsIntoTheAirWithItsSound) {
     settings().set(kUserMusic, true);
     duel();
