@@ -1,31 +1,43 @@
 #include "engine/services/StandIns.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace eng {
 
 namespace {
-std::vector<StandIn>& entries() {
-    static std::vector<StandIn> log;
+// The log in order, and the same entries by kind and name: a screen that builds many stand-ins
+// asks for each whether it was noted, and a search through the log would grow with it.
+struct Entries {
+    std::vector<StandIn> inOrder;
+    std::unordered_set<std::string> noted;  // the kind's letter, then the name
+};
+
+std::string key(StandInKind kind, const std::string& name) {
+    return static_cast<char>('a' + static_cast<int>(kind)) + name;
+}
+
+Entries& entries() {
+    static Entries log;
     return log;
 }
 }  // namespace
 
 void StandIns::note(StandInKind kind, const std::string& name) {
-    if (!contains(kind, name)) entries().push_back({kind, name});
+    Entries& e = entries();
+    if (e.noted.insert(key(kind, name)).second) e.inOrder.push_back({kind, name});
 }
 
 const std::vector<StandIn>& StandIns::log() {
-    return entries();
+    return entries().inOrder;
 }
 
 bool StandIns::contains(StandInKind kind, const std::string& name) {
-    const auto& log = entries();
-    return std::find(log.begin(), log.end(), StandIn{kind, name}) != log.end();
+    return entries().noted.count(key(kind, name)) != 0;
 }
 
 void StandIns::clear() {
-    entries().clear();
+    entries().inOrder.clear();
+    entries().noted.clear();
 }
 
 const char* StandIns::kindName(StandInKind kind) {
