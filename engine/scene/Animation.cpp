@@ -1,5 +1,6 @@
 #include "engine/scene/Animation.h"
 
+#include "engine/scene/Preloads.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -23,7 +24,7 @@ void Animation::addSpriteFrameWithName(const std::string& name) {
 }
 
 void Animation::addSpriteFrameWithFile(const std::string& file) {
-    addSpriteFrame(SpriteFrame::createWithPicture(file));
+    addSpriteFrame(Preloads::picture(file));
 }
 
 Micros Animate::step(Micros dt) {

@@ -22,7 +22,8 @@ class Animation : public Object {
 
     void addSpriteFrame(SpriteFrame* frame);
     void addSpriteFrameWithName(const std::string& name);
-    // The whole picture file, whether or not a frame of that name is cached.
+    // The whole picture file, whether or not a frame of that name is cached (the one made ahead
+    // while a Preloads holds it).
     void addSpriteFrameWithFile(const std::string& file);
 
     void setDelayPerUnit(double seconds) { delay_ = toMicros(seconds); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Preloads.h"
+
 namespace eng {
 
 bool Label::init(const std::string& font, const std::string& text) {
@@ -18,7 +20,7 @@ void Label::setString(const std::string& text) {
 
 void Label::setFont(const std::string& file) {
     fontFile_ = file;
-    font_ = BitmapFont::load(file);
+    font_ = Preloads::font(file);
     measure();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/scene/Preloads.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace eng {
@@ -28,7 +29,7 @@ bool Sprite::init(const std::string& file) {
 }
 
 void Sprite::setTexture(const std::string& file) {
-    show(file.empty() ? nullptr : SpriteFrame::createWithPicture(file), false);
+    show(file.empty() ? nullptr : Preloads::picture(file), false);
 }
 
 void Sprite::setSpriteFrame(const std::string& frame) {

@@ -21,7 +21,8 @@ class Sprite : public Node {
     bool init(const std::string& file);
     const char* typeName() const override { return "Sprite"; }
 
-    // Shows the whole picture file; an empty name empties the sprite.
+    // Shows the whole picture file (the one made ahead while a Preloads holds it); an empty name
+    // empties the sprite.
     void setTexture(const std::string& file);
     // Shows the frame of that name as the frame cache resolves it.
     void setSpriteFrame(const std::string& frame);
