@@ -6,6 +6,7 @@
 // revive, tutorial), hero switching, the AI and the camera, which share the battle's state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "KieuChoi/HeroSwitch.h"
 #include "KieuChoi/ReviveOffer.h"
 #include "KieuChoi/SkillButtons.h"
+#include "NhanVat/SkillTable.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Scene.h"
 
@@ -36,7 +38,8 @@ class KieuChoi : public eng::Layer {
     // set-up fails.
     bool init() override;
     const char* typeName() const override { return "KieuChoi"; }
-    // Clears the battle away: every child, unused cached resources, the per-frame update.
+    // Clears the battle away: every child, its skill table, unused cached resources, the
+    // per-frame update.
     void onExit() override;
     // The per-frame loop: marker, button fade, camera, then exactly one of the four steps.
     void update(float dt) override;
@@ -121,4 +124,8 @@ class KieuChoi : public eng::Layer {
     void runEnemiesIn();
     // The second timed step of the entrance: the controls.
     void openControls();
+
+    // Read while the battle is built and let go when it ends: the skill table every fighter it
+    // makes is set up from (the waves of enemies to come included).
+    std::optional<HeldSkillTable> skillTable_;
 };

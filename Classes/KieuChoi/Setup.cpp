@@ -46,6 +46,7 @@ eng::Scene* KieuChoi::createScene() {
 bool KieuChoi::init() {
     if (!Layer::init()) return false;
     readSettings();
+    skillTable_.emplace();
     roster.readTables();
     startMusic();
     buildWorld(roster.chooseBackgroundAndRoster());
@@ -126,6 +127,7 @@ void KieuChoi::buildWorld(const std::string& background) {
 
 void KieuChoi::onExit() {
     removeAllChildren();
+    skillTable_.reset();
     eng::Director::getInstance()->purgeCachedData();
     unscheduleUpdate();
     Layer::onExit();

@@ -1,8 +1,8 @@
 // Creation, set-up, life cycle, skill rows and statistics of the fighter.
 #include <algorithm>
 
-#include "DuLieu/DatabaseSession.h"
 #include "NhanVat/NhanVat.h"
+#include "NhanVat/SkillTable.h"
 #include "common/GameSettings.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -78,7 +78,7 @@ bool NhanVat::init(DataHero hero, eng::Vec2 position, bool isEnemy) {
     for (const char* sheet : kSpriteSheets)
         eng::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet);
 
-    if (DatabaseSession db; db) state_.allSkills = db->GetDataSkill();
+    state_.allSkills = HeldSkillTable::forSetUp();
 
     setIsMiniKiho(false);
     setIsEnemy(isEnemy);

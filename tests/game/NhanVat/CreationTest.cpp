@@ -1,6 +1,10 @@
 // Creating fighters from their records: identity, model, HUD nodes, skills, statistics, and
-// the rules by game mode; ownership of the nodes the battles parent later.
+// the rules by game mode; ownership of the nodes the battles parent later; the skill table a
+// battle holds for the fighters it sets up.
+#include <memory>
+
 #include "FighterTest.h"
+#include "NhanVat/SkillTable.h"
 
 namespace fighter_test {
 namespace {
@@ -166,6 +170,32 @@ TEST_F(Creation, HeroNamesMatchTheSkillTableExactly) {
     EXPECT_TRUE(make("GuuB")->getDataHeroSkill().empty());
     EXPECT_TRUE(make("zivir")->getDataHeroSkill().empty());
     EXPECT_EQ(make("Kunks")->getDataHeroSkill().size(), 7u);
+}
+
+// A battle holds the table as it read it while it was built; the fighters it sets up later take
+// that, the newest battle's while two live, and the database's own once none is held.
+TEST_F(Creation, FightersTakeTheSkillTableTheNewestBattleHolds) {
+    const auto rename = [](const char* name) {
+        ASSERT_TRUE(DuLieu::sharedDB()->OpenDBWithFileName("db.db"));
+        EXPECT_TRUE(DuLieu::sharedDB()->Execute(std::string("UPDATE DataSkill SET SkillName = '") +
+                                                name + "' WHERE ID = 1"));
+        DuLieu::sharedDB()->CloseDB();
+    };
+    const auto firstSkill = [this](bool enemy) {
+        return make("Zivir", enemy)->state().allSkills.at(0).SkillName;
+    };
+    const std::string seeded = firstSkill(false);
+    auto first = std::make_unique<HeldSkillTable>();
+    rename("Second");
+    {
+        HeldSkillTable second;
+        rename("Now");
+        first.reset();
+        EXPECT_EQ(firstSkill(true), "Second");
+        EXPECT_EQ(make("Zivir")->getDataHeroSkill().at(0).SkillName, "Second");
+    }
+    EXPECT_EQ(firstSkill(true), "Now");
+    EXPECT_NE(seeded, "Now");
 }
 
 struct ModeCase {
