@@ -28,6 +28,8 @@ class BattleControls : public BattlePart {
     static std::span<const NodeRow<BattleControls>> padRows();
     static std::span<const NodeRow<BattleControls>> markRows();
     static std::span<const NodeRow<BattleControls>> noticeRows();
+    // The pictures the chain marks switch to while the fight goes on.
+    static std::span<const char* const> markPictures();
 
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);

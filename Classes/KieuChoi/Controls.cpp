@@ -83,6 +83,7 @@ constexpr double kButtonFade = 0.1;
 constexpr size_t kFirstResetMark = 3;
 constexpr float kResetMarkScale = 0.37f;
 constexpr const char* kAttackPicture = "F.png";
+constexpr const char* kMarkPictures[] = {kComboMark, kAttackPicture};
 
 // The attack button's pulses: a blow, and the close of a menu.
 struct Pulse {
@@ -114,6 +115,9 @@ std::span<const NodeRow<BattleControls>> BattleControls::markRows() {
 }
 std::span<const NodeRow<BattleControls>> BattleControls::noticeRows() {
     return kNoticeRows;
+}
+std::span<const char* const> BattleControls::markPictures() {
+    return kMarkPictures;
 }
 
 void BattleControls::bringInPad() {

@@ -10,3 +10,5 @@ constexpr const char* kRedFont = "fonts/URedFont.fnt";
 constexpr const char* kYellowFont = "fonts/UYellowFont.fnt";
 constexpr const char* kComboFont = "fonts/UComboFont.fnt";
 constexpr const char* kPinkFont = "fonts/UPinkFont.fnt";
+// Every font above: the labels switch among them while the fight goes on.
+constexpr const char* kHudFonts[] = {kRedFont, kYellowFont, kComboFont, kPinkFont};

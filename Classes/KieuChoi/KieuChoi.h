@@ -25,6 +25,7 @@
 #include "KieuChoi/SkillButtons.h"
 #include "NhanVat/SkillTable.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/Preloads.h"
 #include "engine/scene/Scene.h"
 
 class NhanVat;
@@ -38,7 +39,7 @@ class KieuChoi : public eng::Layer {
     // set-up fails.
     bool init() override;
     const char* typeName() const override { return "KieuChoi"; }
-    // Clears the battle away: every child, its skill table, unused cached resources, the
+    // Clears the battle away: every child, what it made ahead, unused cached resources, the
     // per-frame update.
     void onExit() override;
     // The per-frame loop: marker, button fade, camera, then exactly one of the four steps.
@@ -96,6 +97,9 @@ class KieuChoi : public eng::Layer {
     void startMusic();
     void registerTouch();
     void buildWorld(const std::string& background);
+    // What the battle shows later, made now: the fonts its labels switch to, the pictures its
+    // form buttons and chain marks switch to, and the boss's form-ups.
+    void preloadLater();
     // Whether the battle has what a fight needs, and the way out when it has not.
     bool canFight() const;
     void leaveWithoutFight();
@@ -125,7 +129,8 @@ class KieuChoi : public eng::Layer {
     // The second timed step of the entrance: the controls.
     void openControls();
 
-    // Read while the battle is built and let go when it ends: the skill table every fighter it
-    // makes is set up from (the waves of enemies to come included).
+    // Made while the battle is built and let go when it ends: what preloadLater makes, and the
+    // skill table every fighter it makes is set up from (the waves of enemies to come included).
+    eng::Preloads madeAhead_;
     std::optional<HeldSkillTable> skillTable_;
 };

@@ -57,6 +57,7 @@ bool KieuChoi::init() {
     InitHero();
     roster.GetDataEnemy();
     for (size_t i = 0; i < roster.enemyRecords.size(); ++i) InitEnemy(static_cast<int>(i));
+    preloadLater();
     if (canFight())
         BeforGameStart();
     else
@@ -127,6 +128,7 @@ void KieuChoi::buildWorld(const std::string& background) {
 
 void KieuChoi::onExit() {
     removeAllChildren();
+    madeAhead_.release();
     skillTable_.reset();
     eng::Director::getInstance()->purgeCachedData();
     unscheduleUpdate();

@@ -107,6 +107,7 @@ bool NhanVat::init(DataHero hero, eng::Vec2 position, bool isEnemy) {
     state_.EndComboTime = 0;
     state_.MoveX = state_.Speed * visible.width / 1334;
     state_.MoveY = state_.Speed * visible.height / 768;
+    if (!state_.IsEnemy) preloadForms(GetMaxFormHero());
     return true;
 }
 

@@ -122,12 +122,15 @@ std::string NhanVat::InitCauKiho(int variant) {
     return charge.front();
 }
 
-void NhanVat::InitKiPower(int variant) {
+std::vector<std::string> kiGlowFrames(int variant) {
     const char* glow = kGlows[(variant >= 0 && variant < static_cast<int>(std::size(kGlows)))
                                   ? static_cast<size_t>(variant)
                                   : 0];
-    const std::vector<std::string> frames =
-        numberedFrames(eng::format("%s_%%02d.png", glow).c_str(), 0, 9);
+    return numberedFrames(eng::format("%s_%%02d.png", glow).c_str(), 0, 9);
+}
+
+void NhanVat::InitKiPower(int variant) {
+    const std::vector<std::string> frames = kiGlowFrames(variant);
     setkilucAnimate(buildAnimation(frames, 0.1f, false));
 
     effects.kiGlowSprite->stopAllActions();

@@ -1,7 +1,10 @@
 // Forms: which are open, the charge effect, the change of look and the form-up procedure both
-// battles perform (statistics by the form row, ki glow, skin or a whole new model, the title).
+// battles perform (statistics by the form row, ki glow, skin or a whole new model, the title),
+// and what the form-ups will show, made while the fighter is set up.
+#include <algorithm>
 #include <array>
 
+#include "NhanVat/FrameAnimations.h"
 #include "NhanVat/NhanVat.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -57,6 +60,16 @@ const FormGlows* formGlowsOf(const std::string& heroName) {
     for (const FormGlows& glows : kFormGlows)
         if (heroName == glows.heroName) return &glows;
     return nullptr;
+}
+
+// The portrait a form-up shows: the successor's for a hero that becomes another (its skin
+// portrait for "Pizea" where the battle asks for it), else that of the form's skin.
+std::string formIcon(const std::string& heroName, int form, bool skinIconForPizea) {
+    if (const IdentityChange* change = identityChangeOf(heroName)) {
+        const bool skinIcon = skinIconForPizea && std::string(change->after) == "Pizea";
+        return eng::format(skinIcon ? "icon%s_H_S1.png" : "icon%s.png", change->after);
+    }
+    return eng::format("icon%s_H_S%d.png", heroName.c_str(), form == Form1 ? 2 : form);
 }
 
 eng::Action* scaleToDesign(double seconds, float kx, float ky) {
@@ -128,14 +141,7 @@ void NhanVat::UpFormHero(int form, bool skinIconForPizea, std::function<void()> 
     const float hpBefore = GetHeroHp();
     const float hpStatBefore = getHero().Hp;
 
-    if (const IdentityChange* change = identityChangeOf(state_.Hero.HeroName)) {
-        const bool skinIcon = skinIconForPizea && std::string(change->after) == "Pizea";
-        hud.iconSprite->setTexture(
-            eng::format(skinIcon ? "icon%s_H_S1.png" : "icon%s.png", change->after));
-    } else {
-        hud.iconSprite->setTexture(eng::format("icon%s_H_S%d.png", state_.Hero.HeroName.c_str(),
-                                               form == Form1 ? 2 : form));
-    }
+    hud.iconSprite->setTexture(formIcon(state_.Hero.HeroName, form, skinIconForPizea));
     setheroForm(form);
     ChangeFormAction();
 
@@ -160,4 +166,25 @@ void NhanVat::UpFormHero(int form, bool skinIconForPizea, std::function<void()> 
             if (onTitleHidden) onTitleHidden();
         }),
         scaleToDesign(kTitleOpen, 1.1f, 0)));
+}
+
+// The form-ups walked as they would come, from the present form: each one's portrait (as either
+// battle shows it) and the ki glows its change of look takes, the glow of the form and then that
+// of the hero it becomes.
+void NhanVat::preloadForms(int highest) {
+    std::string name = state_.Hero.HeroName;
+    for (int form = state_.heroForm + 1; form <= std::min(highest, static_cast<int>(Form3));
+         ++form) {
+        for (bool skinIconForPizea : {false, true})
+            formArt_.addPicture(formIcon(name, form, skinIconForPizea));
+        std::vector<int> glows;
+        if (const FormGlows* formGlows = formGlowsOf(name))
+            glows.push_back(formGlows->glow[static_cast<size_t>(form - 1)]);
+        if (const IdentityChange* change = identityChangeOf(name)) {
+            glows.push_back(change->glow);
+            name = change->after;
+        }
+        for (int glow : glows)
+            for (const std::string& frame : kiGlowFrames(glow)) formArt_.addPicture(frame);
+    }
 }

@@ -13,3 +13,5 @@ eng::Animation* buildAnimation(const std::vector<std::string>& frames, float del
                                bool sheetFrames);
 // Picture names from a printf pattern over frame numbers first..last.
 std::vector<std::string> numberedFrames(const char* pattern, int first, int last);
+// The ten pictures of a ki glow variant, 0 to 5; every other value shows the basic glow.
+std::vector<std::string> kiGlowFrames(int variant);

@@ -19,6 +19,7 @@
 #include "common/GameModes.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Preloads.h"
 
 // Action states shared with the battles (13 and 16 are never used; above 18 counts as defeated).
 enum heroActionState {
@@ -292,6 +293,9 @@ class NhanVat : public eng::Node {
     // real-time battle shows the "Pizea" successor with its skin icon; onTitleHidden runs when
     // the title label is hidden again (the team battle re-checks its buttons there).
     void UpFormHero(int form, bool skinIconForPizea, std::function<void()> onTitleHidden = {});
+    // Makes now what the form-ups up to `highest` will show, the portraits and the ki glows, and
+    // holds it while the fighter lives; a hero's set-up does so for its open forms.
+    void preloadForms(int highest);
 
     // --- AI deck -------------------------------------------------------------------------------
     // Sets AIMode and rebuilds the deck for a difficulty name; an unknown name changes nothing.
@@ -443,6 +447,8 @@ class NhanVat : public eng::Node {
     void changeLook();
 
     FighterState state_;
+    // What the form-ups will show, made ahead (preloadForms).
+    eng::Preloads formArt_;
 };
 
 // A fighter's node by the member of its HUD or effects part, for tables over a fighter's nodes.

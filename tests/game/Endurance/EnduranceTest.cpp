@@ -1,7 +1,8 @@
 // The game played by the random player for one virtual hour from the home after the first
-// launch: on every return to the home the nodes outside the running tree and the cached frames
-// and skeleton atlases are back at the level of the first time home, and the live heap stays
-// within a megabyte of where it stood on the first return after the first minute.
+// launch: on every return to the home the nodes outside the running tree, the cached frames and
+// skeleton atlases and the pictures and fonts made ahead are back at the level of the first time
+// home, and the live heap stays within a megabyte of where it stood on the first return after
+// the first minute.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "engine/host/FakeHost.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Preloads.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/services/Audio.h"
@@ -62,6 +64,7 @@ struct Level {
     long nodesOutsideTree = 0;
     size_t frames = 0;
     size_t atlases = 0;
+    size_t madeAhead = 0;
     bool operator==(const Level&) const = default;
 };
 
@@ -74,7 +77,7 @@ long treeSize(const eng::Node* node) {
 std::string describe(const Level& l) {
     std::ostringstream text;
     text << l.nodesOutsideTree << " nodes outside the tree, " << l.frames << " frames, "
-         << l.atlases << " atlases";
+         << l.atlases << " atlases, " << l.madeAhead << " pictures and fonts made ahead";
     return text.str();
 }
 
@@ -130,7 +133,7 @@ class HomeWatch {
     static Level levelNow() {
         const eng::Node* scene = eng::Director::getInstance()->runningScene();
         return {eng::Node::liveCount() - treeSize(scene), eng::SpriteFrameCache::shared().size(),
-                eng::SkeletonTextureLoader::shared().size()};
+                eng::SkeletonTextureLoader::shared().size(), eng::Preloads::heldCount()};
     }
 
     eng::FakeHost& host_;
