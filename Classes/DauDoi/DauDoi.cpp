@@ -48,6 +48,7 @@ bool DauDoi::init() {
     hud.CreateText();
     hud.CreateMenuPause();
     roster.InitHero();
+    preloadLater();
     state.enemySkillTier = skillTierOf(state.teamMapId);
     scheduleUpdate();
     roster.BeforGameStart();
@@ -85,6 +86,7 @@ void DauDoi::onExit() {
     state.playerFighters.clear();
     state.enemyFighters.clear();
     removeAllChildren();
+    madeAhead_.release();
     eng::Director::getInstance()->purgeCachedData();
     eng::SpriteFrameCache::shared().removeAll();
     Layer::onExit();

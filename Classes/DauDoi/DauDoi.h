@@ -13,6 +13,7 @@
 #include "DauDoi/TeamState.h"
 #include "DauDoi/TeamTurns.h"
 #include "DauDoi/TeamWaves.h"
+#include "engine/scene/Preloads.h"
 #include "engine/scene/Scene.h"
 
 class DauDoi : public eng::Layer {
@@ -24,7 +25,8 @@ class DauDoi : public eng::Layer {
     // when the layer itself cannot initialise.
     bool init() override;
     void onEnter() override;
-    // Clears the battle away: the lists, every child and the cached frames and data.
+    // Clears the battle away: the lists, every child, what it made ahead and the cached frames
+    // and data.
     void onExit() override;
     // The strips scroll, the end test runs, and the turn handshake counts down.
     void update(float dt) override;
@@ -44,4 +46,10 @@ class DauDoi : public eng::Layer {
   private:
     void readSettings();
     void readTables();
+    // What the battle shows later, made now: the hit numbers' fonts and the pictures its skill
+    // and form buttons and its round banner switch to between turns.
+    void preloadLater();
+
+    // Made while the battle is built and let go when it ends.
+    eng::Preloads madeAhead_;
 };

@@ -1,7 +1,8 @@
-// The energy waves: the skill fan by Ki level and unlocked rows, the energy ball with its block
-// and counter-shot, the beam on every standing opponent, the big wave with its Ki bonus and row
-// partner, and the hand-over of each.
+// The energy waves: the skill fan by Ki level and unlocked rows and its pictures made at the
+// build, the energy ball with its block and counter-shot, the beam on every standing opponent,
+// the big wave with its Ki bonus and row partner, and the hand-over of each.
 #include "TeamBattleTest.h"
+#include "tests/support/TempAssetRoot.h"
 
 namespace team_test {
 namespace {
@@ -33,6 +34,22 @@ TEST_F(TeamWavesTest, SkillAOpensTheFanOnlyFromKi33AndThenFiresTheBall) {
     EXPECT_FALSE(hud.attackButton->isVisible());
     run(0.85);
     EXPECT_FLOAT_EQ(ki(player(0)), 7);
+}
+
+// The fan's pictures were made while the battle was built: art changed afterwards does not show.
+TEST_F(TeamWavesTest, TheFanShowsItsPicturesAsTheyWereReadWhenTheBattleWasBuilt) {
+    const eng::test::TempAssetRoot assets;
+    const char* const fan[] = {"Spec1.png", "Spec2.png", "Spec3.png"};
+    for (const char* picture : fan) assets.write(picture, eng::test::pngHeader(40, 40));
+    sql("UPDATE DataSkill SET Unlock = 'No' WHERE HeroUsed = 'Zivir'");
+    openAtKi(100);
+    for (const char* picture : fan) assets.write(picture, eng::test::pngHeader(90, 90));
+    until(4.3);
+    tap("//actionMenu/skillAButton");
+    TeamHud& hud = battle->hud;
+    for (eng::MenuItemImage* button : {hud.skillAButton, hud.skillBButton, hud.skillCButton})
+        EXPECT_EQ(button->getContentSize(), eng::Size(40, 40)) << pictureOf(button);
+    EXPECT_EQ(pictureOf(hud.skillAButton), "Spec1.png");
 }
 
 TEST_F(TeamWavesTest, ALockedRowKeepsItsButtonDisabledAndItsBarFull) {
