@@ -2,6 +2,7 @@
 // skeletal model, and the effect nodes and HUD pieces its parts build; the model part's loading
 // and the frame-animation helpers.
 #include <array>
+#include <string_view>
 
 #include "NhanVat/FrameAnimations.h"
 #include "NhanVat/NhanVat.h"
@@ -34,17 +35,23 @@ constexpr FormNames kFormNames[] = {
     {"Gozeto", {false, true, true, true}},
 };
 
-// The form a recognised creation name starts in, with its base name; form 0 otherwise.
+// The form a recognised creation name starts in, with its base name; form 0 otherwise. The
+// name is split once rather than matched against every "<base>_H_S<k>" of the table, as a wave
+// of enemies made mid-fight asks it for each of them.
 struct StartingForm {
     int form = 0;
     std::string base;
 };
 StartingForm startingForm(const std::string& name) {
+    constexpr std::string_view kMark = "_H_S";
+    const size_t suffix = kMark.size() + 1;
+    if (name.size() <= suffix || name.compare(name.size() - suffix, kMark.size(), kMark) != 0)
+        return {};
+    const int k = name.back() - '0';
+    if (k < 1 || k > 3) return {};
+    const std::string_view base(name.data(), name.size() - suffix);
     for (const FormNames& entry : kFormNames)
-        for (int k = 1; k <= 3; ++k)
-            if (entry.forms[static_cast<size_t>(k)] &&
-                name == eng::format("%s_H_S%d", entry.base, k))
-                return {k, entry.base};
+        if (base == entry.base && entry.forms[static_cast<size_t>(k)]) return {k, entry.base};
     return {};
 }
 
