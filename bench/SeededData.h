@@ -1,7 +1,7 @@
 // What the benchmarks run on: a fresh temporary directory removed again at the end, a data
 // directory as a first launch leaves it (the seeded database and the first-launch settings) in
-// a fresh engine world, a bag of generated items, the drain of what the factories autoreleased,
-// the process's resident memory and the median of the timed runs.
+// a fresh engine world with the table of screens, a bag of generated items, the drain of what
+// the factories autoreleased, the process's resident memory and the median of the timed runs.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "ItemGenerator/ItemGenerator.h"
+#include "ScreenRegistry/ScreenRegistry.h"
 #include "common/FirstLaunchSettings.h"
 #include "common/GameSettings.h"
 #include "common/TimeStamps.h"
@@ -54,6 +55,7 @@ class SeededData {
     SeededData() {
         if (!dir_.made()) return;
         eng::testing::resetWorld();
+        registerScreens();
         eng::Files::setWritablePath(dir_.path().string());
         eng::Settings::shared().open(dir_.path().string());
         for (const FirstLaunchSetting& setting : firstLaunchSettings(CurrentTime()))

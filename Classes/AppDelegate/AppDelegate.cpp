@@ -3,7 +3,8 @@
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/RewardCallbacks.h"
-#include "VaoGame/VaoGame.h"
+#include "ScreenRegistry/ScreenRegistry.h"
+#include "common/Screens.h"
 #include "engine/runtime/Director.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr const char* kViewName = "ZorvikQuelmar";
 
 AppDelegate::AppDelegate() {
     RegisterRewardCallbacks();
+    registerScreens();
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -27,7 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     if (!director->hasView()) director->createView(kViewName);
     director->setDesignResolution(director->frameSize());
-    director->runWithScene(VaoGame::createScene());
+    openScreen(Screen::Start);
     return true;
 }
 

@@ -1,7 +1,7 @@
-// The application object the host creates: sets the GL attributes, looks at the database file,
-// creates the view, fixes the design size to the frame size and runs the start-up scene (the
-// launch fails on a database the game cannot use); background and foreground stop and start the
-// frame loop.
+// The application object the host creates: registers the reward callbacks and the table of
+// screens, sets the GL attributes, looks at the database file, creates the view, fixes the
+// design size to the frame size and runs the start-up scene (the launch fails on a database the
+// game cannot use); background and foreground stop and start the frame loop.
 #pragma once
 
 #include "engine/runtime/Application.h"

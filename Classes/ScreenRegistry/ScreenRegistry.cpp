@@ -18,32 +18,36 @@
 
 namespace {
 
-template <class Screen>
+template <class Class>
 eng::Scene* create() {
-    return Screen::createScene();
+    return Class::createScene();
 }
 
 constexpr ScreenFactory kScreens[] = {
-    {"VaoGame", create<VaoGame>, nullptr},
-    {"TrangChu", create<TrangChu>, nullptr},
-    {"ChonNhanVat", create<ChonNhanVat>, nullptr},
-    {"CotTruyen", create<CotTruyen>, nullptr},
-    {"DauThuong", create<DauThuong>, nullptr},
-    {"DauTrum", create<DauTrum>, nullptr},
-    {"DauTruong", create<DauTruong>, nullptr},
-    {"ChuyenTrang", nullptr,
+    {"VaoGame", Screen::Start, create<VaoGame>, nullptr},
+    {"TrangChu", Screen::Home, create<TrangChu>, nullptr},
+    {"ChonNhanVat", Screen::HeroSelection, create<ChonNhanVat>, nullptr},
+    {"CotTruyen", Screen::StoryChapters, create<CotTruyen>, nullptr},
+    {"DauThuong", Screen::FreeChapters, create<DauThuong>, nullptr},
+    {"DauTrum", Screen::BossSelection, create<DauTrum>, nullptr},
+    {"DauTruong", Screen::ArenaSelection, create<DauTruong>, nullptr},
+    {"ChuyenTrang", Screen::Loading, nullptr,
      [](bool flag) -> eng::Scene* { return ChuyenTrang::createScene(flag); }},
-    {"KieuChoi", create<KieuChoi>, nullptr},
-    {"KetThuc", create<KetThuc>, nullptr},
-    {"NhanVatLoad", create<NhanVatLoad>, nullptr},
-    {"HomDo", create<HomDo>, nullptr},
-    {"CuaHang", create<CuaHang>, nullptr},
-    {"DauDoiLoad", create<DauDoiLoad>, nullptr},
-    {"DauDoi", create<DauDoi>, nullptr},
+    {"KieuChoi", Screen::Battle, create<KieuChoi>, nullptr},
+    {"KetThuc", Screen::Results, create<KetThuc>, nullptr},
+    {"NhanVatLoad", Screen::HeroDevelopment, create<NhanVatLoad>, nullptr},
+    {"HomDo", Screen::Inventory, create<HomDo>, nullptr},
+    {"CuaHang", Screen::Shop, create<CuaHang>, nullptr},
+    {"DauDoiLoad", Screen::TeamMaps, create<DauDoiLoad>, nullptr},
+    {"DauDoi", Screen::TeamBattle, create<DauDoi>, nullptr},
 };
 
 }  // namespace
 
 std::span<const ScreenFactory> screenFactories() {
     return kScreens;
+}
+
+void registerScreens() {
+    setScreenFactories(kScreens);
 }

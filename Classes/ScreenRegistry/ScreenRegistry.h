@@ -1,18 +1,14 @@
-// Every screen of the game by its class name, with the factory its callers use. The desktop
-// binary hands the list to the scenario runner for its open command; the screens themselves
-// open one another through their own factories, not through this list.
+// The table of the game's screens: each screen's class name, its Screen and its own factory.
+// The application, the game's tests and the benchmarks register it for openScreen; the desktop
+// binary also hands it to the scenario runner for its open command.
 #pragma once
 
 #include <span>
 
-#include "engine/scene/Scene.h"
+#include "common/Screens.h"
 
-struct ScreenFactory {
-    const char* name;
-    // The factory without argument; null for the loading scene.
-    eng::Scene* (*create)();
-    // The loading scene's factory with its flag: true when a battle has just ended.
-    eng::Scene* (*createWithFlag)(bool flag);
-};
-
+// Every screen once.
 std::span<const ScreenFactory> screenFactories();
+
+// Hands the table to openScreen; again, it changes nothing.
+void registerScreens();

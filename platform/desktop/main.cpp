@@ -388,6 +388,9 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    // A script's open may bring a game screen even into the demonstration, and that screen
+    // opens the next through the table.
+    registerScreens();
     eng::testing::Headless engine(options->engine);
     std::string error;
     if (!engine.start(&error)) {

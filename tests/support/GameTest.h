@@ -1,5 +1,6 @@
 // Test base for game screens: a fresh engine world, a temporary writable directory holding the
-// settings store and "db.db", a fixed wall clock, and the null host.
+// settings store and "db.db", a fixed wall clock, the null host, and the table of screens, so
+// that a screen's buttons open the next screen as they do in the game.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScreenRegistry/ScreenRegistry.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Files.h"
@@ -25,6 +27,7 @@ class GameTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         eng::testing::resetWorld();
+        registerScreens();
         eng::Files::setWritablePath(dir_.string());
         eng::Settings::shared().open(dir_.string());
         eng::WallClock::set(kLaunchTime);
