@@ -1,11 +1,10 @@
 // The notice of a purchase the player cannot afford: it grows open over the screen, whose
 // buttons it disables, and its OK leads to the page of the shop that sells what is short.
 #include "ChonNhanVat/ChonNhanVat.h"
-#include "CuaHang/CuaHang.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "common/SelectionParts.h"
-#include "engine/runtime/Director.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ void ChonNhanVat::okMessClick() {
     buttonFeedback(soundOn, kClickSound);
     GameSettings().set(kUserShop, shortage == Shortage::Gems ? kShopGemsPage : kShopHonorsPage);
     showNotify(false);
-    eng::Director::getInstance()->replaceScene(CuaHang::createScene());
+    openScreen(Screen::Shop);
 }
 
 void ChonNhanVat::cancelMessClick() {

@@ -1,21 +1,10 @@
 // The ways out of the hero-selection screen: the select button of the one-hero modes, the
 // fight button of the team modes and the close button.
 #include "ChonNhanVat/ChonNhanVat.h"
-#include "ChuyenTrang/ChuyenTrang.h"
-#include "DauDoiLoad/DauDoiLoad.h"
-#include "DauTrum/DauTrum.h"
-#include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "common/TutorialSteps.h"
-#include "engine/runtime/Director.h"
-
-namespace {
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
-}
-}  // namespace
 
 void ChonNhanVat::selectClick() {
     if (team.slots() > 0) {
@@ -40,11 +29,11 @@ void ChonNhanVat::openOneHeroRoad() {
         }
         settings.set(kUserLastHero, lastHeroName);
         settings.set(kUserIsCharacter, true);
-        replaceWith(NhanVatLoad::createScene());
+        openScreen(Screen::HeroDevelopment);
         return;
     }
     settings.set(kUserLastHero, lastHeroName);
-    replaceWith(ChuyenTrang::createScene(false));
+    openScreen(Screen::Loading, /*battleEnded=*/false);
 }
 
 // The team battle picks its map first; the two-hero battles load at once. A boss fight has
@@ -53,17 +42,17 @@ void ChonNhanVat::fightClick() {
     buttonFeedback(soundOn, kClickSound);
     if (!team.full() || !team.hasRow()) return;
     if (mode().team()) {
-        replaceWith(DauDoiLoad::createScene());
+        openScreen(Screen::TeamMaps);
         return;
     }
     GameSettings().set(kUserHonors, honors);
-    replaceWith(ChuyenTrang::createScene(false));
+    openScreen(Screen::Loading, /*battleEnded=*/false);
 }
 
 void ChonNhanVat::closeClick() {
     buttonFeedback(soundOn, kSelectSound);
     if (mode().boss())
-        replaceWith(DauTrum::createScene());
+        openScreen(Screen::BossSelection);
     else
-        replaceWith(TrangChu::createScene());
+        openScreen(Screen::Home);
 }

@@ -1,12 +1,10 @@
 #include "ChuyenTrang/ChuyenTrang.h"
 
-#include "DauDoi/DauDoi.h"
 #include "DuLieu/DatabaseSession.h"
-#include "KetThuc/KetThuc.h"
-#include "KieuChoi/KieuChoi.h"
 #include "QuangCao/QuangCao.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "common/Screens.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -26,10 +24,6 @@ using Road = ChuyenTrang::Road;
 constexpr Road kToResults{false, 1.5, 1.0};
 constexpr Road kToBattle{true, 0.5, 0.5};
 constexpr Road kToTeamBattle{true, 1.5, 1.0};
-
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
-}
 
 using C = ChuyenTrang;
 // The backdrop and the tip's title start transparent; "Loading..." waits hidden.
@@ -138,7 +132,7 @@ void ChuyenTrang::openResultsLater(bool soundOn) {
     runWayOut(kToResults, [soundOn] {
         if (soundOn) eng::Audio::shared().playMusic(kMenuMusic, true);
         eng::SpriteFrameCache::shared().removeUnused();
-        replaceWith(KetThuc::createScene());
+        openScreen(Screen::Results);
     });
 }
 
@@ -148,12 +142,12 @@ void ChuyenTrang::openBattleLater(const ModeTraits& mode) {
     runWayOut(team ? kToTeamBattle : kToBattle, [team] {
         QuangCao::hideBannerBotAd();
         if (!team) {
-            replaceWith(KieuChoi::createScene());
+            openScreen(Screen::Battle);
             return;
         }
         if (GameSettings().get(kUserShowAd) && !QuangCao::IsBannerLoaded())
             QuangCao::showBannerTopAd();
-        replaceWith(DauDoi::createScene());
+        openScreen(Screen::TeamBattle);
     });
 }
 

@@ -1,13 +1,11 @@
 // The map buttons, the fight and close buttons, and the notice with its one OK button.
-#include "ChonNhanVat/ChonNhanVat.h"
 #include "CotTruyen/CotTruyen.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
-#include "engine/runtime/Director.h"
 
 namespace {
 
@@ -61,12 +59,12 @@ void CotTruyen::fightClick() {
     // The mission kind is the story mode of the fight; another value leaves the mode alone.
     if (modeTraits(row->Quest).story()) settings.set(kUserModeGame, row->Quest);
     settings.set(kUserLastStoryMap, row->ID);
-    eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
+    openScreen(Screen::HeroSelection);
 }
 
 void CotTruyen::closeClick() {
     buttonFeedback(soundOn, kSelectSound);
-    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
+    openScreen(Screen::Home);
 }
 
 void CotTruyen::okMessClick() {

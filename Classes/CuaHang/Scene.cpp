@@ -4,11 +4,11 @@
 #include "CuaHang/ShopLook.h"
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/LevelShare.h"
 #include "common/NodeRows.h"
+#include "common/Screens.h"
 #include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
@@ -427,7 +427,7 @@ void CuaHang::onExit() {
 // The shop's only way out.
 void CuaHang::closeClick() {
     buttonFeedback(soundOn, kSelectSound);
-    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
+    openScreen(Screen::Home);
 }
 
 void CuaHang::showBalances() {

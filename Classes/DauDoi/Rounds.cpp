@@ -1,11 +1,11 @@
 // The turn machine between the turns: the round change, the end of the battle, the banner, the
 // death of the fallen, the regrouping of the survivors and the leave towards the results.
-#include "ChuyenTrang/ChuyenTrang.h"
 #include "DauDoi/DauDoi.h"
 #include "NhanVat/NhanVat.h"
 #include "QuangCao/QuangCao.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
@@ -123,7 +123,6 @@ void TeamTurns::MoveSceneVictory() {
     battle.runAction(eng::sequence(eng::delay(kLeaveAfter), eng::call([this] {
                                        eng::Audio::shared().stopMusic();
                                        GameSettings().set(kUserWinStar, state.winStars);
-                                       eng::Director::getInstance()->replaceScene(
-                                           ChuyenTrang::createScene(true));
+                                       openScreen(Screen::Loading, /*battleEnded=*/true);
                                    })));
 }

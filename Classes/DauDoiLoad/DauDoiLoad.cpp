@@ -3,15 +3,13 @@
 // of honors, and the way home.
 #include "DauDoiLoad/DauDoiLoad.h"
 
-#include "ChuyenTrang/ChuyenTrang.h"
-#include "CuaHang/CuaHang.h"
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/Payment.h"
+#include "common/Screens.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -27,10 +25,6 @@ constexpr int kShopExpPage = 3;
 constexpr double kEntrance = 0.3;
 constexpr double kGlowAfter = 0.3;
 constexpr eng::Vec2 kNoticeOpen{0.75f, 0.75f};
-
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
-}
 
 }  // namespace
 
@@ -181,13 +175,13 @@ void DauDoiLoad::okMessClick() {
         const GameSettings settings;
         settings.set(kUserHonors, honorsBalance);
         settings.set(kUserLastTeamMap, selectedMapId);
-        replaceWith(ChuyenTrang::createScene(false));
+        openScreen(Screen::Loading, /*battleEnded=*/false);
     } else if (!honorsShortStage) {
         honorsShortStage = true;
         showNotify(true);
     } else {
         GameSettings().set(kUserShop, kShopExpPage);
-        replaceWith(CuaHang::createScene());
+        openScreen(Screen::Shop);
     }
 }
 
@@ -200,5 +194,5 @@ void DauDoiLoad::closeClick() {
     playButtonSound(soundOn, kSelectSound);
     closeButton->setEnabled(false);
     QuangCao::TapTic();
-    replaceWith(TrangChu::createScene());
+    openScreen(Screen::Home);
 }

@@ -2,16 +2,14 @@
 // fight and close buttons; the close button of the screen.
 #include <array>
 
-#include "ChonNhanVat/ChonNhanVat.h"
 #include "DauThuong/DauThuong.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/MapChapters.h"
+#include "common/Screens.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
-#include "engine/runtime/Director.h"
 
 namespace {
 
@@ -152,7 +150,7 @@ void DauThuong::showNotify(bool show) {
 
 void DauThuong::closeClick() {
     buttonFeedback(soundOn, kSelectSound);
-    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
+    openScreen(Screen::Home);
 }
 
 void DauThuong::closeDetailClick() {
@@ -169,5 +167,5 @@ void DauThuong::okMessClick() {
 void DauThuong::fightClick() {
     buttonFeedback(soundOn, kClickSound);
     GameSettings().set(kUserLastFreeMap, selectedMapId);
-    eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
+    openScreen(Screen::HeroSelection);
 }

@@ -3,19 +3,16 @@
 #include <array>
 #include <initializer_list>
 
-#include "ChonNhanVat/ChonNhanVat.h"
-#include "CuaHang/CuaHang.h"
 #include "DauTrum/DauTrum.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
 #include "common/Payment.h"
+#include "common/Screens.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
-#include "engine/runtime/Director.h"
 
 namespace {
 
@@ -152,7 +149,7 @@ void DauTrum::fightClick() {
     const GameSettings settings;
     settings.set(kUserHonors, honors);
     settings.set(kUserModeGame, modeGame);
-    eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
+    openScreen(Screen::HeroSelection);
 }
 
 void DauTrum::showNotify(bool show) {
@@ -171,7 +168,7 @@ void DauTrum::okMessClick() {
     buttonFeedback(soundOn, kClickSound);
     showNotify(false);
     GameSettings().set(kUserShop, kShopHonorsPage);
-    eng::Director::getInstance()->replaceScene(CuaHang::createScene());
+    openScreen(Screen::Shop);
 }
 
 void DauTrum::cancelMessClick() {
@@ -185,7 +182,7 @@ void DauTrum::closeClick() {
     QuangCao::TapTic();
     modeGame = ModeNone;
     GameSettings().set(kUserModeGame, ModeNone);
-    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
+    openScreen(Screen::Home);
 }
 
 void DauTrum::enableBt(bool enabled) {

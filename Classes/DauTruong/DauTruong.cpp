@@ -9,9 +9,9 @@
 #include "DuLieu/DatabaseSession.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -191,5 +191,5 @@ void DauTruong::closeClick() {
     playButtonSound(soundOn, kSelectSound);
     closeButton->setEnabled(false);
     QuangCao::TapTic();
-    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
+    openScreen(Screen::Home);
 }

@@ -2,14 +2,13 @@
 // and the lock notice.
 #include <array>
 
-#include "ChonNhanVat/ChonNhanVat.h"
 #include "DauTruong/DauTruong.h"
 #include "QuangCao/ScreenHost.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "common/SelectionParts.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
-#include "engine/runtime/Director.h"
 
 namespace {
 
@@ -118,7 +117,7 @@ void DauTruong::closeDetailClick() {
 // by the last open tap.
 void DauTruong::fightClick() {
     buttonFeedback(soundOn, kClickSound);
-    eng::Director::getInstance()->replaceScene(ChonNhanVat::createScene());
+    openScreen(Screen::HeroSelection);
 }
 
 // The shade shows at the opacity the opening's end left it, so no shade is seen. The buttons

@@ -2,11 +2,10 @@
 // animation, the close button and the enabled state of the buttons around a notice.
 #include "DuLieu/DatabaseSession.h"
 #include "HomDo/HomDo.h"
-#include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/QuangCao.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -281,12 +280,11 @@ void HomDo::closeClick() {
     playSound(kSelectSound);
     QuangCao::TapTic();
     const GameSettings settings;
-    eng::Director* director = eng::Director::getInstance();
     if (settings.get(kUserIsCharacter)) {
         settings.set(kUserIsCharacter, false);
-        director->replaceScene(NhanVatLoad::createScene());
+        openScreen(Screen::HeroDevelopment);
     } else {
-        director->replaceScene(TrangChu::createScene());
+        openScreen(Screen::Home);
     }
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "common/GameModes.h"
+#include "common/Screens.h"
 #include "engine/core/Geometry.h"
-#include "engine/scene/Scene.h"
 
 enum class RewardRule { Story, Survival, Arena, Team, Boss };
 // Where the battle's heroes come from: the one hero chosen last, the pair, or the team of four.
@@ -36,12 +36,10 @@ struct ResultsMode {
     eng::Vec2 skillPulse;
     eng::Vec2 skillPulseBack;
     // The close button's next screen; whether the close sets the mode to ModeNone.
-    eng::Scene* (*next)();
+    Screen next;
     bool clearsMode;
     // In the tutorial's way home (tutorial step 4) the close leads home and clears the mode.
     bool tutorialLeadsHome;
 };
 
 const ResultsMode& resultsMode(const ModeTraits& traits);
-// The home screen, where the tutorial's way home leads.
-eng::Scene* homeScreen();

@@ -294,6 +294,5 @@ void KetThuc::closeClick() {
     const ResultsMode& mode = results();
     const bool tutorialHome = mode.tutorialLeadsHome && tutorialStep == kTutorialBackHome;
     if (mode.clearsMode || tutorialHome) GameSettings().set(kUserModeGame, ModeNone);
-    eng::Scene* next = tutorialHome ? homeScreen() : mode.next();
-    eng::Director::getInstance()->replaceScene(next);
+    openScreen(tutorialHome ? Screen::Home : mode.next);
 }

@@ -6,9 +6,9 @@
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "QuangCao/QuangCao.h"
-#include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "common/Screens.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Audio.h"
@@ -163,5 +163,5 @@ void BattleHud::HomeClick() {
 void BattleHud::leaveForHome() {
     if (state.soundOn) eng::Audio::shared().playMusic(kHomeMusic, true);
     GameSettings().set(kUserModeGame, ModeNone);
-    eng::Director::getInstance()->replaceScene(TrangChu::createScene());
+    openScreen(Screen::Home);
 }

@@ -1,5 +1,5 @@
 // The real-time battle: the layer on which the story, free, survival, arena and boss battles are
-// fought. The loading scene and the first launch open it through createScene; it reads its mode,
+// fought. The loading scene and the first launch open it (Screen::Battle); it reads its mode,
 // heroes and map from the settings and the database and drives every fighter from its per-frame
 // loop. It keeps the loop, the world and the fighters, and composes its owned parts: the HUD,
 // the roster, the touch controls, the skill buttons, melee, the energy skills, the rules (rounds,

@@ -1,13 +1,13 @@
 // Rounds and the end of a battle: the clock, the banners and the counters of survival and the
 // arena, built once with the HUD; the start banner, the clock's tick, the win and loss rules of
 // every kind of battle, and the result banner that opens the loading scene.
-#include "ChuyenTrang/ChuyenTrang.h"
 #include "KieuChoi/HudLayout.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "QuangCao/QuangCao.h"
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
@@ -337,6 +337,6 @@ void BattleRounds::MoveSceneVictory() {
          eng::spawn(moveToDesign(kBannerRise, kEndBannerTop), scaleToDesign(kBannerRise, 0.9f)),
          eng::delay(kEndBannerStay), eng::call([] {
              eng::Audio::shared().stopMusic();
-             eng::Director::getInstance()->replaceScene(ChuyenTrang::createScene(true));
+             openScreen(Screen::Loading, /*battleEnded=*/true);
          })}));
 }

@@ -119,5 +119,4 @@ class NhanVatLoad : public eng::Scene {
     void pressTab(eng::MenuItemImage* tab, const char* activeArt);
     void clearPreviews();
     void fillNotice();
-    void replaceWith(eng::Scene* next);
 };

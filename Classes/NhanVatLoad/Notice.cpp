@@ -1,6 +1,5 @@
 // The modal notice: the shortages of experience items, honors and gems (whose OK leads to the
 // shop's experience page) and the skill events.
-#include "CuaHang/CuaHang.h"
 #include "NhanVatLoad/ButtonStates.h"
 #include "NhanVatLoad/Fonts.h"
 #include "NhanVatLoad/NhanVatLoad.h"
@@ -8,8 +7,8 @@
 #include "common/DesignActions.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "common/Screens.h"
 #include "engine/actions/NodeActions.h"
-#include "engine/runtime/Director.h"
 
 namespace {
 
@@ -132,7 +131,7 @@ void NhanVatLoad::okMessClick() {
     buttonFeedback(kClickSound);
     if (expPanelShown || honorsShortNotice || gemsShortNotice) {
         GameSettings().set(kUserShop, kShopExpPage);
-        replaceWith(CuaHang::createScene());
+        openScreen(Screen::Shop);
         return;
     }
     showNotify(false);

@@ -129,7 +129,3 @@ bool NhanVatLoad::heroHasRow() const {
         if (row.HeroName == lastHeroName) return true;
     return false;
 }
-
-void NhanVatLoad::replaceWith(eng::Scene* next) {
-    eng::Director::getInstance()->replaceScene(next);
-}

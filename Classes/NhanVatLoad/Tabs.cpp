@@ -1,12 +1,10 @@
 // The four tabs and the close button, the panels they switch, and the enabling of the screen's
 // buttons around notices and tutorials.
-#include "CuaHang/CuaHang.h"
-#include "HomDo/HomDo.h"
 #include "NhanVatLoad/ButtonStates.h"
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "QuangCao/ScreenHost.h"
-#include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 
 namespace {
 constexpr const char* kGeneralIdle = "bt_generalclick.png";
@@ -91,12 +89,12 @@ void NhanVatLoad::expSceneClick() {
 void NhanVatLoad::itemSceneClick() {
     pressTab(inventoryTab, kInventoryActive);
     GameSettings().set(kUserIsCharacter, true);
-    replaceWith(HomDo::createScene());
+    openScreen(Screen::Inventory);
 }
 
 void NhanVatLoad::closeClick() {
     buttonFeedback(kSelectSound);
-    replaceWith(TrangChu::createScene());
+    openScreen(Screen::Home);
 }
 
 void NhanVatLoad::showNhanVat(bool show) {

@@ -1,16 +1,10 @@
 // The home menu's buttons: the ways out to the other screens with the settings that tell those
 // screens what to do, the switch between the two faces, the sound switch and the host's links.
-#include "ChonNhanVat/ChonNhanVat.h"
-#include "CotTruyen/CotTruyen.h"
-#include "CuaHang/CuaHang.h"
-#include "DauThuong/DauThuong.h"
-#include "DauTrum/DauTrum.h"
-#include "DauTruong/DauTruong.h"
-#include "HomDo/HomDo.h"
 #include "QuangCao/QuangCao.h"
 #include "TrangChu/HomeMenu.h"
 #include "TrangChu/TrangChu.h"
 #include "common/GameSettings.h"
+#include "common/Screens.h"
 #include "common/TutorialSteps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -21,15 +15,6 @@ constexpr const char* kClickSound = "BtClick.mp3";
 constexpr const char* kCloseSound = "Select.mp3";
 constexpr double kPressFade = 0.2;
 constexpr double kModeLeaveAfter = 0.25;
-
-template <class Screen>
-eng::Scene* open() {
-    return Screen::createScene();
-}
-
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
-}
 }  // namespace
 
 // A way out of the home: the button, how far its press zooms it (0: the screen opens at once,
@@ -40,7 +25,7 @@ struct HomeMenu::ModeRoad {
     float pressScale;
     int mode;
     void (*prepare)(TrangChu& home);
-    eng::Scene* (*next)();
+    Screen next;
 };
 
 namespace {
@@ -63,15 +48,15 @@ void leaveForShop(TrangChu&) {
 }
 
 // The mode panel's five buttons play out their press; the main menu's leave at once.
-const Road kFreeMaps{&M::storyButton, 1.25f, ModeFree, nullptr, open<DauThuong>};
-const Road kStoryMaps{&M::campaignButton, 5, ModeStorySolo, nullptr, open<CotTruyen>};
-const Road kArena{&M::arenaButton, 5, ModeArena, nullptr, open<DauTruong>};
-const Road kSurvival{&M::survivalButton, 5, ModeSurvival, nullptr, open<ChonNhanVat>};
-const Road kTeam{&M::teamButton, 5, ModeTeam, nullptr, open<ChonNhanVat>};
-const Road kBosses{&M::bossButton, 0, ModeBoss1, nullptr, open<DauTrum>};
-const Road kInventory{&M::inventoryButton, 0, kNoMode, leaveForInventory, open<HomDo>};
-const Road kHeroes{&M::characterButton, 0, ModeNone, leaveForHeroes, open<ChonNhanVat>};
-const Road kShop{&M::shopButton, 0, kNoMode, leaveForShop, open<CuaHang>};
+const Road kFreeMaps{&M::storyButton, 1.25f, ModeFree, nullptr, Screen::FreeChapters};
+const Road kStoryMaps{&M::campaignButton, 5, ModeStorySolo, nullptr, Screen::StoryChapters};
+const Road kArena{&M::arenaButton, 5, ModeArena, nullptr, Screen::ArenaSelection};
+const Road kSurvival{&M::survivalButton, 5, ModeSurvival, nullptr, Screen::HeroSelection};
+const Road kTeam{&M::teamButton, 5, ModeTeam, nullptr, Screen::HeroSelection};
+const Road kBosses{&M::bossButton, 0, ModeBoss1, nullptr, Screen::BossSelection};
+const Road kInventory{&M::inventoryButton, 0, kNoMode, leaveForInventory, Screen::Inventory};
+const Road kHeroes{&M::characterButton, 0, ModeNone, leaveForHeroes, Screen::HeroSelection};
+const Road kShop{&M::shopButton, 0, kNoMode, leaveForShop, Screen::Shop};
 }  // namespace
 
 void HomeMenu::press() const {
@@ -85,7 +70,7 @@ void HomeMenu::pressModeButton(const ModeRoad& road) {
     auto leave = [&screen, road] {
         if (road.prepare) road.prepare(screen);
         if (road.mode != kNoMode) screen.setMode(road.mode);
-        replaceWith(road.next());
+        openScreen(road.next);
     };
     if (road.pressScale == 0) {
         leave();

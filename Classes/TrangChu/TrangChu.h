@@ -1,5 +1,5 @@
 // The home screen, the hub of the game: the start-up scene opens it on every later launch and
-// every other screen returns to it through createScene. It shows the top bar with the two
+// every other screen returns to it (Screen::Home). It shows the top bar with the two
 // currencies and the main menu or the mode panel, and holds the notice, the daily bonus, the
 // daily gem sale and the reward-video panel, each a part of its own.
 #pragma once

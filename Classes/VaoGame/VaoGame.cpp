@@ -1,12 +1,11 @@
 #include "VaoGame/VaoGame.h"
 
 #include "DuLieu/DatabaseSession.h"
-#include "KieuChoi/KieuChoi.h"
-#include "TrangChu/TrangChu.h"
 #include "common/FirstLaunchSettings.h"
 #include "common/GameModes.h"
 #include "common/GameSettings.h"
 #include "common/NodeRows.h"
+#include "common/Screens.h"
 #include "common/TimeStamps.h"
 #include "engine/actions/NodeActions.h"
 #include "engine/runtime/Director.h"
@@ -20,10 +19,6 @@ constexpr double kShowStatusAt = 0.5;
 constexpr double kSetUpAfterStatus = 1.0;
 constexpr double kBattleAfterSetUp = 3.0;
 constexpr double kHomeAfter = 2.0;
-
-void replaceWith(eng::Scene* scene) {
-    eng::Director::getInstance()->replaceScene(scene);
-}
 
 }  // namespace
 
@@ -84,7 +79,7 @@ void VaoGame::runFirstLaunch() {
     runAction(eng::sequence(
         eng::delay(kShowStatusAt), eng::call([this] { showStatus(kCreateText); }),
         eng::delay(kSetUpAfterStatus), eng::call([this] { setUpFirstLaunch(); }),
-        eng::delay(kBattleAfterSetUp), eng::call([] { replaceWith(KieuChoi::createScene()); })));
+        eng::delay(kBattleAfterSetUp), eng::call([] { openScreen(Screen::Battle); })));
 }
 
 // Creates and seeds the nine tables, then writes the first-launch settings; the version comes
@@ -127,6 +122,6 @@ void VaoGame::upgradeToVersion3() {
 void VaoGame::openHomeLater() {
     runAction(eng::sequence(eng::delay(kHomeAfter), eng::call([] {
                                 GameSettings().set(kUserModeGame, ModeNone);
-                                replaceWith(TrangChu::createScene());
+                                openScreen(Screen::Home);
                             })));
 }
