@@ -15,6 +15,7 @@
 #include "ItemGenerator/ItemGenerator.h"
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "SeededData.h"
+#include "SyncCount.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -95,13 +96,16 @@ void BM_WearAGlove(benchmark::State& state) {
 BENCHMARK(BM_WearAGlove)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The second tap of an upgrade: the honors paid and stored, the item's row written, the box
-// shown again. The item's level is put back outside the timed part.
+// shown again. The item's level is put back outside the timed part. The syncs counted are the
+// tap's and those of the end of its frame.
 void BM_UpgradeAnItem(benchmark::State& state) {
     eng::Director::getInstance()->reset();
+    bench::SyncCount syncs;
     BenchData data;
     eng::Ref<NhanVatLoad> screen(NhanVatLoad::createScene());
     EquipmentPanel& equipment = screen->equipment;
     const int id = equipment.sortedItems.front().ID;
+    syncs.start();
     for (auto _ : state) {
         state.PauseTiming();
         for (DataItem& item : equipment.items)
@@ -115,6 +119,7 @@ void BM_UpgradeAnItem(benchmark::State& state) {
         eng::Director::getInstance()->stepFrame();
         state.ResumeTiming();
     }
+    syncs.report(state);
 }
 BENCHMARK(BM_UpgradeAnItem)
     ->Unit(benchmark::kMillisecond)

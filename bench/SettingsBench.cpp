@@ -1,12 +1,14 @@
 // What storing the settings costs on a store holding the first launch's values: the end of a
 // frame that wrote the balances and a time stamp, and an action's row kept with its balance in
-// one transaction over db.db and the store, beside the same two stored apart.
+// one transaction, beside the same two stored apart. Each also reports the file syncs of a run
+// ("syncs"), which a phone's flash makes slow.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "DuLieu/DatabaseSession.h"
 #include "SeededData.h"
+#include "SyncCount.h"
 #include "common/GameSettings.h"
 #include "engine/services/Settings.h"
 
@@ -15,11 +17,14 @@ namespace {
 // Times `step` with a new number each run, on a fresh seeded data directory.
 template <class Step>
 void eachRun(benchmark::State& state, Step step) {
+    bench::SyncCount syncs;
     bench::SeededData data;
     if (!data.ready()) return state.SkipWithError("no seeded data");
     int n = 0;
+    syncs.start();
     for (auto _ : state)
         if (!step(++n)) state.SkipWithError("not kept");
+    syncs.report(state);
 }
 
 void BM_FrameEndWithThreeSettingsWrites(benchmark::State& state) {

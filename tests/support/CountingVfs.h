@@ -1,7 +1,8 @@
 // A SQLite file layer over the system's own that counts the operations that change files (writes,
-// truncations, syncs, deletions) and can end the process with SIGKILL just before a chosen one,
-// as a phone killed while a screen writes. Installed as the default for every connection the
-// process opens afterwards. Used by the tests of processes killed while they store.
+// truncations, syncs, deletions), and the syncs apart, and can end the process with SIGKILL just
+// before a chosen one, as a phone killed while a screen writes. Installed as the default for
+// every connection the process opens afterwards. Used by the tests of processes killed while they
+// store and by the benchmarks that count what a tap syncs.
 #pragma once
 
 #include <signal.h>
@@ -14,6 +15,7 @@ namespace counting_vfs {
 inline sqlite3_vfs* real = nullptr;
 inline sqlite3_vfs counting;
 inline long changes = 0;
+inline long syncs = 0;
 inline long killAt = 0;
 
 // One more change; the chosen one never happens.
@@ -50,6 +52,7 @@ inline const sqlite3_io_methods kMethods = {
     },
     [](sqlite3_file* f, int flags) {
         change();
+        ++syncs;
         return io(f).xSync(inner(f), flags);
     },
     [](sqlite3_file* f, sqlite3_int64* size) { return io(f).xFileSize(inner(f), size); },
@@ -87,6 +90,7 @@ inline void installCountingVfs(long killBefore) {
     using namespace counting_vfs;
     killAt = killBefore;
     changes = 0;
+    syncs = 0;
     if (real) return;
     real = sqlite3_vfs_find(nullptr);
     counting = *real;
@@ -107,9 +111,12 @@ inline void installCountingVfs(long killBefore) {
     sqlite3_vfs_register(&counting, 1);
 }
 
-// The operations counted so far.
+// The operations counted so far, and the syncs among them.
 inline long countedFileChanges() {
     return counting_vfs::changes;
+}
+inline long countedSyncs() {
+    return counting_vfs::syncs;
 }
 
 }  // namespace eng::test
