@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChonNhanVat/ChonNhanVat.h"
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "SeededData.h"
 #include "common/GameSettings.h"
@@ -25,7 +26,7 @@ class SelectionData {
     SelectionData() {
         eng::testing::resetWorld();
         eng::Files::setWritablePath(dir.path().string());
-        eng::Settings::shared().open(dir.path().string());
+        openSettingsStore();
         DuLieu* db = DuLieu::sharedDB();
         seeded = db->OpenDBWithFileName("db.db") && db->CreateAndSeedAll();
         db->CloseDB();

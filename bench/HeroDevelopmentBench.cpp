@@ -32,7 +32,7 @@ class BenchData {
   public:
     explicit BenchData(int bagItems = kBagItems) {
         eng::Files::setWritablePath(dir_.path().string());
-        eng::Settings::shared().open(dir_.path().string());
+        openSettingsStore();
         const GameSettings settings;
         settings.set(kUserLastHero, "Zivir");
         settings.set(kUserTutorial, 0);

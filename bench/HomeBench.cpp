@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "SeededData.h"
 #include "TrangChu/TrangChu.h"
@@ -29,7 +30,7 @@ void BM_BuildHome(benchmark::State& state) {
     }
     eng::testing::resetWorld();
     eng::Files::setWritablePath(dir.path().string());
-    eng::Settings::shared().open(dir.path().string());
+    openSettingsStore();
     DuLieu* db = DuLieu::sharedDB();
     db->OpenDBWithFileName("db.db");
     db->CreateAndSeedAll();

@@ -30,7 +30,7 @@ class BenchBag {
   public:
     explicit BenchBag(int items) {
         eng::Files::setWritablePath(dir_.path().string());
-        eng::Settings::shared().open(dir_.path().string());
+        openSettingsStore();
         const GameSettings settings;
         settings.set(kUserTutItem, 0);
         settings.set(kUserTutCraftItem, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "KetThuc/KetThuc.h"
 #include "SeededData.h"
@@ -38,7 +39,7 @@ void BM_ResultsBuild(benchmark::State& state) {
     bench::TempDirectory dir("zq-results-bench");
     eng::testing::resetWorld();
     eng::Files::setWritablePath(dir.path().string());
-    eng::Settings::shared().open(dir.path().string());
+    openSettingsStore();
     DuLieu* db = DuLieu::sharedDB();
     if (!db->OpenDBWithFileName("db.db") || !db->CreateAndSeedAll()) {
         state.SkipWithError("the database could not be seeded");

@@ -57,7 +57,7 @@ class SeededData {
         eng::testing::resetWorld();
         registerScreens();
         eng::Files::setWritablePath(dir_.path().string());
-        eng::Settings::shared().open(dir_.path().string());
+        openSettingsStore();
         for (const FirstLaunchSetting& setting : firstLaunchSettings(CurrentTime()))
             GameSettings().write(setting.key, setting.value);
         DuLieu* db = DuLieu::sharedDB();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DauDoi/DauDoi.h"
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "NhanVat/NhanVat.h"
 #include "SeededData.h"
@@ -28,7 +29,7 @@ class TeamData {
         if (!dir_.made()) return;
         eng::testing::resetWorld();
         eng::Files::setWritablePath(dir_.path().string());
-        eng::Settings::shared().open(dir_.path().string());
+        openSettingsStore();
         for (const FirstLaunchSetting& setting : firstLaunchSettings("9:5:7,27,12,2026"))
             GameSettings().write(setting.key, setting.value);
         GameSettings().set(kUserModeGame, ModeTeam);

@@ -6,6 +6,8 @@
 #include "ScreenRegistry/ScreenRegistry.h"
 #include "common/Screens.h"
 #include "engine/runtime/Director.h"
+#include "engine/services/Diagnostics.h"
+#include "engine/services/Settings.h"
 
 namespace {
 constexpr const char* kViewName = "ZorvikQuelmar";
@@ -24,8 +26,15 @@ void AppDelegate::initGLContextAttrs() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     QuangCao::IOSSetup();
+    // The settings live in the database: nothing holds it while the start looks at it.
+    eng::Settings::shared().close();
     // A database the game cannot write would lose every change without a word: no start.
     if (!DuLieu::sharedDB()->CheckFileAtStart(kDatabaseFile)) return false;
+    std::string why;
+    if (!openSettingsStore(&why)) {
+        eng::Diagnostics::report(why);
+        return false;
+    }
     eng::Director* director = eng::Director::getInstance();
     if (!director->hasView()) director->createView(kViewName);
     director->setDesignResolution(director->frameSize());

@@ -9,6 +9,7 @@
 #include "common/DataSchema.h"
 #include "engine/services/Diagnostics.h"
 #include "engine/services/Files.h"
+#include "engine/services/Settings.h"
 
 DuLieu* DuLieu::sharedDB() {
     static DuLieu instance;
@@ -54,7 +55,6 @@ bool DuLieu::CheckFileAtStart(const std::string& fileName) {
     if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) return refuse(path, cause);
     const std::string aside = eng::Files::moveAside(path);
     if (aside.empty()) return refuse(path, cause + ", and it cannot be moved aside");
-    // Its journal needs no care: SQLite has already dealt with that at its first read.
     eng::Diagnostics::report("the database " + path + " was not a database (" + cause +
                              "); kept as " + aside + " and made anew");
     replacedAtStart = true;
@@ -70,6 +70,9 @@ bool DuLieu::OpenDBWithFileName(const std::string& fileName) {
         sqlite3_close(handle);
         return false;
     }
+    // It waits for a file another program holds locked, as the settings store does, and
+    // leaves the log of the file they share to the store.
+    eng::Settings::shared().share(handle);
     db = handle;
     return true;
 }

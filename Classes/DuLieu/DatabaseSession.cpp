@@ -2,7 +2,15 @@
 
 #include <sqlite3.h>
 
+#include "engine/services/Files.h"
 #include "engine/services/Settings.h"
+
+bool openSettingsStore(std::string* error) {
+    const std::string dir = eng::Files::writablePath();
+    return eng::Settings::shared().open(
+        eng::SettingsPlace{dir + kDatabaseFile, kSettingsTable, dir + eng::SettingsFile::kFileName},
+        error);
+}
 
 DatabaseSession::DatabaseSession()
     : db_(DuLieu::sharedDB()), open_(db_->OpenDBWithFileName(kDatabaseFile)) {}
@@ -11,18 +19,10 @@ DatabaseSession::~DatabaseSession() {
     if (open_) db_->CloseDB();
 }
 
-namespace {
-// The settings store's file joins the connection before the outermost savepoint: it cannot
-// be attached inside a transaction.
-bool beginOutermost(sqlite3* connection) {
-    const bool outermost = connection != nullptr && sqlite3_get_autocommit(connection) != 0;
-    if (outermost) eng::Settings::shared().attachTo(connection);
-    return outermost;
-}
-}  // namespace
-
 Transaction::Transaction(DuLieu& db)
-    : db_(db), outermost_(beginOutermost(db.db)), open_(db.Execute("SAVEPOINT dulieu")) {}
+    : db_(db),
+      outermost_(db.db != nullptr && sqlite3_get_autocommit(db.db) != 0),
+      open_(db.Execute("SAVEPOINT dulieu")) {}
 
 Transaction::~Transaction() {
     if (open_) db_.Execute("ROLLBACK TO dulieu; RELEASE dulieu");

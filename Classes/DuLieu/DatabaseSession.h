@@ -7,11 +7,21 @@
 //     heroes = db->GetDataHero();    // the readers and statements of DuLieu
 #pragma once
 
+#include <string>
+
 #include "DuLieu/DuLieu.h"
 #include "common/GameSettings.h"
 
 // The one file every block opens.
 inline constexpr const char* kDatabaseFile = "db.db";
+// The settings store keeps its values in this table of that file, so that an action's rows and
+// its balances commit as one.
+inline constexpr const char* kSettingsTable = "settings";
+
+// Opens the settings store in the writable directory's database file, the values of a store of
+// its own that an older version kept beside it (eng::SettingsFile::kFileName) moved in at the
+// first open that finds one. False, with the reason, when it cannot be opened.
+bool openSettingsStore(std::string* error = nullptr);
 
 class DatabaseSession {
   public:

@@ -127,7 +127,7 @@ class DuLieu {
     bool UpgradeStep3To4(const SettingWrites& alongside = {});
 
   private:
-    // A transaction begins, ends and joins the settings store on the connection itself.
+    // A transaction begins and ends on the connection itself, and keeps settings with its work.
     friend class Transaction;
     DuLieu() = default;
     // Creates one table with its rows unless it stands with the right columns; true when it

@@ -1,5 +1,6 @@
 // The database's part of the game's invariants: the file, its tables' columns, every stored
-// value, the items and the heroes. A file unchanged since its last check is not read again.
+// value, the items and the heroes. A file unchanged since its last check, or changed only by the
+// settings store's own commits, is not read again.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -13,24 +14,31 @@
 #include "common/ItemRules.h"
 #include "engine/core/Format.h"
 #include "engine/services/Files.h"
+#include "engine/services/Settings.h"
 
 namespace {
 
 // What tells one state of the file from the next: SQLite counts every change it commits in the
-// header's four bytes at offset 24, and a file written by anything else changes size or time.
+// header's four bytes at offset 24, a file written by anything else changes size or time, and a
+// commit to the write-ahead log beside it changes the log's.
 struct FileStamp {
     std::string path;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written;
     std::uint32_t changes = 0;
+    std::uintmax_t logSize = 0;
+    std::filesystem::file_time_type logWritten;
     bool operator==(const FileStamp&) const = default;
 };
 
 std::optional<FileStamp> stampOf(const std::string& path) {
     std::error_code ec;
-    FileStamp stamp{path, std::filesystem::file_size(path, ec), {}, 0};
+    FileStamp stamp{path, std::filesystem::file_size(path, ec), {}, 0, 0, {}};
     if (ec) return std::nullopt;
     stamp.written = std::filesystem::last_write_time(path, ec);
+    const std::string log = path + "-wal";
+    stamp.logSize = std::filesystem::file_size(log, ec);
+    stamp.logWritten = std::filesystem::last_write_time(log, ec);
     unsigned char counter[4] = {};
     std::ifstream file(path, std::ios::binary);
     file.seekg(24);
@@ -136,25 +144,34 @@ std::optional<std::string> checkFile(bool firstLaunchFloors) {
     return checkHeroes(*db);
 }
 
-// The check run again only once the file has changed since it last passed (`lastSound`); the
-// first launch has not written one yet when there is none.
-std::optional<std::string> checkChangedFile(std::optional<FileStamp>& lastSound,
-                                            bool firstLaunchFloors) {
+// What the check last passed: the file's stamp (none before the first launch has written the
+// file), and the commits the settings store had heard of by then.
+struct LastSound {
+    std::optional<FileStamp> stamp;
+    eng::Settings::Commits commits;
+};
+
+// The check run again only once the file has changed since it last passed, other than by the
+// settings store's own commits alone, which write only its table.
+std::optional<std::string> checkChangedFile(LastSound& last, bool firstLaunchFloors) {
     const std::optional<FileStamp> stamp = stampOf(eng::Files::writablePath() + kDatabaseFile);
-    if (!stamp || stamp == lastSound) return std::nullopt;
-    std::optional<std::string> wrong = checkFile(firstLaunchFloors);
-    lastSound = wrong ? std::nullopt : stamp;
+    if (!stamp || stamp == last.stamp) return std::nullopt;
+    const eng::Settings::Commits commits = eng::Settings::shared().commits();
+    const bool settingsOnly =
+        last.stamp && commits.shared == last.commits.shared && commits.own != last.commits.own;
+    std::optional<std::string> wrong = settingsOnly ? std::nullopt : checkFile(firstLaunchFloors);
+    last = {wrong ? std::nullopt : stamp, commits};
     return wrong;
 }
 
 }  // namespace
 
 std::optional<std::string> databaseInvariants() {
-    static std::optional<FileStamp> lastSound;
-    return checkChangedFile(lastSound, true);
+    static LastSound last;
+    return checkChangedFile(last, true);
 }
 
 std::optional<std::string> storedValueInvariants() {
-    static std::optional<FileStamp> lastSound;
-    return checkChangedFile(lastSound, false);
+    static LastSound last;
+    return checkChangedFile(last, false);
 }

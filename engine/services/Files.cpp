@@ -99,7 +99,11 @@ std::string Files::moveAside(const std::string& path) {
     }
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    return ec ? std::string() : aside;
+    if (ec) return {};
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        if (exists(path + companion))
+            std::filesystem::rename(path + companion, aside + companion, ec);
+    return aside;
 }
 
 }  // namespace eng

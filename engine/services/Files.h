@@ -29,7 +29,9 @@ class Files {
     static std::optional<std::string> readAsset(const std::string& name);
 
     // Renames a damaged file to the first free "<path>.corrupt-N", keeping its bytes, and gives
-    // the new name; empty when there is no such file or it could not be renamed.
+    // the new name; empty when there is no such file or it could not be renamed. The log and
+    // journal SQLite may keep beside a database file ("-wal", "-shm", "-journal") go with it
+    // under the new name: left behind, they would be taken for those of a new file in its place.
     static std::string moveAside(const std::string& path);
 };
 

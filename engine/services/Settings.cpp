@@ -1,6 +1,7 @@
 #include "engine/services/Settings.h"
 
 #include <climits>
+#include <filesystem>
 
 #include "engine/services/Diagnostics.h"
 
@@ -12,9 +13,15 @@ Settings& Settings::shared() {
 }
 
 bool Settings::open(const std::string& writableDir, std::string* error) {
+    const std::string file =
+        (std::filesystem::path(writableDir) / SettingsFile::kFileName).string();
+    return open(SettingsPlace{file, SettingsFile::kOwnTable, ""}, error);
+}
+
+bool Settings::open(const SettingsPlace& place, std::string* error) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::string why;
-    const bool opened = file_.open(writableDir, loaded_, why);
+    const bool opened = file_.open(place, loaded_, why);
     if (error) *error = why;
     return opened;
 }
@@ -24,9 +31,9 @@ void Settings::commit() {
     file_.commit();
 }
 
-bool Settings::attachTo(sqlite3* connection) {
+void Settings::share(sqlite3* connection) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return file_.attachTo(connection);
+    file_.share(connection);
 }
 
 // The lock is held throughout, so that no write of another thread falls between the values
@@ -34,7 +41,7 @@ bool Settings::attachTo(sqlite3* connection) {
 bool Settings::commitWith(sqlite3* connection, const SettingEntries& values,
                           const std::function<bool()>& commit) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!file_.attachedTo(connection)) {
+    if (!file_.holds(connection)) {
         if (!commit()) return false;
         for (const auto& [key, value] : values) put(key, value);
         return true;
@@ -62,6 +69,11 @@ bool Settings::commitWith(sqlite3* connection, const SettingEntries& values,
         loaded_.values[key] = value;
     }
     return true;
+}
+
+Settings::Commits Settings::commits() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {file_.ownCommits(), file_.sharedCommits()};
 }
 
 void Settings::close() {

@@ -1,6 +1,6 @@
-// The game's key-value settings (int, bool, string), kept in memory and written to a SQLite file
-// in the writable directory, each frame's writes together (a write the file refuses is kept and
-// retried), or together with the work of another SQLite connection's transaction. Every screen
+// The game's key-value settings (int, bool, string), kept in memory and written to a table of a
+// SQLite file, each frame's writes together (a write the file refuses is kept and retried), or
+// together with the rows of a transaction on another connection to the same file. Every screen
 // reads and writes it; host callbacks add rewards from their own thread, so every call is
 // serialised and add/take are single steps.
 #pragma once
@@ -17,10 +17,12 @@ class Settings {
   public:
     static Settings& shared();
 
-    // Loads the store of that directory, dropping whatever was held before (a relaunch).
-    // False, with the reason, when no file could be used (a store that could only be read is
-    // refused); the store then works from memory only.
+    // Loads the store, dropping whatever was held before (a relaunch): a store of its own in that
+    // directory (SettingsFile::kFileName), or a table of a file the program keeps other tables
+    // in. False, with the reason, when no file could be used (a store that could only be read
+    // is refused); the store then works from memory only.
     bool open(const std::string& writableDir, std::string* error = nullptr);
+    bool open(const SettingsPlace& place, std::string* error = nullptr);
     // Stores what is still pending (reporting what cannot be), closes the file and forgets
     // every value.
     void close();
@@ -32,18 +34,29 @@ class Settings {
     // the background. Reads never wait for it.
     void commit();
 
-    // Values kept together with another connection's work (the rows an action changes in a
-    // database of its own): attachTo, outside any transaction of that connection, lets the
-    // store's file join it; commitWith, in the transaction, stores the values and every write
-    // still pending in that file, then runs `commit`, which must end the transaction. SQLite
-    // commits it over both files as one, so both are kept or neither. Once kept, the values
-    // read as given and nothing older of theirs is left to store; when either part fails,
-    // nothing changes (the caller's rollback undoes what was written). A store without a file,
-    // or one the connection could not attach, stores the values as any write once the work is
-    // kept. False when the work was not kept.
-    bool attachTo(sqlite3* connection);
+    // A connection the program opens to a file of its own (the rows beside the values): it
+    // waits for a locked file as the store does and syncs every commit, and when it is to the
+    // store's file, its commits leave the folding back of the log to the store.
+    void share(sqlite3* connection);
+    // Values kept together with another connection's work (the rows an action changes beside
+    // them): in a transaction of a connection to the store's file, stores the values and every
+    // write still pending in the store's table on it, then runs `commit`, which must end the
+    // transaction; the one file keeps both or neither. Once kept, the values read as given and
+    // nothing older of theirs is left to store; when either part fails, nothing changes (the
+    // caller's rollback undoes what was written). A store without a file, or a connection to
+    // another file, stores the values as any write once the work is kept. False when the work
+    // was not kept.
     bool commitWith(sqlite3* connection, const SettingEntries& values,
                     const std::function<bool()>& commit);
+    // The commits to the store's file it has heard of while it keeps a write-ahead log: its
+    // own, which write only its table, and those of the connections shared with it. A change
+    // of the file that is neither came from another program.
+    struct Commits {
+        long own = 0;
+        long shared = 0;
+        bool operator==(const Commits&) const = default;
+    };
+    Commits commits() const;
 
     // Unwritten keys, and keys written with another type, read as the type's default.
     int getInt(const std::string& key) const;

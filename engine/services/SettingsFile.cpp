@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -25,17 +26,41 @@ static_assert(std::is_same_v<std::variant_alternative_t<kKindInt, SettingValue>,
 static_assert(std::is_same_v<std::variant_alternative_t<kKindBool, SettingValue>, bool>);
 static_assert(std::is_same_v<std::variant_alternative_t<kKindString, SettingValue>, std::string>);
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings ("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)";
-constexpr const char* kSelectAll = "SELECT key, kind, value FROM settings";
-constexpr const char* kUpsert =
-    "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)";
-// The file as another connection it joins has it, under a name of its own.
-constexpr const char* kAttachedName = "settings_store";
-const std::string kAttach = std::string("ATTACH DATABASE ?1 AS ") + kAttachedName;
-const std::string kAttachedUpsert = std::string("INSERT OR REPLACE INTO ") + kAttachedName +
-                                    ".settings (key, kind, value) VALUES (?1, ?2, ?3)";
+// SQLite's page count of a log worth folding back into its file: its own default.
+constexpr int kLongLog = 1000;
+// The name the former store's file goes by while its rows are copied.
+constexpr const char* kFormerName = "former_store";
+
+// A table name as SQL quotes it, so that any name stands for itself.
+std::string sqlName(const std::string& name) {
+    std::string text = "\"";
+    for (char c : name) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + "\"";
+}
+
+std::string schemaOf(const std::string& table) {
+    return "CREATE TABLE IF NOT EXISTS " + sqlName(table) +
+           " (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)";
+}
+std::string selectAllOf(const std::string& table) {
+    return "SELECT key, kind, value FROM " + sqlName(table);
+}
+// The upsert on any connection to the file, the store's own or another that shares it.
+std::string upsertInto(const std::string& table) {
+    return "INSERT OR REPLACE INTO main." + sqlName(table) +
+           " (key, kind, value) VALUES (?1, ?2, ?3)";
+}
+// Keys the table holds already keep their values, so that a move done twice changes nothing.
+std::string copyFormerInto(const std::string& table) {
+    return "INSERT OR IGNORE INTO main." + sqlName(table) + " (key, kind, value) " +
+           "SELECT key, kind, value FROM " + kFormerName + "." + sqlName(SettingsFile::kOwnTable);
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() !=
+           std::filesystem::file_type::not_found;
+}
 
 // A locked store is tried again every 10 ms for about 2 s.
 constexpr int kBusyTries = 200;
@@ -126,19 +151,35 @@ int SettingsFile::onBusy(void* self, int tries) {
     return static_cast<SettingsFile*>(self)->busyWait_(tries) ? 1 : 0;
 }
 
-bool SettingsFile::open(const std::string& dir, LoadedSettings& loaded, std::string& error) {
+int SettingsFile::onLogCommit(void* self, sqlite3* connection, const char* name, int frames) {
+    if (std::strcmp(name, "main") != 0) return SQLITE_OK;
+    SettingsFile& file = *static_cast<SettingsFile*>(self);
+    file.logFrames_ = frames;
+    ++(connection == file.db_ ? file.ownCommits_ : file.sharedCommits_);
+    return SQLITE_OK;
+}
+
+bool SettingsFile::open(const SettingsPlace& place, LoadedSettings& loaded, std::string& error) {
     close();
     loaded = {};
-    path_ = (std::filesystem::path(dir) / kFileName).string();
-    Outcome outcome = tryOpen(loaded);
+    path_ = place.file;
+    table_ = place.table;
+    Outcome outcome = tryOpen(place.formerFile, loaded);
     if (outcome == Outcome::Unreadable) {
-        // Its journal needs no care: SQLite has already dealt with that of a file it could not
-        // read.
         const std::string aside = Files::moveAside(path_);
         if (!aside.empty()) {
             Diagnostics::report("settings store " + path_ + " could not be read (" + error_ +
                                 "); kept as " + aside + " and started anew");
-            outcome = tryOpen(loaded);
+            outcome = tryOpen(place.formerFile, loaded);
+        }
+    } else if (outcome == Outcome::UnreadableTable) {
+        const std::string cause = error_;
+        std::string aside;
+        if (renameTableAside(aside)) {
+            Diagnostics::report("settings store " + path_ + ": its table " + table_ +
+                                " could not be read (" + cause + "); kept as " + aside +
+                                " and started anew");
+            outcome = tryOpen(place.formerFile, loaded);
         }
     }
     switch (outcome) {
@@ -148,9 +189,10 @@ bool SettingsFile::open(const std::string& dir, LoadedSettings& loaded, std::str
             error = "settings store " + path_ + " can only be read";
             break;
         case Outcome::Busy:
-            error = "settings store " + path_ + " is locked by another program";
+            error = "settings store " + lockedFile_ + " is locked by another program";
             break;
         case Outcome::Unreadable:
+        case Outcome::UnreadableTable:
             error = "settings store " + path_ + " cannot be used (" + error_ + ")";
             break;
     }
@@ -172,14 +214,16 @@ void SettingsFile::close() {
 }
 
 void SettingsFile::release() {
-    joinable_ = false;
     if (upsert_) sqlite3_finalize(upsert_);
     upsert_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    logFrames_ = 0;
 }
 
-SettingsFile::Outcome SettingsFile::tryOpen(LoadedSettings& loaded) {
+SettingsFile::Outcome SettingsFile::tryOpen(const std::string& formerFile, LoadedSettings& loaded) {
+    error_.clear();
+    lockedFile_ = path_;
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) sqlite3_busy_handler(db_, onBusy, this);
@@ -188,41 +232,102 @@ SettingsFile::Outcome SettingsFile::tryOpen(LoadedSettings& loaded) {
         release();
         return Outcome::ReadOnly;
     }
-    // A rollback journal (a store of older versions may still be in WAL): only then does a
-    // transaction of another connection that the file joins commit over both files as one.
-    if (rc == SQLITE_OK) rc = setRollbackJournal();
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
+    if (rc == SQLITE_OK) rc = keepLog();
+    if (rc == SQLITE_OK) rc = prepareTable();
+    if (rc == SQLITE_OK) rc = moveFormerIn(formerFile);
     LoadedSettings read;
     if (rc == SQLITE_OK && !load(read)) rc = sqlite3_errcode(db_);
     if (rc == SQLITE_OK) {
         loaded = std::move(read);
         return Outcome::Ok;
     }
-    error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    release();
-    return isBusy(rc) ? Outcome::Busy : Outcome::Unreadable;
+    return failed(rc);
 }
 
-int SettingsFile::setRollbackJournal() {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=DELETE", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(stmt);
-    joinable_ = rc == SQLITE_ROW && columnText(stmt, 0) == "delete";
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW) return sqlite3_errcode(db_);
-    if (!joinable_)
-        Diagnostics::report("settings store " + path_ +
-                            " keeps its write-ahead log; its values are stored on their own");
+SettingsFile::Outcome SettingsFile::failed(int rc) {
+    if (error_.empty()) error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    release();
+    if (isBusy(rc)) return Outcome::Busy;
+    // Other columns, or no table where its name stands: the file itself reads.
+    return (rc & 0xff) == SQLITE_ERROR ? Outcome::UnreadableTable : Outcome::Unreadable;
+}
+
+// A write-ahead log, synced at every commit: a commit then costs one sync. A file another
+// program keeps open with a rollback journal stays with it; one file commits as a whole in
+// either.
+int SettingsFile::keepLog() {
+    int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (isBusy(rc)) rc = SQLITE_OK;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) sqlite3_wal_hook(db_, onLogCommit, this);
+    return rc;
+}
+
+// The table made when missing, and read and written once, so that one of other columns is
+// noticed here.
+int SettingsFile::prepareTable() {
+    int rc = sqlite3_exec(db_, schemaOf(table_).c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db_, upsertInto(table_).c_str(), -1, &upsert_, nullptr);
+    return rc;
+}
+
+// The former store's rows are copied in one statement, then its files are removed; a kill
+// before the copy commits leaves them to the next open, one after it a copy that changes
+// nothing. A former file that cannot be read is moved aside and nothing is copied; one that
+// another program holds locked keeps the store from opening, lest its values be missed.
+int SettingsFile::moveFormerIn(const std::string& formerFile) {
+    if (formerFile.empty() || !exists(formerFile)) return SQLITE_OK;
+    const int rc = copyFormerRows(formerFile);
+    if (isBusy(rc)) {
+        lockedFile_ = formerFile;
+        return rc;
+    }
+    if (rc != SQLITE_OK) {
+        const std::string aside = Files::moveAside(formerFile);
+        Diagnostics::report("settings store " + formerFile + " could not be read (" + error_ +
+                            "); " + (aside.empty() ? "left as it is" : "kept as " + aside) +
+                            ", and nothing of it was moved into " + path_);
+        error_.clear();
+        return SQLITE_OK;
+    }
+    std::error_code ec;
+    // Its log and journals first: left behind, they would be taken for those of a later file
+    // of that name.
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        std::filesystem::remove(formerFile + companion, ec);
+    if (!std::filesystem::remove(formerFile, ec) && exists(formerFile))
+        Diagnostics::report("settings store " + formerFile + ": its values were moved into " +
+                            path_ + ", but it could not be removed (" + ec.message() + ")");
     return SQLITE_OK;
+}
+
+int SettingsFile::copyFormerRows(const std::string& formerFile) {
+    sqlite3_stmt* attach = nullptr;
+    const std::string attachSql = std::string("ATTACH DATABASE ?1 AS ") + kFormerName;
+    int rc = sqlite3_prepare_v2(db_, attachSql.c_str(), -1, &attach, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(attach, 1, formerFile.data(), static_cast<int>(formerFile.size()),
+                          SQLITE_TRANSIENT);
+        rc = sqlite3_step(attach) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+    }
+    sqlite3_finalize(attach);
+    const bool attached = rc == SQLITE_OK;
+    if (attached) rc = sqlite3_exec(db_, copyFormerInto(table_).c_str(), nullptr, nullptr, nullptr);
+    error_ = rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db_);
+    if (attached)
+        sqlite3_exec(db_, (std::string("DETACH DATABASE ") + kFormerName).c_str(), nullptr, nullptr,
+                     nullptr);
+    return rc;
 }
 
 // Reads every row; false on any error, so a damaged table is noticed at open. A row that does
 // not read as its kind is reported and only its key is kept.
 bool SettingsFile::load(LoadedSettings& loaded) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db_, selectAllOf(table_).c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const std::string key = columnText(stmt, 0);
@@ -240,13 +345,37 @@ bool SettingsFile::load(LoadedSettings& loaded) {
     return rc == SQLITE_DONE;
 }
 
+// Renames the table to the first free "<table>_aside_N", on a connection of its own.
+bool SettingsFile::renameTableAside(std::string& aside) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (ok) sqlite3_busy_handler(db, onBusy, this);
+    sqlite3_stmt* taken = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name = ?1", -1,
+                                  &taken, nullptr) == SQLITE_OK;
+    for (int n = 1; ok; ++n) {
+        aside = table_ + "_aside_" + std::to_string(n);
+        sqlite3_bind_text(taken, 1, aside.data(), static_cast<int>(aside.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(taken) == SQLITE_ROW;
+        const bool free = ok && sqlite3_column_int(taken, 0) == 0;
+        sqlite3_reset(taken);
+        if (free) break;
+    }
+    sqlite3_finalize(taken);
+    const std::string rename = "ALTER TABLE " + sqlName(table_) + " RENAME TO " + sqlName(aside);
+    ok = ok && sqlite3_exec(db, rename.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 void SettingsFile::write(const std::string& key, const SettingValue& value) {
     // Without a file the store works from memory; its open already said why.
     if (db_) pending_[key] = value;
 }
 
 void SettingsFile::commit() {
-    if (!db_ || pending_.empty()) return;
+    if (!db_) return;
+    if (pending_.empty()) return foldLogBack();
     const std::string cause = flush();
     if (cause.empty()) return;
     std::string keys;
@@ -272,30 +401,33 @@ std::string SettingsFile::rollBack() {
     return cause;
 }
 
-bool SettingsFile::attachedTo(sqlite3* connection) const {
-    return db_ && joinable_ && sqlite3_db_filename(connection, kAttachedName) != nullptr;
+// The log's pages are copied into the file when no reader needs them, which syncs both; the
+// next commit then starts the log anew. Done in a frame that stores nothing, so that no tap
+// waits for it, and never asked of SQLite at a commit.
+void SettingsFile::foldLogBack() {
+    if (logFrames_ < kLongLog) return;
+    logFrames_ = 0;
+    sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-bool SettingsFile::attachTo(sqlite3* connection) {
-    if (!db_ || !joinable_) return false;
-    if (attachedTo(connection)) return true;
-    sqlite3_stmt* attach = nullptr;
-    bool ok = sqlite3_prepare_v2(connection, kAttach.c_str(), -1, &attach, nullptr) == SQLITE_OK;
-    if (ok) {
-        sqlite3_bind_text(attach, 1, path_.data(), static_cast<int>(path_.size()),
-                          SQLITE_TRANSIENT);
-        ok = sqlite3_step(attach) == SQLITE_DONE;
-    }
-    sqlite3_finalize(attach);
-    if (!ok)
-        Diagnostics::report("settings store " + path_ + " could not join another database (" +
-                            sqlite3_errmsg(connection) + "); its values are stored on their own");
-    return ok;
+bool SettingsFile::holds(sqlite3* connection) const {
+    if (!db_ || !connection) return false;
+    const char* mine = sqlite3_db_filename(db_, "main");
+    const char* theirs = sqlite3_db_filename(connection, "main");
+    return mine && theirs && *mine && std::strcmp(mine, theirs) == 0;
+}
+
+void SettingsFile::share(sqlite3* connection) {
+    sqlite3_busy_handler(connection, onBusy, this);
+    sqlite3_exec(connection, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // Its hook stands instead of SQLite's own folding back at a commit.
+    if (holds(connection)) sqlite3_wal_hook(connection, onLogCommit, this);
 }
 
 std::string SettingsFile::storeIn(sqlite3* connection, const SettingEntries& values) {
     sqlite3_stmt* upsert = nullptr;
-    if (sqlite3_prepare_v2(connection, kAttachedUpsert.c_str(), -1, &upsert, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(connection, upsertInto(table_).c_str(), -1, &upsert, nullptr) !=
+        SQLITE_OK)
         return sqlite3_errmsg(connection);
     bool ok = true;
     for (const auto& [key, value] : pending_) ok = ok && storeRow(upsert, key, value);

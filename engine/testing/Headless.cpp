@@ -36,7 +36,7 @@ bool Headless::start(std::string* error) {
     Files::setWritablePath(options_.dataDir);
     Files::setAssetRoots(options_.assetRoots);
     std::string why;
-    if (!Settings::shared().open(Files::writablePath(), &why)) {
+    if (options_.ownSettingsStore && !Settings::shared().open(Files::writablePath(), &why)) {
         shutdown();
         if (error) *error = why;
         return false;

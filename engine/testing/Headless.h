@@ -26,6 +26,9 @@ struct HeadlessOptions {
     std::optional<std::uint32_t> seed;  // else the generator seeds itself from the device
     std::optional<LocalTime> clock;     // the wall clock at start; it then follows virtual time
     Size frameSize{1334, 768};
+    // Whether start() opens a settings store of its own in the data directory; an application
+    // that keeps its settings in a file of its own opens the store at its launch instead.
+    bool ownSettingsStore = true;
 };
 
 class Headless {
@@ -37,7 +40,7 @@ class Headless {
     Headless& operator=(const Headless&) = delete;
 
     // Resets the engine world and configures it; false, with the reason, when the data
-    // directory cannot be made or its settings store cannot be opened.
+    // directory cannot be made or the settings store it opens cannot be.
     bool start(std::string* error = nullptr);
     // Installs the application and finishes its launch, then runs the first frame so that the
     // launch scene is on screen. Gives the launch's answer.

@@ -298,6 +298,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         return bad("--monkey goes without --seconds and --screenshot");
     if (options.screenshot && !kCanDraw)
         return bad("--screenshot needs the desktop front-end, which this build lacks");
+    // The game keeps its settings in its database and opens the store at its launch.
+    options.engine.ownSettingsStore = options.demo;
     return options;
 }
 

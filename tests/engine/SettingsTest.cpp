@@ -1,7 +1,9 @@
 // The settings store: values across relaunch and process death, type defaults, add/take as
 // single steps against a second thread, clamping, stores that cannot be read or only read, rows
-// that do not read as their kind, writes another program's lock holds up, and values kept
-// together with another connection's transaction, also in a process killed while it commits.
+// that do not read as their kind, writes another program's lock holds up; and kept in a file
+// with other tables: values kept together with another connection's transaction, also in a
+// process killed while it commits, the syncs of a commit, the log folded back, the move of an
+// older layout's store of its own, and a table of other columns.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -449,8 +451,8 @@ TEST_F(SettingsTest, WhatCannotBeStoredByTheCloseIsReportedThen) {
     EXPECT_EQ(other.value("gems"), "8");
 }
 
-// Another database of the same directory, whose transactions the store's values join: a table
-// of rows, as an application's own file would hold them.
+// A file of an application's own rows, a table "rows", on a connection of its own; the store may
+// keep its table in the same file, and the values then join the work's transactions.
 class WorkFile {
   public:
     explicit WorkFile(const fs::path& file) {
@@ -477,53 +479,80 @@ class WorkFile {
     sqlite3* db_ = nullptr;
 };
 
-// Both files as another program reads them: the honors stored and the rows kept.
-std::string bothFiles(const fs::path& dir) {
-    std::string text;
-    for (const char* sql :
-         {"SELECT value FROM settings WHERE key = 'honors'", "SELECT count(*) FROM rows"}) {
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / (text.empty() ? "settings.sqlite" : "work.db")).c_str(), &db);
-        sqlite3_stmt* stmt = nullptr;
-        std::string value = "<none>";
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        text += (text.empty() ? "honors " : ", rows ") + value;
-    }
-    return text;
+// The first value of a query on a connection of its own, "<none>" without one.
+std::string firstValue(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
 }
 
-// A store an older version left with a write-ahead log takes a rollback journal at its open and
+// The honors stored and the rows kept, as another program reads them: the store's own file and
+// the work file apart, or the work file that holds both.
+std::string bothFiles(const fs::path& dir) {
+    return "honors " +
+           firstValue(dir / "settings.sqlite", "SELECT value FROM settings WHERE key = 'honors'") +
+           ", rows " + firstValue(dir / "work.db", "SELECT count(*) FROM rows");
+}
+std::string workFile(const fs::path& dir) {
+    return "honors " +
+           firstValue(dir / "work.db", "SELECT value FROM settings WHERE key = 'honors'") +
+           ", rows " + firstValue(dir / "work.db", "SELECT count(*) FROM rows");
+}
+
+// The store in the work file, its table beside the rows, the store of its own in the same
+// directory moved in when there is one.
+class SharedFileTest : public SettingsTest {
+  protected:
+    fs::path work() const { return dir_ / "work.db"; }
+    bool openShared() { return openShared(dir_); }
+    static bool openShared(const fs::path& dir, std::string* error = nullptr) {
+        return Settings::shared().open(SettingsPlace{(dir / "work.db").string(), "settings",
+                                                     (dir / "settings.sqlite").string()},
+                                       error);
+    }
+    // Starts again from an empty directory.
+    void empty() {
+        store().close();
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
+};
+
+// A store an older version left with a rollback journal takes a write-ahead log at its open and
 // keeps its values; joined to a transaction, the values are stored with its rows and read at
 // once, together with the writes still pending, and an older pending write of the same key
 // does not overwrite them at the end of the frame.
-TEST_F(SettingsTest, ValuesKeptWithAnotherConnectionsWorkAreStoredWithItAndStayTheLatest) {
+TEST_F(SharedFileTest, ValuesKeptWithAnotherConnectionsWorkAreStoredWithItAndStayTheLatest) {
+    ASSERT_TRUE(openShared());
     store().setInt("honors", 100);
     store().close();
     {
-        RawStore old(file());
-        old.exec("PRAGMA journal_mode=WAL");
+        RawStore old(work());
+        old.exec("PRAGMA journal_mode=DELETE");
     }
-    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(openShared());
     EXPECT_EQ(store().getInt("honors"), 100);
     {
-        RawStore reader(file());
+        RawStore reader(work());
         EXPECT_EQ(reader.value("honors"), "100");
     }
-    EXPECT_FALSE(fs::exists(dir_ / "settings.sqlite-wal"));
+    EXPECT_TRUE(fs::exists(dir_ / "work.db-wal"));
 
-    WorkFile work(dir_ / "work.db");
-    ASSERT_TRUE(store().attachTo(work.connection()));
-    EXPECT_TRUE(store().attachTo(work.connection()));
+    WorkFile work(this->work());
+    store().share(work.connection());
     store().setInt("honors", 150);
     store().setBool("music", true);
     ASSERT_TRUE(work.addRowWith({{"honors", 600}, {"name", std::string("Zorvik")}}));
     EXPECT_EQ(store().getInt("honors"), 600);
     EXPECT_EQ(store().getString("name"), "Zorvik");
-    RawStore reader(file());
+    RawStore reader(this->work());
     EXPECT_EQ(reader.value("honors"), "600");
     EXPECT_EQ(reader.value("music"), "1");
     EXPECT_EQ(reader.value("name"), "Zorvik");
@@ -531,36 +560,37 @@ TEST_F(SettingsTest, ValuesKeptWithAnotherConnectionsWorkAreStoredWithItAndStayT
     store().commit();
     EXPECT_EQ(reader.value("honors"), "600");
     reader.close();
-    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(openShared());
     EXPECT_EQ(store().getInt("honors"), 600);
     EXPECT_TRUE(store().getBool("music"));
-    EXPECT_EQ(bothFiles(dir_), "honors 600, rows 1");
+    EXPECT_EQ(workFile(dir_), "honors 600, rows 1");
 }
 
-// The work's own commit failing, or the store's part of it refused (another program holds the
-// store's file locked): both files, and what the store reads, stay as they were, and a write
+// The work's own commit failing, or the store's part of it refused (another program's trigger
+// on the store's table): the file, and what the store reads, stay as they were, and a write
 // pending before is still stored at the end of the frame.
-TEST_F(SettingsTest, WorkNotKeptLeavesBothFilesAndTheStoreAsTheyWere) {
+TEST_F(SharedFileTest, WorkNotKeptLeavesTheFileAndTheStoreAsTheyWere) {
     struct Case {
         const char* what;
-        bool storeLocked;
+        bool storeRefuses;
         bool workCommits;
     };
     const Case cases[] = {{"the work's commit fails", false, false},
-                          {"the store's file is locked", true, true}};
+                          {"the store's table refuses the values", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        store().close();
-        fs::remove_all(dir_);
-        fs::create_directory(dir_);
-        ASSERT_TRUE(relaunch());
+        empty();
+        ASSERT_TRUE(openShared());
         store().setInt("honors", 100);
         store().commit();
-        WorkFile work(dir_ / "work.db");
-        ASSERT_TRUE(store().attachTo(work.connection()));
+        WorkFile work(this->work());
+        store().share(work.connection());
         store().setInt("gems", 7);
-        RawStore other(file());
-        if (c.storeLocked) other.exec("BEGIN IMMEDIATE");
+        RawStore other(this->work());
+        if (c.storeRefuses)
+            other.exec(
+                "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, "
+                "'refused'); END");
         test::CapturedReports reports;
         ASSERT_TRUE(work.exec("BEGIN"));
         ASSERT_TRUE(work.exec("INSERT INTO rows VALUES (1)"));
@@ -570,21 +600,22 @@ TEST_F(SettingsTest, WorkNotKeptLeavesBothFilesAndTheStoreAsTheyWere) {
             return c.workCommits && work.exec("COMMIT");
         }));
         work.exec("ROLLBACK");
-        EXPECT_EQ(commits, c.storeLocked ? 0 : 1);
-        EXPECT_EQ(reports.lines().size(), c.storeLocked ? 1u : 0u);
-        if (c.storeLocked) other.exec("COMMIT");
+        EXPECT_EQ(commits, c.storeRefuses ? 0 : 1);
+        EXPECT_EQ(reports.lines().size(), c.storeRefuses ? 1u : 0u);
+        if (c.storeRefuses) other.exec("DROP TRIGGER refuse");
         EXPECT_EQ(store().getInt("honors"), 100);
-        EXPECT_EQ(bothFiles(dir_), "honors 100, rows 0");
+        EXPECT_EQ(workFile(dir_), "honors 100, rows 0");
         store().commit();
         EXPECT_EQ(other.value("gems"), "7");
         EXPECT_EQ(other.value("honors"), "100");
     }
 }
 
-// A connection the store has not joined (a store working from memory, or one whose attach
-// failed) keeps the work, and the values are then written as any other.
-TEST_F(SettingsTest, WithoutJoiningTheValuesAreWrittenOnceTheWorkIsKept) {
+// A connection to another file than the store's (or a store working from memory) keeps the
+// work, and the values are then written as any other.
+TEST_F(SettingsTest, WithAnotherFileTheValuesAreWrittenOnceTheWorkIsKept) {
     WorkFile work(dir_ / "work.db");
+    store().share(work.connection());
     ASSERT_TRUE(work.addRowWith({{"honors", 600}}));
     EXPECT_EQ(store().getInt("honors"), 600);
     EXPECT_EQ(bothFiles(dir_), "honors <none>, rows 1");
@@ -593,32 +624,30 @@ TEST_F(SettingsTest, WithoutJoiningTheValuesAreWrittenOnceTheWorkIsKept) {
 }
 
 // A process killed before each file change of a joint commit in turn, until one finishes it:
-// reopened, the two files hold both the row and the honors, or neither.
-TEST_F(SettingsTest, KilledDuringAJointCommitTheFilesHoldAllOfItOrNone) {
+// reopened, the file holds both the row and the honors, or neither.
+TEST_F(SharedFileTest, KilledDuringAJointCommitTheFileHoldsAllOfItOrNone) {
     std::set<std::string> seen;
     for (long killBefore = 1;; ++killBefore) {
-        store().close();
-        fs::remove_all(dir_);
-        fs::create_directory(dir_);
-        ASSERT_TRUE(relaunch());
+        empty();
+        ASSERT_TRUE(openShared());
         store().setInt("honors", 100);
         store().close();
-        WorkFile(dir_ / "work.db");
+        WorkFile(this->work());
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             test::installCountingVfs(killBefore);
-            Settings::shared().open(dir_.string());
-            WorkFile work(dir_ / "work.db");
-            Settings::shared().attachTo(work.connection());
+            openShared(dir_);
+            WorkFile work(this->work());
+            Settings::shared().share(work.connection());
             _exit(work.addRowWith({{"honors", 600}}) ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        const std::string files = bothFiles(dir_);
+        const std::string file = workFile(dir_);
         SCOPED_TRACE("killed before file change " + std::to_string(killBefore));
-        EXPECT_TRUE(files == "honors 100, rows 0" || files == "honors 600, rows 1") << files;
-        seen.insert(files);
+        EXPECT_TRUE(file == "honors 100, rows 0" || file == "honors 600, rows 1") << file;
+        seen.insert(file);
         if (WIFEXITED(status)) {
             EXPECT_EQ(WEXITSTATUS(status), 0);
             break;
@@ -627,6 +656,186 @@ TEST_F(SettingsTest, KilledDuringAJointCommitTheFilesHoldAllOfItOrNone) {
         ASSERT_LT(killBefore, 100);
     }
     EXPECT_EQ(seen.size(), 2u);
+}
+
+// Run in a child with the counting file layer: the syncs of a frame that stores two values, of
+// a row kept with its values, and of the end of the frame after it, which has nothing to store.
+TEST_F(SharedFileTest, AFrameThatStoresSettingsAndARowKeptWithItsValuesSyncOnceEach) {
+    store().close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        test::installCountingVfs(0);
+        openShared(dir_);
+        WorkFile work(this->work());
+        Settings::shared().share(work.connection());
+        // The first commit of a log writes its header with a sync of its own.
+        Settings::shared().setInt("warm", 1);
+        Settings::shared().commit();
+        long before = test::countedSyncs();
+        Settings::shared().setInt("honors", 5);
+        Settings::shared().setString("stamp", "12:00");
+        Settings::shared().commit();
+        const long frame = test::countedSyncs() - before;
+        before = test::countedSyncs();
+        work.addRowWith({{"honors", 600}});
+        const long row = test::countedSyncs() - before;
+        before = test::countedSyncs();
+        Settings::shared().commit();
+        const long quiet = test::countedSyncs() - before;
+        _exit(static_cast<int>(frame * 100 + row * 10 + quiet));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 110) << "syncs of the frame, the row, the quiet frame";
+}
+
+// The log grows with every commit and is folded back into the file only at the end of a frame
+// that stores nothing, once it holds 1000 pages.
+TEST_F(SharedFileTest, ALongLogIsFoldedBackAtTheEndOfAFrameThatStoresNothing) {
+    ASSERT_TRUE(openShared());
+    const auto fileSize = [this] { return fs::file_size(work()); };
+    const std::uintmax_t first = fileSize();
+    for (int i = 0; i < 1100; ++i) {
+        store().setString("page" + std::to_string(i), std::string(3000, 'x'));
+        store().commit();
+    }
+    EXPECT_EQ(fileSize(), first);
+    store().commit();
+    EXPECT_GT(fileSize(), first + 1000 * 4096);
+    ASSERT_TRUE(openShared());
+    EXPECT_EQ(store().getString("page1099"), std::string(3000, 'x'));
+}
+
+// A store of its own that an older layout left in the directory: its values move into the
+// shared file with their kinds (a row that does not read as its kind stays unreadable), its
+// files go, and the file's other tables stay as they were. Found again, as after a kill between
+// the copy and the removal, it overwrites nothing stored since.
+TEST_F(SharedFileTest, TheOlderLayoutsStoreIsMovedInOnceAndRemoved) {
+    for (const Stored& c : kStored) write(c);
+    store().close();
+    {
+        RawStore old(file());
+        old.exec("INSERT INTO settings VALUES ('words', 0, 'four')");
+        old.exec("PRAGMA journal_mode=DELETE");
+    }
+    {
+        WorkFile rows(work());
+        rows.exec("INSERT INTO rows VALUES (7)");
+    }
+    test::CapturedReports reports;
+    ASSERT_TRUE(openShared());
+    for (const Stored& c : kStored) expectStored(c);
+    EXPECT_TRUE(store().has("words"));
+    EXPECT_EQ(store().getInt("words"), 0);
+    EXPECT_EQ(reports.count({work().string(), "words holds"}), 1u);
+    EXPECT_EQ(reports.lines().size(), 1u);
+    for (const char* gone : {"settings.sqlite", "settings.sqlite-journal", "settings.sqlite-wal"})
+        EXPECT_FALSE(fs::exists(dir_ / gone)) << gone;
+    EXPECT_EQ(firstValue(work(), "SELECT group_concat(x) FROM rows"), "7");
+
+    store().setInt("max", 5);
+    store().close();
+    ASSERT_TRUE(store().open(dir_));
+    store().setInt("max", 1);
+    store().setInt("later", 2);
+    store().close();
+    ASSERT_TRUE(openShared());
+    EXPECT_EQ(store().getInt("max"), 5);
+    EXPECT_EQ(store().getInt("later"), 2);
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+// A process killed before each file change of the move in turn: the next open finds every value
+// once, and the older layout's files gone.
+TEST_F(SharedFileTest, KilledWhileTheOlderLayoutsStoreMovesInNothingIsLost) {
+    for (long killBefore = 1;; ++killBefore) {
+        empty();
+        ASSERT_TRUE(store().open(dir_));
+        for (const Stored& c : kStored) write(c);
+        store().close();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::installCountingVfs(killBefore);
+            _exit(openShared(dir_) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        SCOPED_TRACE("killed before file change " + std::to_string(killBefore));
+        ASSERT_TRUE(openShared());
+        for (const Stored& c : kStored) expectStored(c);
+        EXPECT_FALSE(fs::exists(file()));
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            break;
+        }
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        ASSERT_LT(killBefore, 100);
+    }
+}
+
+// An older layout's store that is not one is kept aside and nothing of it moves in; one another
+// program holds locked keeps the store from opening (its values would be missed), and moves in
+// once the lock is gone.
+TEST_F(SharedFileTest, AnOlderLayoutsStoreThatIsNotOneIsKeptAsideAndALockedOneWaitedFor) {
+    store().close();
+    randomBytes(file());
+    const std::string bytes = contentOf(file());
+    {
+        test::CapturedReports reports;
+        ASSERT_TRUE(openShared());
+        EXPECT_EQ(reports.count({file().string(), "could not be read",
+                                 "kept as " + file().string() + ".corrupt-1",
+                                 "nothing of it was moved into " + work().string()}),
+                  1u);
+    }
+    EXPECT_EQ(contentOf(dir_ / "settings.sqlite.corrupt-1"), bytes);
+    store().setInt("coins", 3);
+
+    empty();
+    ASSERT_TRUE(store().open(dir_));
+    store().setInt("coins", 9);
+    store().close();
+    {
+        RawStore old(file());
+        old.exec("PRAGMA journal_mode=DELETE");
+        old.exec("BEGIN EXCLUSIVE");
+        store().setBusyWait([](int) { return false; });
+        std::string error;
+        EXPECT_FALSE(openShared(dir_, &error));
+        EXPECT_EQ(error, "settings store " + file().string() + " is locked by another program");
+        old.exec("COMMIT");
+    }
+    ASSERT_TRUE(openShared());
+    EXPECT_EQ(store().getInt("coins"), 9);
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+// The store's table with other columns, in a file holding other tables: the table is renamed
+// aside with its rows, said, and made anew; the file and its other tables stay.
+TEST_F(SharedFileTest, ATableOfOtherColumnsIsKeptAsideInItsFile) {
+    {
+        WorkFile rows(work());
+        rows.exec("INSERT INTO rows VALUES (7)");
+        rows.exec("CREATE TABLE settings (name TEXT, amount INTEGER)");
+        rows.exec("INSERT INTO settings VALUES ('coins', 4)");
+    }
+    test::CapturedReports reports;
+    ASSERT_TRUE(openShared());
+    ASSERT_EQ(reports.lines().size(), 1u);
+    EXPECT_EQ(reports.count({work().string(), "its table settings could not be read",
+                             "kept as settings_aside_1 and started anew"}),
+              1u)
+        << reports.lines().front();
+    EXPECT_FALSE(store().has("coins"));
+    store().setInt("coins", 5);
+    ASSERT_TRUE(openShared());
+    EXPECT_EQ(store().getInt("coins"), 5);
+    EXPECT_EQ(firstValue(work(), "SELECT amount FROM settings_aside_1"), "4");
+    EXPECT_EQ(firstValue(work(), "SELECT group_concat(x) FROM rows"), "7");
+    EXPECT_FALSE(fs::exists(dir_ / "work.db.corrupt-1"));
 }
 
 }  // namespace

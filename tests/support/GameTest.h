@@ -1,6 +1,6 @@
-// Test base for game screens: a fresh engine world, a temporary writable directory holding the
-// settings store and "db.db", a fixed wall clock, the null host, and the table of screens, so
-// that a screen's buttons open the next screen as they do in the game.
+// Test base for game screens: a fresh engine world, a temporary writable directory holding
+// "db.db" with the settings store in it, a fixed wall clock, the null host, and the table of
+// screens, so that a screen's buttons open the next screen as they do in the game.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DuLieu/DatabaseSession.h"
 #include "ScreenRegistry/ScreenRegistry.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
@@ -29,7 +30,7 @@ class GameTest : public ::testing::Test {
         eng::testing::resetWorld();
         registerScreens();
         eng::Files::setWritablePath(dir_.string());
-        eng::Settings::shared().open(dir_.string());
+        openSettingsStore();
         eng::WallClock::set(kLaunchTime);
     }
     void TearDown() override {
@@ -40,8 +41,14 @@ class GameTest : public ::testing::Test {
     // A new process on the same data: fresh engine world, store re-read from disk.
     void relaunchWorld() {
         eng::testing::resetWorld();
-        eng::Settings::shared().open(dir_.string());
+        openSettingsStore();
         eng::WallClock::set(kLaunchTime);
+    }
+    // db.db and its log taken from under the running game, as another program might, for a test
+    // to put something else in their place; the settings store goes on with what it holds open.
+    void removeDatabase() const {
+        for (const char* file : {"db.db", "db.db-wal", "db.db-shm"})
+            std::filesystem::remove_all(dir_ / file);
     }
     static constexpr eng::LocalTime kLaunchTime{2026, 12, 27, 9, 5, 7};
     static eng::Director* director() { return eng::Director::getInstance(); }

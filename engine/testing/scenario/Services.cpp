@@ -30,7 +30,9 @@ class Database {
                                                   : SQLITE_OPEN_READONLY;
         open_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) == SQLITE_OK;
         if (!open_) return;
-        sqlite3_busy_timeout(db_, 2000);
+        // It waits for a locked file as the settings store does, and the store hears of its
+        // commits to the file they may share.
+        Settings::shared().share(db_);
         if (access == Access::Read) sqlite3_set_authorizer(db_, refuseAttach, nullptr);
     }
     ~Database() { sqlite3_close(db_); }

@@ -229,11 +229,11 @@ TEST_F(SelectionTest, TheStepFiveTutorialPointsAtTheSelectButton) {
 TEST_F(SelectionTest, ADatabaseThatCannotBeReadLeavesAnEmptyCarouselAndChangesNothing) {
     const std::function<void()> spoil[] = {
         [&] {
-            std::filesystem::remove(dataDir() / "db.db"),
-                std::filesystem::create_directory(dataDir() / "db.db");
+            removeDatabase();
+            std::filesystem::create_directory(dataDir() / "db.db");
         },
         [&] {
-            std::filesystem::remove_all(dataDir() / "db.db");
+            removeDatabase();
             std::ofstream(dataDir() / "db.db") << "not a database at all, not even close";
         },
     };

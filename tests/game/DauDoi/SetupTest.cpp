@@ -167,7 +167,7 @@ TEST_F(TeamSetup, ATeamOfNobodyLosesOnTheFirstFrameAndWritesOnlyTheResult) {
 }
 
 TEST_F(TeamSetup, AnUnreadableDatabaseGivesTheFirstMapsEnemiesAndNoVictory) {
-    std::filesystem::remove(dataDir() / "db.db");
+    removeDatabase();
     std::ofstream(dataDir() / "db.db") << "not a database";
     DauDoi* b = openBattle();
     EXPECT_EQ(names(b->state.enemyTeamData),

@@ -187,7 +187,7 @@ TEST_F(TeamMapsTest, CloseGoesHomeTouchingNothing) {
 }
 
 TEST_F(TeamMapsTest, AnUnreadableDatabaseLeavesOnlyCloseAndTheArrows) {
-    std::filesystem::remove(dataDir() / "db.db");
+    removeDatabase();
     std::ofstream(dataDir() / "db.db") << "not a database";
     DauDoiLoad* s = openOn(1);
     EXPECT_EQ(s->mapPageView->getPageCount(), 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DuLieu/DatabaseSession.h"
 #include "common/GameSettings.h"
 #include "engine/services/Settings.h"
 #include "tests/game/DuLieu/DatabaseFixture.h"
@@ -141,46 +142,37 @@ TEST_F(Upgrade, Step3To4WritesNothingWhenATableIsMissing) {
     EXPECT_EQ(db()->GetDataMap().size(), 135u);
 }
 
-// The version is stored in the settings file with the appended rows, not after them: a store
-// that cannot take it (another program holds it locked) keeps the rows back too, so that no
+// The version is stored in the settings store with the appended rows, not after them: a store
+// that cannot take it (another program's trigger refuses it) keeps the rows back too, so that no
 // launch finds them appended under the old version and appends them again.
 TEST_F(Upgrade, Step3To4StoresTheVersionWithItsRowsOrNeither) {
     eng::Settings& store = eng::Settings::shared();
-    ASSERT_TRUE(store.open(dir.string()));
+    ASSERT_TRUE(openSettingsStore());
     GameSettings().set(kUserUpdate, 3);
     store.commit();
     makeVersion3File();
-    const std::string settingsFile = (dir / "settings.sqlite").string();
-    auto storedVersion = [&] {
-        sqlite3* raw = nullptr;
-        sqlite3_open(settingsFile.c_str(), &raw);
-        sqlite3_stmt* stmt = nullptr;
-        std::string value = "<none>";
-        if (sqlite3_prepare_v2(raw, "SELECT value FROM settings WHERE key = 'kUserUpdate'", -1,
-                               &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-        sqlite3_close(raw);
-        return value;
-    };
+    const std::string storedVersion = "SELECT value FROM settings WHERE key = 'kUserUpdate'";
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(settingsFile.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(dbFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         eng::test::CapturedReports reports;
         EXPECT_FALSE(db()->UpgradeStep3To4({{kUserUpdate, 4}}));
     }
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(other, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(db()->GetDataMap().size(), 135u);
     EXPECT_EQ(GameSettings().get(kUserUpdate), 3);
-    EXPECT_EQ(storedVersion(), "3");
+    EXPECT_EQ(rawValue(storedVersion), "3");
 
     ASSERT_TRUE(db()->UpgradeStep3To4({{kUserUpdate, 4}}));
     EXPECT_EQ(db()->GetDataMap().size(), 165u);
     EXPECT_EQ(GameSettings().get(kUserUpdate), 4);
-    EXPECT_EQ(storedVersion(), "4");
+    EXPECT_EQ(rawValue(storedVersion), "4");
     store.close();
 }
 

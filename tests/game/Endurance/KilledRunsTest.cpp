@@ -5,10 +5,10 @@
 // selection, an experience item and a random item box in the shop, and is paid for a story win,
 // all by the screens' own buttons. The results' play, killed 48 times while the results of a
 // story, a free and a team battle are built and revealed. Relaunched, db.db and the settings
-// store open and pass SQLite's integrity check and the game's invariants, and the two files
-// together hold what they held after one of the frames around the kill (an action's rows and its
-// honors or gems are kept together, never one without the other), or, killed in the results,
-// what they held before the battle's result or after all of it.
+// store in it open and pass SQLite's integrity check and the game's invariants, and the settings
+// and the tables together hold what they held after one of the frames around the kill (an
+// action's rows and its honors or gems are kept together, never one without the other), or,
+// killed in the results, what they held before the battle's result or after all of it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -36,6 +36,7 @@
 #include "engine/testing/World.h"
 #include "tests/game/Endurance/PlayedGame.h"
 #include "tests/support/CountingVfs.h"
+#include "tests/support/TableRows.h"
 
 namespace game::test {
 namespace {
@@ -46,7 +47,6 @@ constexpr int kRuns = 50;
 constexpr int kResultRuns = 48;
 // Killed runs played at the same time.
 constexpr int kAtOnce = 4;
-constexpr const char* kSettingsFile = "settings.sqlite";
 
 // Before the play, and never killed: the balances, the tutorials done, three units of
 // experience and a bag of ten star-1 gloves: two to sell, two to craft, five to mix, one to wear
@@ -315,46 +315,14 @@ const Play kResultsPlay = {{kResultsPrelude}, {kStoryResult, 1}, {kFreeBattle}, 
                            {kTeamBattle},     {kTeamResult, 3},  {kResultsEnd}};
 constexpr int kResults = 3;
 
-// What the two files hold after a frame of the play, how many file changes led there, and the
-// battle whose results were shown.
+// What the settings and the game's tables hold after a frame of the play, how many file changes
+// led there, and the battle whose results were shown.
 struct Record {
     long changes = 0;
     size_t settings = 0;
     size_t database = 0;
     int result = 0;
 };
-
-// Every row of every table, in order, through the system's own file layer.
-std::string contents(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string text;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, "unix") != SQLITE_OK) {
-        sqlite3_close(db);
-        return "unreadable";
-    }
-    std::vector<std::string> tables;
-    sqlite3_exec(
-        db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
-        [](void* out, int, char** row, char**) {
-            static_cast<std::vector<std::string>*>(out)->push_back(row[0]);
-            return 0;
-        },
-        &tables, nullptr);
-    for (const std::string& table : tables) {
-        text += "[" + table + "]\n";
-        sqlite3_exec(
-            db, ("SELECT * FROM \"" + table + "\" ORDER BY rowid").c_str(),
-            [](void* out, int n, char** row, char**) {
-                std::string& t = *static_cast<std::string*>(out);
-                for (int i = 0; i < n; ++i) t += (row[i] ? row[i] : "NULL") + std::string("|");
-                t += "\n";
-                return 0;
-            },
-            &text, nullptr);
-    }
-    sqlite3_close(db);
-    return text;
-}
 
 std::string integrity(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
@@ -371,8 +339,8 @@ std::string integrity(const std::filesystem::path& file) {
     return result;
 }
 
-size_t digest(const std::filesystem::path& file) {
-    return std::hash<std::string>{}(contents(file));
+size_t digest(const std::filesystem::path& file, bool settings) {
+    return std::hash<std::string>{}(tableRows(file, settings));
 }
 
 void send(int fd, const Record& r) {
@@ -410,8 +378,8 @@ void prepareScripts() {
     auto record = [&] {
         if (eng::test::countedFileChanges() == last) return;
         last = eng::test::countedFileChanges();
-        send(fd, reference ? Record{last, digest(dir / kSettingsFile), digest(dir / kDatabaseFile),
-                                    result}
+        const std::filesystem::path file = dir / kDatabaseFile;
+        send(fd, reference ? Record{last, digest(file, true), digest(file, false), result}
                            : Record{last, 0, 0, result});
     };
     record();
@@ -470,11 +438,11 @@ class KilledRunsTest : public ::testing::Test {
         std::filesystem::remove_all(root_);
     }
 
-    // The relaunch opens both files as the game does and finds its invariants holding.
+    // The relaunch opens the store and db.db as the game does and finds its invariants holding.
     static std::optional<std::string> relaunch(const std::filesystem::path& dir) {
         eng::testing::resetWorld();
         eng::Files::setWritablePath(dir.string() + "/");
-        if (!eng::Settings::shared().open(dir.string())) return "the settings store does not open";
+        if (!openSettingsStore()) return "the settings store does not open";
         {
             DatabaseSession db;
             if (!db) return "db.db does not open";
@@ -493,8 +461,8 @@ class KilledRunsTest : public ::testing::Test {
         return frame;
     }
 
-    // The kill came during the frame whose record first counts that change: the two files
-    // together hold what `before` or `after` says.
+    // The kill came during the frame whose record first counts that change: the settings and
+    // the tables together hold what `before` or `after` says.
     void checkKilledRun(const ChildRun& reference, int run, long killBefore, const ChildRun& killed,
                         const Record& before, const Record& after) {
         const size_t frame = frameOf(reference, killBefore);
@@ -505,13 +473,12 @@ class KilledRunsTest : public ::testing::Test {
             << "status " << killed.status;
         ASSERT_FALSE(killed.records.empty());
         EXPECT_EQ(killed.records.back().changes, reference.records[frame - 1].changes);
-        EXPECT_EQ(integrity(dir / kSettingsFile), "ok");
         EXPECT_EQ(integrity(dir / kDatabaseFile), "ok");
-        const size_t settings = digest(dir / kSettingsFile);
-        const size_t database = digest(dir / kDatabaseFile);
+        const size_t settings = digest(dir / kDatabaseFile, true);
+        const size_t database = digest(dir / kDatabaseFile, false);
         const bool asBefore = settings == before.settings && database == before.database;
         const bool asAfter = settings == after.settings && database == after.database;
-        EXPECT_TRUE(asBefore || asAfter) << "the files hold part of it: the settings as "
+        EXPECT_TRUE(asBefore || asAfter) << "the file holds part of it: the settings as "
                                          << (settings == before.settings  ? "before"
                                              : settings == after.settings ? "after"
                                                                           : "neither")

@@ -22,7 +22,7 @@ namespace game::test {
 class PlayedGame {
   public:
     PlayedGame(const std::filesystem::path& dir, std::uint32_t seed)
-        : seed_(seed), engine_({dir.string(), {}, seed, kClock}) {
+        : seed_(seed), engine_(engineOptions(dir, seed)) {
         if (!engine_.start() || !engine_.launch(std::make_unique<AppDelegate>())) return;
         engine_.runSeconds(kFirstLaunch);
         GameSettings().set(kUserTutorial, 0);
@@ -48,6 +48,16 @@ class PlayedGame {
 
   private:
     static constexpr eng::LocalTime kClock{2026, 12, 27, 9, 5, 7};
+    // The game opens its settings store, in its database, at its launch.
+    static eng::testing::HeadlessOptions engineOptions(const std::filesystem::path& dir,
+                                                       std::uint32_t seed) {
+        eng::testing::HeadlessOptions options;
+        options.dataDir = dir.string();
+        options.seed = seed;
+        options.clock = kClock;
+        options.ownSettingsStore = false;
+        return options;
+    }
     // The first launch has written its data by then; a later start has reached the home.
     static constexpr double kFirstLaunch = 2;
     static constexpr double kLaterStart = 2.1;

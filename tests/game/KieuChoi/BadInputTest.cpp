@@ -120,6 +120,7 @@ TEST_F(BadDatabaseTest, AMissingDatabaseLeavesForTheHomeWithoutAResult) {
 }
 
 TEST_F(BadDatabaseTest, AnUnreadableDatabaseLeavesForTheHomeWithoutAResult) {
+    removeDatabase();
     std::filesystem::create_directories(dataDir() / "db.db");
     settings().set(kUserWinStar, 7);
     openBattle(1);

@@ -300,6 +300,7 @@ class BattleWithoutDatabase : public BattleTest {
 };
 
 TEST_F(BattleWithoutDatabase, AnUnopenableDatabaseLeavesTheListsEmptyAndTheBattleStillBuilds) {
+    removeDatabase();
     std::filesystem::create_directories(dataDir() / "db.db");
     const std::pair<int, int> modeAndMap[] = {{1, 5}, {5, 2}, {7, 2}, {9, 0}};
     for (auto [mode, map] : modeAndMap) {

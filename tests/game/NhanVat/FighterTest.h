@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DuLieu/DatabaseSession.h"
 #include "DuLieu/DuLieu.h"
 #include "NhanVat/NhanVat.h"
 #include "common/GameSettings.h"
@@ -43,7 +44,7 @@ class FighterTest : public eng::test::EngineTest {
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         eng::Files::setWritablePath(dir.string());
-        eng::Settings::shared().open(eng::Files::writablePath());
+        openSettingsStore();
         settings().set(kUserMusic, true);
         settings().set(kUserModeGame, 1);
         DuLieu::sharedDB()->CloseDB();

@@ -169,7 +169,7 @@ TEST_F(GemSaleTest, TooFewGemsChangeNothingAndKeepTheSaleOn) {
 
 TEST_F(GemSaleTest, ADatabaseThatCannotTakeThePackChargesNothing) {
     GemSale& sale = openSale(5, 500);
-    std::filesystem::remove(dataDir() / "db.db");
+    removeDatabase();
     std::ofstream(dataDir() / "db.db") << "not a database, only text that goes on and on";
     sale.okSpecClick();
     runFor(0.35);

@@ -51,7 +51,7 @@ TEST_F(HomeTest, BuildingReadsTheSettingsAndTablesAndTheTopBarSlidesIn) {
 }
 
 TEST_F(HomeTest, ADatabaseThatDoesNotOpenLeavesTheListsEmptyAndTheLevelAtZero) {
-    std::filesystem::remove(dataDir() / "db.db");
+    removeDatabase();
     std::ofstream(dataDir() / "db.db") << "not a database, only text that goes on and on";
     TrangChu* home = openHome();
     EXPECT_TRUE(home->heroRows.empty());

@@ -266,7 +266,7 @@ TEST_F(VideoRewardTest, APanelOpenedAgainWhileItClosesStaysOpen) {
 
 TEST_F(VideoRewardTest, WithoutHeroLevelsNoMilestoneCanBeClaimedForNothing) {
     setTally(30, "No,No,No,No,No");
-    std::filesystem::remove(dataDir() / "db.db");
+    removeDatabase();
     std::ofstream(dataDir() / "db.db") << "not a database, only text that goes on and on";
     VideoReward& panel = openPanel();
     for (int k = 0; k < 5; ++k) {

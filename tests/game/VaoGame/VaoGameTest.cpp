@@ -1,8 +1,10 @@
 // The launch road: first launch (status label, tables, settings, tutorial battle at 4.5 s),
 // later launches with their upgrade steps (home at 2 s), database files that are damaged,
-// foreign or cannot be used, hand-edited settings, and the background and foreground events.
+// foreign or cannot be used, hand-edited settings, an older version's data directory with its
+// settings in a file of their own, and the background and foreground events.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,6 +22,7 @@
 #include "engine/testing/NodePath.h"
 #include "tests/support/CapturedReports.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/Unprivileged.h"
 
 namespace {
@@ -63,19 +66,32 @@ class Launch : public game::test::GameTest {
         while (director()->now() < target) director()->stepFrame();
     }
     std::string sceneClass() const { return eng::testing::runningSceneClass(); }
-    // A new settings store on the same data, as after clearing the application's settings.
+    // An empty settings store on the same tables, as after clearing the application's settings.
     void forgetSettings() {
         eng::Settings::shared().close();
-        for (const char* file : {"settings.sqlite", "settings.sqlite-wal", "settings.sqlite-shm"})
-            std::filesystem::remove(dataDir() / file);
+        editDatabase("DELETE FROM settings");
         relaunchWorld();
     }
-    // Runs a statement on the closed settings store's file, as a hand edit would.
-    void editSettingsFile(const std::string& sql) const {
+    // The store closed, and db.db with its log gone, as before a first launch on a fresh
+    // directory.
+    void withoutDatabase() {
+        eng::Settings::shared().close();
+        removeDatabase();
+    }
+    // The names of db.db's tables, in order.
+    std::vector<std::string> tableNames() const {
+        std::vector<std::string> names;
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((dataDir() / "settings.sqlite").c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_open(dbFile().c_str(), &db);
+        sqlite3_exec(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+            [](void* out, int, char** row, char**) {
+                static_cast<std::vector<std::string>*>(out)->push_back(row[0]);
+                return 0;
+            },
+            &names, nullptr);
         sqlite3_close(db);
+        return names;
     }
     // Runs statements on db.db, as something else than the game would.
     void editDatabase(const std::string& sql) const {
@@ -172,9 +188,9 @@ TEST_F(Launch, LaterLaunchesWithNothingToUpgradeOpenTheHomeAfterTwoSeconds) {
         settings().set(kUserUpdate, version);
         settings().set(kUserModeGame, 7);
         launch();
-        // The start-up scene itself leaves the database alone; the home, built at 2 s, opens it.
+        // The start-up scene itself leaves the tables alone; the home, built at 2 s, opens them.
         runTo(1.9);
-        EXPECT_FALSE(std::filesystem::exists(dataDir() / "db.db"));
+        EXPECT_EQ(tableNames(), std::vector<std::string>{"settings"});
         runTo(1.99);
         EXPECT_EQ(sceneClass(), "VaoGame");
         EXPECT_FALSE(statusLabel()->isVisible());
@@ -182,7 +198,7 @@ TEST_F(Launch, LaterLaunchesWithNothingToUpgradeOpenTheHomeAfterTwoSeconds) {
         EXPECT_EQ(sceneClass(), "TrangChu");
         EXPECT_EQ(settings().get(kUserModeGame), 0);
         EXPECT_EQ(settings().get(kUserUpdate), version);
-        std::filesystem::remove(dataDir() / "db.db");
+        EXPECT_EQ(tableNames(), std::vector<std::string>{"settings"});
     }
 }
 
@@ -249,6 +265,7 @@ TEST_F(Launch, AnUpgradeStepThatFailsKeepsTheStoredVersion) {
 // The file becomes a directory between the start's look at it and the set-up step.
 TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
     launch();
+    removeDatabase();
     std::filesystem::create_directories(dataDir() / "db.db");
     runTo(1.6);
     EXPECT_EQ(settings().get(kUserUpdate), 0);  // retried next time
@@ -268,7 +285,7 @@ TEST_F(Launch, UnopenableDatabaseCrashesNothingAndTheNextLaunchSeeds) {
 }
 
 // Garbage where the database should be: kept aside with its bytes, said once, and the first
-// launch runs anew; on a later launch the tables are made anew and the settings stay.
+// launch runs anew; on a later launch too, since the settings were kept in the file.
 TEST_F(Launch, AFileThatIsNotADatabaseIsKeptAsideAndTheTablesAreMadeAnew) {
     const std::string garbage(4096, '\x5a');
     const std::string path = dbFile().string();
@@ -276,6 +293,7 @@ TEST_F(Launch, AFileThatIsNotADatabaseIsKeptAsideAndTheTablesAreMadeAnew) {
         SCOPED_TRACE(launchNo);
         eng::Application::destroyCurrent();
         relaunchWorld();
+        withoutDatabase();
         std::ofstream(dbFile(), std::ios::binary) << garbage;
         eng::test::CapturedReports reports;
         launch();
@@ -285,20 +303,13 @@ TEST_F(Launch, AFileThatIsNotADatabaseIsKeptAsideAndTheTablesAreMadeAnew) {
                                           " was not a database (file is not a database); kept as " +
                                           aside + " and made anew");
         EXPECT_EQ(contentOf(aside), garbage);
-        if (launchNo == 1) {
-            runTo(1.6);
-            EXPECT_EQ(countTables(), kSeeded);
-            EXPECT_EQ(settings().get(kUserUpdate), 4);
-            runTo(4.52);
-            EXPECT_EQ(sceneClass(), "KieuChoi");
-            settings().set(kUserGems, 777);
-        } else {
-            EXPECT_EQ(countTables(), kSeeded);
-            runTo(2.02);
-            EXPECT_EQ(sceneClass(), "TrangChu");
-            EXPECT_EQ(settings().get(kUserGems), 777);
-            EXPECT_EQ(settings().get(kUserUpdate), 4);
-        }
+        runTo(1.6);
+        EXPECT_EQ(countTables(), kSeeded);
+        EXPECT_EQ(settings().get(kUserUpdate), 4);
+        EXPECT_EQ(settings().get(kUserGems), 10);
+        runTo(4.52);
+        EXPECT_EQ(sceneClass(), "KieuChoi");
+        settings().set(kUserGems, 777);
         EXPECT_EQ(reports.lines().size(), 1u);
     }
 }
@@ -306,6 +317,7 @@ TEST_F(Launch, AFileThatIsNotADatabaseIsKeptAsideAndTheTablesAreMadeAnew) {
 // A directory, or a file that cannot be written, in the database's place: said, and no start
 // (the command line then exits 2).
 TEST_F(Launch, ADatabaseTheGameCannotWriteStopsTheStart) {
+    withoutDatabase();
     std::filesystem::create_directory(dbFile());
     {
         eng::test::CapturedReports reports;
@@ -321,6 +333,7 @@ TEST_F(Launch, ADatabaseTheGameCannotWriteStopsTheStart) {
     runTo(1.6);
     eng::Application::destroyCurrent();
     relaunchWorld();
+    eng::Settings::shared().close();
     std::filesystem::permissions(dbFile(), std::filesystem::perms::owner_read |
                                                std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
@@ -390,8 +403,8 @@ TEST_F(Launch, OnlyAStoreWithoutTheVersionIsAFirstLaunch) {
         settings().set(kUserGems, 777);
         eng::Application::destroyCurrent();
         eng::Settings::shared().close();
-        editSettingsFile(std::string("UPDATE settings SET value = ") + c.stored +
-                         " WHERE key = 'kUserUpdate'");
+        editDatabase(std::string("UPDATE settings SET value = ") + c.stored +
+                     " WHERE key = 'kUserUpdate'");
         relaunchWorld();
         launch();
         EXPECT_EQ(settings().get(kUserUpdate), c.reads);
@@ -400,6 +413,57 @@ TEST_F(Launch, OnlyAStoreWithoutTheVersionIsAFirstLaunch) {
         EXPECT_EQ(settings().get(kUserGems), 777);
         EXPECT_EQ(countTables(), kSeeded);
     }
+}
+
+// A data directory as an older version left it, the settings in a store of their own beside
+// db.db and db.db with a rollback journal: the first launch of this version moves the settings
+// into db.db, keeping every setting and every row, removes the old store, and goes on as a
+// later launch; the launch after it finds them all again.
+TEST_F(Launch, TheFirstLaunchOverAnOlderVersionsDataKeepsEverySettingAndRow) {
+    launch();
+    runTo(1.6);
+    eng::Application::destroyCurrent();
+    relaunchWorld();
+    settings().set(kUserGems, 777);
+    settings().set(kUserLastHero, "Kunks");
+    eng::Settings::shared().close();
+    const std::filesystem::path oldStore = dataDir() / "settings.sqlite";
+    editDatabase(
+        "UPDATE DataHero SET HeroLv = 7 WHERE ID = 2;"
+        "UPDATE DataMap SET MapUnlock = 'Yes' WHERE ID = 4;"
+        "ATTACH DATABASE '" +
+        oldStore.string() +
+        "' AS old;"
+        "CREATE TABLE old.settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+        " value NOT NULL);"
+        "INSERT INTO old.settings SELECT * FROM main.settings;"
+        "DETACH DATABASE old; DROP TABLE main.settings; PRAGMA journal_mode = DELETE");
+    const std::string oldSettings = game::test::tableRows(oldStore, true);
+    const std::string rows = game::test::tableRows(dbFile(), false);
+    ASSERT_NE(oldSettings.find("kUserGems|0|777|"), std::string::npos) << oldSettings;
+    const std::vector<std::string> tables = tableNames();
+    ASSERT_EQ(std::count(tables.begin(), tables.end(), "settings"), 0);
+
+    eng::testing::resetWorld();
+    launch();
+    EXPECT_FALSE(std::filesystem::exists(oldStore));
+    EXPECT_EQ(game::test::tableRows(dbFile(), true), oldSettings);
+    EXPECT_EQ(game::test::tableRows(dbFile(), false), rows);
+    EXPECT_EQ(settings().get(kUserGems), 777);
+    EXPECT_EQ(settings().get(kUserLastHero), "Kunks");
+    runTo(2.02);
+    EXPECT_EQ(sceneClass(), "TrangChu");
+    EXPECT_EQ(countTables(), kSeeded);
+
+    eng::Application::destroyCurrent();
+    relaunchWorld();
+    launch();
+    EXPECT_EQ(settings().get(kUserGems), 777);
+    EXPECT_EQ(settings().get(kUserUpdate), 4);
+    DuLieu* db = DuLieu::sharedDB();
+    ASSERT_TRUE(db->OpenDBWithFileName("db.db"));
+    EXPECT_EQ(db->GetDataHero()[1].HeroLv, 7);
+    db->CloseDB();
 }
 
 TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundStartsIt) {
