@@ -78,12 +78,16 @@ bool DuLieu::OpenDBWithFileName(const std::string& fileName) {
 }
 
 void DuLieu::CloseDB() {
+    Statement::forgetFailures(db);
     sqlite3_close(db);
     db = nullptr;
 }
 
 bool DuLieu::Execute(const std::string& sql) {
-    return db != nullptr && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (db == nullptr) return false;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Statement::noteFailure(db, sql);
+    return false;
 }
 
 bool DuLieu::Execute(const std::string& sql, std::initializer_list<SqlValue> values) {

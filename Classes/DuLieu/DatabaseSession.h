@@ -41,10 +41,12 @@ class DatabaseSession {
     bool open_;
 };
 
-// A savepoint on the open connection: everything done while it stands is undone when it goes
-// uncommitted; the outermost one commits its work to the file. Transactions nest. The outermost
-// one can keep settings writes with its rows, so that a process killed meanwhile leaves both
-// or neither:
+// A transaction on the open connection: everything done while it stands is undone when it goes
+// uncommitted; the outermost one holds the file's write lock and commits its work to the file,
+// and nested ones are savepoints within it. A statement of the work that fails (a file another
+// program keeps locked beyond the wait, a full disk) keeps every transaction around it from
+// committing, and the outermost one says on standard error what failed. The outermost one can keep
+// settings writes with its rows, so that a process killed meanwhile leaves both or neither:
 //     if (!transaction.commit({{kUserHonors, honors + price}})) return;   // nothing is paid
 class Transaction {
   public:
@@ -54,10 +56,10 @@ class Transaction {
     Transaction& operator=(const Transaction&) = delete;
 
     bool begun() const { return open_; }
-    // Keeps the work, and the settings writes with it; false when nothing was begun or the
-    // keeping failed (the work is then undone when the transaction goes, and no setting
-    // changes). Only the outermost transaction takes settings writes: a nested one given any
-    // keeps nothing.
+    // Keeps the work, and the settings writes with it; false when nothing was begun, a statement
+    // of the work failed or the keeping failed (the work is then undone when the transaction
+    // goes, and no setting changes). Only the outermost transaction takes settings writes: a
+    // nested one given any keeps nothing.
     bool commit(const SettingWrites& settings = {});
 
   private:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <map>
 
 #include "common/NumberLimits.h"
 #include "engine/core/Format.h"
@@ -18,13 +19,45 @@ std::string floatText(float value) {
     return ec == std::errc() ? std::string(shortest, end) : text;
 }
 
+// The failure noted on each connection with a transaction standing ("" while none is).
+std::map<sqlite3*, std::string>& failures() {
+    static std::map<sqlite3*, std::string> noted;
+    return noted;
+}
+
 }  // namespace
 
-Statement::Statement(sqlite3* db, const std::string& sql) {
-    if (db == nullptr || sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+void Statement::watchFailures(sqlite3* db) {
+    failures()[db].clear();
+}
+
+void Statement::noteFailure(sqlite3* db, const std::string& sql) {
+    auto it = failures().find(db);
+    if (it != failures().end() && it->second.empty())
+        it->second = sql + " failed (" + sqlite3_errmsg(db) + ")";
+}
+
+std::string Statement::failureIn(sqlite3* db) {
+    auto it = failures().find(db);
+    return it == failures().end() ? std::string() : it->second;
+}
+
+void Statement::forgetFailures(sqlite3* db) {
+    failures().erase(db);
+}
+
+Statement::Statement(sqlite3* db, const std::string& sql) : connection(db) {
+    if (db == nullptr) return;
+    prepareCode = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    if (prepareCode != SQLITE_OK) {
         sqlite3_finalize(stmt);
         stmt = nullptr;
+        unprepared = sql;
     }
+}
+
+void Statement::noteFailure() const {
+    noteFailure(connection, stmt ? sqlite3_sql(stmt) : unprepared);
 }
 
 Statement::~Statement() {
@@ -33,10 +66,10 @@ Statement::~Statement() {
 
 bool Statement::bindAll(std::span<const SqlValue> values) {
     int index = 1;
-    for (const SqlValue& value : values) {
-        if (!bind(index++, value)) return false;
-    }
-    return stmt != nullptr;
+    bool bound = stmt != nullptr;
+    for (const SqlValue& value : values) bound = bound && bind(index++, value);
+    if (!bound) noteFailure();
+    return bound;
 }
 
 bool Statement::bind(int index, const SqlValue& value) {
@@ -60,13 +93,20 @@ bool Statement::bind(int index, const SqlValue& value) {
 }
 
 bool Statement::nextRow() {
-    return stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW;
+    if (stmt == nullptr) {
+        if (connection != nullptr && (prepareCode & 0xff) != SQLITE_ERROR) noteFailure();
+        return false;
+    }
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) noteFailure();
+    return false;
 }
 
 bool Statement::run() {
-    if (stmt == nullptr) return false;
-    int rc = SQLITE_ROW;
+    int rc = stmt == nullptr ? SQLITE_MISUSE : SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) noteFailure();
     return rc == SQLITE_DONE;
 }
 

@@ -1,4 +1,5 @@
-// A prepared statement with bound values and NULL-safe column reads, shared by DuLieu's sources.
+// A prepared statement with bound values and NULL-safe column reads, shared by DuLieu's sources,
+// and the note of what failed in a transaction, which keeps its work from being kept.
 #pragma once
 
 #include <sqlite3.h>
@@ -42,8 +43,23 @@ class Statement {
     std::string columnDeclaredType(int column) const;
     int columnType(int column) const;
 
+    // While a transaction stands on a connection (from watchFailures to forgetFailures), the
+    // first of its statements that failed is noted with SQLite's words: one that would not bind
+    // or run to its end, or stopped stepping its rows on an error (a table that is not there
+    // reads as no rows). The transaction's work is then not kept.
+    static void watchFailures(sqlite3* db);
+    static void noteFailure(sqlite3* db, const std::string& sql);
+    // The failure noted ("STATEMENT failed (SQLite's words)"), "" when none was.
+    static std::string failureIn(sqlite3* db);
+    static void forgetFailures(sqlite3* db);
+
   private:
     bool bind(int index, const SqlValue& value);
+    void noteFailure() const;
 
+    sqlite3* connection;
     sqlite3_stmt* stmt = nullptr;
+    // Why it could not be prepared, and its text then.
+    int prepareCode = SQLITE_OK;
+    std::string unprepared;
 };

@@ -1,9 +1,14 @@
 // A database session opens "db.db" for its scope and closes it after; a session that cannot
-// open does nothing; a transaction keeps its work only when committed.
+// open does nothing; a transaction keeps its work only when committed, and none of it, nor its
+// settings, when one of its statements failed.
 #include <filesystem>
+#include <functional>
 
 #include "DuLieu/DatabaseSession.h"
+#include "common/GameSettings.h"
+#include "engine/services/Settings.h"
 #include "tests/game/DuLieu/DatabaseFixture.h"
+#include "tests/support/CapturedReports.h"
 
 namespace {
 
@@ -48,6 +53,64 @@ TEST_F(DatabaseTest, ATransactionKeepsItsWorkOnlyWhenCommitted) {
     Transaction closed(*db());
     EXPECT_FALSE(closed.begun());
     EXPECT_FALSE(closed.commit());
+}
+
+// A statement of the work that fails, however the work goes on after it, keeps all of it back
+// with the settings it would have kept, nested transactions around it too, and the outermost
+// says on standard error which statement failed and why. A read of a table that is not there
+// reads as no rows and fails nothing.
+TEST_F(DatabaseTest, AFailedStatementKeepsTheWholeWorkAndItsSettingsBack) {
+    struct Case {
+        const char* what;
+        std::function<void(DuLieu&)> fail;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a write to a table that is not there",
+         [](DuLieu& d) { d.Execute("UPDATE DataGone SET x = 1"); },
+         "UPDATE DataGone SET x = 1 failed (no such table: DataGone)"},
+        {"a bound write that breaks a constraint",
+         [](DuLieu& d) { d.Execute("UPDATE DataExp SET ID = ? WHERE ID = 2", {1}); },
+         "UPDATE DataExp SET ID = ? WHERE ID = 2 failed (UNIQUE constraint failed: DataExp.ID)"},
+        {"a failure in a nested transaction that is left uncommitted",
+         [](DuLieu& d) {
+             Transaction inner(d);
+             d.Execute("DELETE FROM DataGone");
+         },
+         "DELETE FROM DataGone failed"},
+    };
+    openSeeded();
+    ASSERT_TRUE(openSettingsStore());
+    const GameSettings settings;
+    settings.set(kUserHonors, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::test::CapturedReports reports;
+        {
+            Transaction work(*db());
+            ASSERT_TRUE(db()->Execute("UPDATE DataExp SET Number = 777 WHERE ID = 6"));
+            c.fail(*db());
+            EXPECT_TRUE(db()->Execute("UPDATE DataExp SET Number = 778 WHERE ID = 5"));
+            EXPECT_FALSE(work.commit({{kUserHonors, 40}}));
+        }
+        EXPECT_EQ(rawValue("SELECT group_concat(Number) FROM DataExp WHERE ID IN (5, 6)"), "0,0");
+        EXPECT_EQ(settings.get(kUserHonors), 100);
+        ASSERT_EQ(reports.lines().size(), 1u);
+        EXPECT_EQ(reports.count({"database " + dbFile().string() + ": " + c.said,
+                                 "; nothing of the work it was part of was kept"}),
+                  1u)
+            << reports.lines().front();
+    }
+    {
+        Transaction work(*db());
+        ASSERT_TRUE(db()->DropTable("Data2Player"));
+        EXPECT_TRUE(db()->GetData2Player().empty());
+        ASSERT_TRUE(db()->Execute("UPDATE DataExp SET Number = 3 WHERE ID = 6"));
+        EXPECT_TRUE(work.commit({{kUserHonors, 40}}));
+    }
+    EXPECT_EQ(rawValue("SELECT Number FROM DataExp WHERE ID = 6"), "3");
+    EXPECT_EQ(rawValue("SELECT value FROM settings WHERE key = 'kUserHonors'"), "40");
+    eng::Settings::shared().close();
 }
 
 }  // namespace
