@@ -8,7 +8,9 @@
 // store in it open and pass SQLite's integrity check and the game's invariants, and the settings
 // and the tables together hold what they held after one of the frames around the kill (an
 // action's rows and its honors or gems are kept together, never one without the other), or,
-// killed in the results, what they held before the battle's result or after all of it.
+// killed in the results, what they held before the battle's result or after all of it. The
+// purchases' play, on a db.db another program left with a write-ahead log, killed before every
+// file change of each purchase in turn.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -315,6 +317,93 @@ const Play kResultsPlay = {{kResultsPrelude}, {kStoryResult, 1}, {kFreeBattle}, 
                            {kTeamBattle},     {kTeamResult, 3},  {kResultsEnd}};
 constexpr int kResults = 3;
 
+// The purchases alone: the inventory's sale, hero development's item upgrade, the shop's
+// experience item and its random item box, each checked where it writes.
+constexpr const char* kPurchases = R"(
+wait 0.7
+tap //inventoryButton
+frames 2
+expect scene HomDo
+wait 1
+tap //inventoryPageView//cellButtons[0]
+wait 0.5
+tap //inventoryPageView//cellButtons[1]
+wait 0.5
+tap //sellButton
+wait 0.5
+tap //okButton
+wait 0.5
+expect sql "SELECT count(*) FROM DataItem" 8
+expect setting kUserHonors 100224
+tap //closeButton
+frames 2
+wait 1
+expect scene TrangChu
+
+wait 0.7
+tap //characterButton
+frames 2
+expect scene ChonNhanVat
+wait 1
+tap //mainMenu//selectButton
+frames 2
+expect scene NhanVatLoad
+wait 1
+tap //equipButtons[0]
+wait 0.3
+tap //mainMenu/upgradeButton
+frames 2
+tap //mainMenu/upgradeButton
+wait 1
+expect sql "SELECT max(UpLv) FROM DataItem" 2
+tap //closeButton
+frames 2
+wait 1
+expect scene TrangChu
+
+wait 0.7
+tap //shopButton
+frames 2
+expect scene CuaHang
+wait 0.4
+tap //expPageButton
+frames 1
+tap //expPage//expButtons[1]
+wait 0.3
+tap //detailBuyButton
+wait 0.4
+expect setting kUserGems 990
+expect sql "SELECT Number FROM DataExp WHERE ID = 2" 1
+tap //noticeOkButton
+wait 0.2
+tap //itemPageButton
+frames 1
+tap //itemPage//itemButtons[0]
+wait 0.3
+random 0 2 5
+tap //detailBuyButton
+wait 0.4
+expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'WhiteGlove2Sao'" 1
+tap //noticeOkButton
+wait 0.3
+expect invariants
+)";
+const Play kPurchasesPlay = {{kPurchases}};
+
+// What another program did to the data directory before the first launch, if anything.
+using BeforeLaunch = void (*)(const std::filesystem::path& dir);
+
+// db.db as a database tool, or an older copy of the game, may leave it: with a write-ahead log.
+void leaveWithWriteAheadLog(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((dir / kDatabaseFile).c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix") != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        ::_exit(7);
+    sqlite3_close(db);
+}
+
 // What the settings and the game's tables hold after a frame of the play, how many file changes
 // led there, and the battle whose results were shown.
 struct Record {
@@ -365,7 +454,8 @@ void prepareScripts() {
 // In a child process: the prelude, then the play with a record after every frame that changed
 // a file (only the change count in a killed run), then the end.
 [[noreturn]] void playAndRecord(const std::filesystem::path& dir, long killBefore, int fd,
-                                const Play& play) {
+                                const Play& play, BeforeLaunch beforeLaunch) {
+    if (beforeLaunch) beforeLaunch(dir);
     eng::test::installCountingVfs(killBefore);
     const bool reference = killBefore == 0;
     PlayedGame game(dir, kSeed);
@@ -403,14 +493,15 @@ struct Child {
     int fd = -1;
 };
 
-Child startChild(const std::filesystem::path& dir, long killBefore, const Play& play) {
+Child startChild(const std::filesystem::path& dir, long killBefore, const Play& play,
+                 BeforeLaunch beforeLaunch) {
     std::filesystem::remove_all(dir);
     int fds[2];
     if (::pipe(fds) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        playAndRecord(dir, killBefore, fds[1], play);
+        playAndRecord(dir, killBefore, fds[1], play, beforeLaunch);
     }
     ::close(fds[1]);
     return {pid, fds[0]};
@@ -492,8 +583,8 @@ class KilledRunsTest : public ::testing::Test {
 
     // The play run through once, recording what the files hold after every frame that changed
     // them.
-    ChildRun reference(const Play& play) {
-        ChildRun run = finish(startChild(root_ / "reference", 0, play));
+    ChildRun reference(const Play& play, BeforeLaunch beforeLaunch = nullptr) {
+        ChildRun run = finish(startChild(root_ / "reference", 0, play, beforeLaunch));
         EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
             << "status " << run.status;
         return run;
@@ -503,13 +594,14 @@ class KilledRunsTest : public ::testing::Test {
     // for it, and checked against the records `allowed` gives for that change.
     void killRuns(const ChildRun& reference, const Play& play, int runs,
                   const std::function<long(int)>& moment,
-                  const std::function<std::pair<Record, Record>(long)>& allowed) {
+                  const std::function<std::pair<Record, Record>(long)>& allowed,
+                  BeforeLaunch beforeLaunch = nullptr) {
         for (int batch = 0; batch < runs; batch += kAtOnce) {
             std::vector<long> moments;
             std::vector<Child> children;
             for (int i = batch; i < std::min(runs, batch + kAtOnce); ++i) {
                 moments.push_back(moment(i));
-                children.push_back(startChild(runDir(i), moments.back(), play));
+                children.push_back(startChild(runDir(i), moments.back(), play, beforeLaunch));
             }
             for (size_t c = 0; c < children.size(); ++c) {
                 const auto [before, after] = allowed(moments[c]);
@@ -563,6 +655,32 @@ TEST_F(KilledRunsTest, KilledInTheResultsTheFilesHoldTheBattleBeforeOrAfterItsWh
             if (killBefore <= span.second.changes) return span;
         return spans.back();
     });
+}
+
+// Every file change of each purchase's frame in turn (a frame that changes both the settings
+// and the tables) on a db.db another program left with a write-ahead log: killed there, the
+// file holds the item and its price, or neither.
+TEST_F(KilledRunsTest, KilledDuringEachPurchaseOnALogLeftByAnotherProgramItemAndPriceGoTogether) {
+    const ChildRun run = reference(kPurchasesPlay, leaveWithWriteAheadLog);
+    ASSERT_FALSE(HasFailure());
+    std::vector<long> moments;
+    int purchases = 0;
+    for (size_t r = 1; r < run.records.size(); ++r) {
+        const Record& before = run.records[r - 1];
+        const Record& after = run.records[r];
+        if (after.settings == before.settings || after.database == before.database) continue;
+        ++purchases;
+        for (long change = before.changes + 1; change <= after.changes; ++change)
+            moments.push_back(change);
+    }
+    EXPECT_EQ(purchases, 4);
+    killRuns(
+        run, kPurchasesPlay, static_cast<int>(moments.size()), [&](int i) { return moments[i]; },
+        [&](long killBefore) {
+            const size_t frame = frameOf(run, killBefore);
+            return std::pair{run.records[frame - 1], run.records[frame]};
+        },
+        leaveWithWriteAheadLog);
 }
 
 }  // namespace
