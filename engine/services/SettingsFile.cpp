@@ -1,6 +1,8 @@
 #include "engine/services/SettingsFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -60,6 +62,52 @@ bool exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::symlink_status(path, ec).type() !=
            std::filesystem::file_type::not_found;
+}
+
+// The system's file layer, but a write-ahead log that is there already is opened without being
+// created: SQLite syncs the directory at the first commit of every connection that opens its
+// log with creation, so each connection of the program would sync twice at its first commit.
+// The store syncs the directory once its log is there, at its open (syncDirectoryOf).
+namespace log_layer {
+sqlite3_vfs* real = nullptr;
+sqlite3_vfs layer;
+
+int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    int found = 0;
+    if ((flags & SQLITE_OPEN_WAL) && name &&
+        real->xAccess(real, name, SQLITE_ACCESS_EXISTS, &found) == SQLITE_OK && found)
+        flags &= ~SQLITE_OPEN_CREATE;
+    return real->xOpen(real, name, file, flags, outFlags);
+}
+
+// Made the default once, over whatever was the default then.
+void install() {
+    if (real) return;
+    real = sqlite3_vfs_find(nullptr);
+    layer = *real;
+    layer.zName = "zq-log";
+    layer.pNext = nullptr;
+    layer.xOpen = open;
+    layer.xDelete = [](sqlite3_vfs*, const char* name, int sync) {
+        return real->xDelete(real, name, sync);
+    };
+    layer.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* out) {
+        return real->xAccess(real, name, flags, out);
+    };
+    layer.xFullPathname = [](sqlite3_vfs*, const char* name, int n, char* out) {
+        return real->xFullPathname(real, name, n, out);
+    };
+    sqlite3_vfs_register(&layer, 1);
+}
+}  // namespace log_layer
+
+// The directory's entries (the log's among them) made durable.
+void syncDirectoryOf(const std::string& path) {
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // A locked store is tried again every 10 ms for about 2 s.
@@ -141,7 +189,9 @@ std::optional<SettingValue> readRow(sqlite3_stmt* stmt) {
 }
 }  // namespace
 
-SettingsFile::SettingsFile() : busyWait_(waitALittle) {}
+SettingsFile::SettingsFile() : busyWait_(waitALittle) {
+    log_layer::install();
+}
 
 void SettingsFile::setBusyWait(BusyWait wait) {
     busyWait_ = wait ? std::move(wait) : BusyWait(waitALittle);
@@ -238,6 +288,7 @@ SettingsFile::Outcome SettingsFile::tryOpen(const std::string& formerFile, Loade
     LoadedSettings read;
     if (rc == SQLITE_OK && !load(read)) rc = sqlite3_errcode(db_);
     if (rc == SQLITE_OK) {
+        syncDirectoryOf(path_);
         loaded = std::move(read);
         return Outcome::Ok;
     }
