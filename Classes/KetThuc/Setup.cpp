@@ -97,7 +97,8 @@ const ResultsMode& KetThuc::results() const {
     return resultsMode(modeTraits(modeGame));
 }
 
-// The balances are paid as shown even when the rows cannot be kept, or without the file.
+// The balances are kept with the result's rows, or neither when a statement of it fails; without
+// the file (nothing can be kept there) they are paid as shown.
 void KetThuc::withDatabase(const std::function<void()>& work) {
     auto balances = [this] {
         return SettingWrites{{kUserHonors, honorCount}, {kUserGems, gemCount}};
@@ -112,7 +113,11 @@ void KetThuc::withDatabase(const std::function<void()>& work) {
     db_ = &*db;
     work();
     db_ = nullptr;
-    if (!transaction.commit(balances())) GameSettings().write(balances());
+    if (transaction.commit(balances())) return;
+    // Nothing of the result was kept (the failure is reported): its balances stay as its rows do.
+    const GameSettings settings;
+    honorCount = settings.get(kUserHonors);
+    gemCount = settings.get(kUserGems);
 }
 
 bool KetThuc::init() {

@@ -157,4 +157,27 @@ TEST_F(LockedResultsTest, AStoryWinsPayoutWaitsForABriefLockAndIsKeptWhole) {
             << map;
 }
 
+// A lock held past the wait keeps the whole result back: no honors, no gem bonus, no map and no
+// experience, and nothing of it is paid later once the lock is let go.
+TEST_F(LockedResultsTest, AStoryWinsPayoutUnderALongLockKeepsNothingOfTheResult) {
+    int waits = 0;
+    OtherProgram other(dataDir());
+    waitFor(other, Hold::PastTheWait, waits);
+    eng::test::CapturedReports reports;
+    open(1, 2, {1, 1, 7});
+    EXPECT_GE(waits, 1);
+    EXPECT_GE(reports.count({"failed (database is locked)"}), 1u);
+    other.letGo();
+    eng::Settings::shared().setBusyWait(nullptr);
+    runTo(3);
+    EXPECT_EQ(settings().get(kUserHonors), 600);
+    EXPECT_EQ(settings().get(kUserGems), 10);
+    for (const char* map : {"2", "3"})
+        EXPECT_EQ(game::test::firstValue(
+                      dataDir(), std::string("SELECT MapUnlock FROM DataMap WHERE ID = ") + map),
+                  "Yes")
+            << map;
+    EXPECT_EQ(hero("Zivir").HeroExp, 0);
+}
+
 }  // namespace
