@@ -142,6 +142,7 @@ class EquipmentPanel {
     void equipItem(DuLieu& db);
     void dropItem(DuLieu& db, int id);
     void upgradeItem(DuLieu& db);
+    void showKept(const DataItem& item, const DataHero& hero);
 
     // The box shows an item that may still be upgraded, so showing the panel shows the button.
     bool upgradeOffered = false;

@@ -112,10 +112,27 @@ void EquipmentPanel::payUpgrade() {
     DatabaseSession db;
     if (!db) return;
     screen_.playSound("PaidCoin.mp3");
+    const DataItem itemKept = selectedItem;
+    const DataHero heroKept = screen_.hero;
     Transaction transaction(*db);
     upgradeItem(*db);
-    if (transaction.commit({{kUserHonors, *left}})) screen_.setHonors(*left);
+    if (transaction.commit({{kUserHonors, *left}}))
+        screen_.setHonors(*left);
+    else
+        showKept(itemKept, heroKept);
     if (screen_.tutorialStep == TutorialUpgradeItem) screen_.tutorial.endMain();
+}
+
+// An upgrade whose rows could not be kept (the failure is reported): the item and the hero show
+// as they were kept before it.
+void EquipmentPanel::showKept(const DataItem& item, const DataHero& hero) {
+    selectedItem = item;
+    for (std::vector<DataItem>* list : {&items, &sortedItems})
+        for (DataItem& listed : *list)
+            if (listed.ID == item.ID) listed = item;
+    screen_.hero = hero;
+    screen_.patchHeroRow();
+    screen_.heroPanel.showStats(hero);
 }
 
 void EquipmentPanel::upgradeItem() {

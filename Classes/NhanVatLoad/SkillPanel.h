@@ -79,6 +79,7 @@ class SkillPanel {
     void payHonors(int index);
     void payGems(int index);
     void chainUnlock(DuLieu& db, int index);
+    void showKept(const std::vector<DataSkill>& kept);
     void openSkill(DuLieu& db, int id);
     int heroLevel() const;
 

@@ -298,6 +298,7 @@ void SkillPanel::payHonors(int index) {
         return;
     }
     screen_.playSound("PaidCoin.mp3");
+    const std::vector<DataSkill> kept = skills;
     const int price = skill.UpgradeCost;
     skill.UpgradeCost = clampedSum(price, setMoneyUpgrade(skill.Mode, skill.SkillLv));
     skill.AtkAdd += static_cast<float>(setPowerUpgrade(skill.Mode));
@@ -320,7 +321,10 @@ void SkillPanel::payHonors(int index) {
         chainUnlock(*db, index);
     // The skill tutorial's upgrade is free.
     const int left = screen_.tutSkillStep == 0 ? *paid : screen_.honors;
-    if (transaction.commit({{kUserHonors, left}})) screen_.setHonors(left);
+    if (transaction.commit({{kUserHonors, left}}))
+        screen_.setHonors(left);
+    else
+        showKept(kept);
     if (screen_.tutSkillStep == 2) screen_.tutorial.endSkill();
 }
 
@@ -367,6 +371,7 @@ void SkillPanel::payGems(int index) {
     row.currencyIcon->setTexture(kCurrencyIcon.file);
     row.priceLabel->setFont(kYellowFont);
 
+    const std::vector<DataSkill> kept = skills;
     Transaction transaction(*db);
     openSkill(*db, skill.ID);
     skill.Unlock = kOpen;
@@ -378,8 +383,19 @@ void SkillPanel::payGems(int index) {
         eng::format("Boot %d%s All Stat", eng::truncToInt(skill.AtkAdd), "%"));
     row.kiLine->setString("Use 100% Ki To Transform");
 
-    if (transaction.commit({{kUserGems, *left}})) screen_.setGems(*left);
+    if (!transaction.commit({{kUserGems, *left}})) {
+        showKept(kept);
+        return;
+    }
+    screen_.setGems(*left);
     screen_.playSound(kWarningSound);
     screen_.newSkillNotice = true;
     screen_.showNotify(true);
+}
+
+// A purchase whose rows could not be kept (the failure is reported): the list shows the skills
+// as they were kept before it.
+void SkillPanel::showKept(const std::vector<DataSkill>& kept) {
+    skills = kept;
+    getSkillByHero();
 }

@@ -1,8 +1,9 @@
 // db.db held locked by another program (a backup, a database tool) while a screen pays: hero
 // development's item and skill upgrades, and the results of a story win. A lock held past the
-// wait keeps the whole action back, its price with it, and standard error names the statement
-// that failed; a lock let go within the wait is waited for, and the action is kept whole. The
-// wait here lets the lock go, or gives up, at once: nothing sleeps.
+// wait keeps the whole action back, its price with it, the screen showing what was kept, and
+// standard error names the statement that failed; a lock let go within the wait is waited for,
+// and the action is kept whole. The wait here lets the lock go, or gives up, at once: nothing
+// sleeps.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -86,6 +87,8 @@ TEST_F(LockedDevelopmentTest, AnItemUpgradeIsPaidWithItsRowOrNotAtAll) {
         EXPECT_EQ(settings().get(kUserHonors), kept ? 5000 - 112 : 5000);
         EXPECT_EQ(s->honors, kept ? 5000 - 112 : 5000);
         EXPECT_EQ(stored("SELECT UpLv FROM DataItem WHERE ID = " + id), kept ? "2" : "1");
+        // The screen shows what was kept.
+        EXPECT_EQ(s->equipment.selectedItem.UpLv, kept ? 2 : 1);
         if (kept) {
             EXPECT_TRUE(reports.lines().empty());
         } else {
@@ -124,6 +127,8 @@ TEST_F(LockedDevelopmentTest, ASkillUpgradeIsPaidWithItsRowOrNotAtAll) {
         EXPECT_EQ(s->honors, kept ? 4900 : 5000);
         EXPECT_EQ(stored("SELECT SkillLv FROM DataSkill WHERE SkillName = 'Sorenko'"),
                   kept ? "2" : "1");
+        EXPECT_EQ(s->skillPanel.heroSkills.at(0).SkillLv, kept ? 2 : 1);
+        EXPECT_EQ(s->skillPanel.skillRows.at(0).levelLabel->getString(), kept ? "LV.2" : "LV.1");
         EXPECT_EQ(reports.count({"UPDATE DataSkill SET", "failed (database is locked)"}),
                   kept ? 0u : 1u);
         eng::Settings::shared().setBusyWait(nullptr);
