@@ -1,24 +1,39 @@
-// Off-screen drawing with the software renderer at 1334 x 768: 1,000 placeholder sprites of
-// 64 x 64 (missing pictures), upright and turned. The goal is a frame well within 16 ms.
+// Off-screen drawing with the software renderer at 1334 x 768, as the window draws where it has
+// no graphics card: 1,000 stand-in sprites of 64 x 64 (missing pictures), upright, turned and
+// mirrored; and the battle's own tree at its busiest, survival's round of eight fighting with the
+// hero's beam and an enemy's big wave on screen, every picture a stand-in. Only the drawing is
+// timed; the frame loop runs between the draws. The goal is a battle frame within 8 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "KieuChoi/KieuChoi.h"
+#include "NhanVat/NhanVat.h"
+#include "SeededData.h"
+#include "common/GameSettings.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/services/Random.h"
 #include "platform/desktop/capture/Offscreen.h"
 
 namespace {
 
 constexpr int kSprites = 1000;
 constexpr int kColumns = 40;
+constexpr eng::Size kFrame{1334, 768};
 
-// A scene of kSprites placeholders spread over the frame, each `degrees` turned.
-eng::Scene* buildScene(float degrees) {
+// A scene of kSprites placeholders spread over the frame, each `degrees` turned and scaled by
+// `scaleX` across.
+eng::Scene* buildScene(float degrees, float scaleX) {
     eng::Director* director = eng::Director::getInstance();
     director->reset();
-    director->setFrameSize({1334, 768});
-    director->setDesignResolution({1334, 768});
+    director->setFrameSize(kFrame);
+    director->setDesignResolution(kFrame);
     eng::Scene* scene = eng::Scene::create();
     for (int i = 0; i < kSprites; ++i) {
         eng::Sprite* s = eng::Sprite::create(eng::format("bench/sprite%d.png", i));
@@ -26,6 +41,7 @@ eng::Scene* buildScene(float degrees) {
         s->setPosition(32.0f + static_cast<float>(i % kColumns) * 32.0f,
                        32.0f + static_cast<float>(i / kColumns) * 28.0f);
         s->setRotation(degrees);
+        s->setScaleX(scaleX);
         scene->addChild(s);
     }
     director->runWithScene(scene);
@@ -33,9 +49,9 @@ eng::Scene* buildScene(float degrees) {
     return scene;
 }
 
-void drawFrames(benchmark::State& state, float degrees) {
-    eng::Scene* scene = buildScene(degrees);
-    desktop::Offscreen target({1334, 768});
+void drawFrames(benchmark::State& state, float degrees, float scaleX) {
+    eng::Scene* scene = buildScene(degrees, scaleX);
+    desktop::Offscreen target(kFrame);
     target.draw(scene);  // textures made once, before timing
     for (auto _ : state) target.draw(scene);
     state.SetLabel("1000 sprites 64x64, software renderer");
@@ -43,13 +59,120 @@ void drawFrames(benchmark::State& state, float degrees) {
 }
 
 void BM_DrawPlaceholders(benchmark::State& state) {
-    drawFrames(state, 0);
+    drawFrames(state, 0, 1);
 }
 void BM_DrawTurnedPlaceholders(benchmark::State& state) {
-    drawFrames(state, 30);
+    drawFrames(state, 30, 1);
 }
+void BM_DrawMirroredPlaceholders(benchmark::State& state) {
+    drawFrames(state, 0, -1);
+}
+
+KieuChoi* runningBattle() {
+    const eng::Scene* scene = eng::Director::getInstance()->runningScene();
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (std::string(child->typeName()) == "KieuChoi") return static_cast<KieuChoi*>(child);
+    return nullptr;
+}
+
+// Survival on a seeded database, opened past its entrance; null (with the benchmark's error)
+// when it did not open with its enemies.
+KieuChoi* openSurvival(benchmark::State& state) {
+    const GameSettings settings;
+    settings.set(kUserModeGame, ModeSurvival);
+    settings.set(kUserMusic, false);
+    settings.set(kUserTutorial, 0);
+    settings.set(kUserTutUseSkill, 0);
+    settings.set(kUserLastHero, "Zivir");
+    DuLieu* db = DuLieu::sharedDB();
+    if (db->OpenDBWithFileName("db.db")) {
+        db->Execute("UPDATE DataHero SET Hp = 1000000 WHERE HeroName = 'Zivir'");
+        db->CloseDB();
+    }
+    eng::Random::seed(5);
+    eng::Director* director = eng::Director::getInstance();
+    director->replaceScene(KieuChoi::createScene());
+    director->stepFrame();
+    KieuChoi* battle = runningBattle();
+    if (!battle || battle->state.enemies.empty()) {
+        state.SkipWithError("the battle did not open with its enemies");
+        return nullptr;
+    }
+    director->advanceSeconds(3);
+    return battle;
+}
+
+void healEveryone(KieuChoi& battle) {
+    for (const std::vector<NhanVat*>* side : {&battle.state.heroes, &battle.state.enemies})
+        for (NhanVat* fighter : *side) fighter->SetHeroHp(fighter->GetTotalHeroHp());
+}
+
+void fullKi(NhanVat* fighter) {
+    fighter->hud.kiBar->setPercentage(100);
+    fighter->hud.kiTrailBar->setPercentage(100);
+}
+
+// The hero's beam from the skill menu and the first enemy's big wave at the same moment.
+void fireBeamAndWave(KieuChoi& battle) {
+    NhanVat* hero = battle.state.controlledHero();
+    NhanVat* enemy = battle.state.enemies.front();
+    fullKi(hero);
+    fullKi(enemy);
+    battle.skills.SkillClick();
+    battle.skills.SkillBClick();
+    battle.state.enemySkillOn = true;
+    enemy->ResumeHero();
+    enemy->KiBootsAction();
+    battle.energy.ActionsKiho(enemy, {});
+}
+
+// The pair plays for 2.6 s; the next one waits until both have ended.
+constexpr int kPairFrames = 170;
+
+double millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void BM_DrawBattleUnderBeamAndWave(benchmark::State& state) {
+    bench::SeededData data;
+    if (!data.ready()) {
+        state.SkipWithError("the database could not be seeded");
+        return;
+    }
+    desktop::Offscreen target(kFrame);
+    KieuChoi* battle = openSurvival(state);
+    if (!battle) return;
+    eng::Director* director = eng::Director::getInstance();
+    std::vector<double> drawMs;
+    int sinceFired = kPairFrames;
+    for (auto _ : state) {
+        healEveryone(*battle);
+        const BattleState& s = battle->state;
+        if (++sinceFired >= kPairFrames && !s.sceneLocked && !s.enemySkillOn) {
+            fireBeamAndWave(*battle);
+            sinceFired = 0;
+        }
+        director->stepFrame();
+        const auto start = std::chrono::steady_clock::now();
+        target.draw(director->runningScene());
+        drawMs.push_back(millisSince(start));
+        state.SetIterationTime(drawMs.back() / 1000);
+    }
+    state.counters["median_ms"] = bench::median(drawMs);
+    state.counters["max_ms"] = *std::max_element(drawMs.begin(), drawMs.end());
+    state.counters["fighters"] =
+        static_cast<double>(battle->state.heroes.size() + battle->state.enemies.size());
+    state.SetLabel("survival, 1334x768, software renderer");
+}
+
+}  // namespace
 
 BENCHMARK(BM_DrawPlaceholders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawTurnedPlaceholders)->Unit(benchmark::kMillisecond);
-
-}  // namespace
+BENCHMARK(BM_DrawMirroredPlaceholders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleUnderBeamAndWave)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(3.0);
