@@ -1,6 +1,5 @@
 #include "engine/services/AssetManifest.h"
 
-#include <array>
 #include <cstdint>
 
 #include "engine/services/Files.h"
@@ -8,29 +7,18 @@
 
 namespace eng {
 
+// The text of assets/manifest.txt, which the build makes into a source of its own.
+extern const std::string_view kBuiltInManifest;
+
 namespace {
-template <class T>
-struct Entry {
-    std::string_view name;
-    T value;
+struct BuiltIn {
+    std::vector<std::string> problems;
+    Manifest manifest = Manifest::parse(kBuiltInManifest, &problems);
 };
 
-// Pictures whose size drives logic, and the battle backgrounds, whose two copies meet 2271
-// design units apart; every other picture is 100 x 100 until its file exists.
-constexpr Entry<Size> kPictures[] = {
-    {"GamePad.png", {200, 200}},   {"DefBt.png", {100, 100}},     {"E.png", {120, 120}},
-    {"img_nen1.jpg", {2271, 768}}, {"img_nen2.jpg", {2271, 768}}, {"img_nen3.jpg", {2271, 768}},
-    {"img_nen4.jpg", {2271, 768}}, {"img_nen5.jpg", {2271, 768}}, {"img_nen6.jpg", {2271, 768}},
-};
-
-// Fonts whose stand-in metrics differ from 20 / 40; none does so far.
-constexpr std::array<Entry<FontMetrics>, 0> kFonts{};
-
-template <class Table, class T>
-T lookup(const Table& table, const std::string& name, T fallback) {
-    for (const auto& e : table)
-        if (e.name == name) return e.value;
-    return fallback;
+const BuiltIn& builtIn() {
+    static const BuiltIn built;
+    return built;
 }
 
 std::uint32_t bigEndian(std::string_view b, size_t at, size_t bytes) {
@@ -91,7 +79,15 @@ std::optional<Size> jpegSize(std::string_view b) {
 }  // namespace
 
 Size AssetManifest::nominalSize(const std::string& name) {
-    return lookup(kPictures, name, kDefaultPictureSize);
+    return manifest().size(name).value_or(kDefaultPictureSize);
+}
+
+const Manifest& AssetManifest::manifest() {
+    return builtIn().manifest;
+}
+
+const std::vector<std::string>& AssetManifest::problems() {
+    return builtIn().problems;
 }
 
 std::optional<Size> AssetManifest::realPictureSize(const std::string& name) {
@@ -106,7 +102,7 @@ Size AssetManifest::pictureSize(const std::string& name) {
 }
 
 FontMetrics AssetManifest::fontMetrics(const std::string& font) {
-    return lookup(kFonts, font, FontMetrics{});
+    return manifest().fontMetrics(font).value_or(FontMetrics{});
 }
 
 std::optional<Size> AssetManifest::imageHeaderSize(std::string_view bytes) {

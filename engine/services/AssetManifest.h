@@ -1,22 +1,19 @@
-// Sizes the engine uses when the art is absent: the nominal sizes of the pictures whose size the
-// game's logic reads (hit areas, radii), and the stand-in metrics of bitmap fonts. Sprites,
-// buttons, bars and labels ask here, so every screen lays out the same with or without the art.
+// What the engine knows of the art when it is absent: the manifest built in from
+// assets/manifest.txt gives each picture the game names its size and its kind, and the stand-in
+// figure and fonts their metrics. Sprites, buttons, bars and labels take their sizes here, so
+// every screen lays out the same with or without the art; the front-ends draw stand-ins by it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/services/Manifest.h"
 
 namespace eng {
-
-struct FontMetrics {
-    float advance = 20;     // every character, blanks included
-    float lineHeight = 40;  // every line
-    bool operator==(const FontMetrics&) const = default;
-};
 
 class AssetManifest {
   public:
@@ -32,6 +29,9 @@ class AssetManifest {
     static std::optional<Size> realPictureSize(const std::string& name);
     // The manifest's own entry, ignoring files; kDefaultPictureSize when unlisted.
     static Size nominalSize(const std::string& name);
+    // The built-in manifest, and the lines of its text that did not read.
+    static const Manifest& manifest();
+    static const std::vector<std::string>& problems();
     // Stand-in metrics of a font without a readable ".fnt": the manifest's entry, else 20 / 40.
     static FontMetrics fontMetrics(const std::string& font);
     // Pixel size from a PNG (IHDR) or JPEG (SOF) header; nothing when the bytes are neither, the
