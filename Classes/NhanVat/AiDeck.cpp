@@ -34,6 +34,7 @@ void NhanVat::SetAI(const std::string& name) {
     for (const Difficulty& d : kDifficulties) {
         if (name != d.name) continue;
         setAIMode(d.mode);
+        if (state_.IsEnemy && d.mode == AIModeBoss) model.setRole(eng::SkeletonRole::Boss);
         const bool narrow = !state_.wideMode && !traits().team();
         const bool timedQuest = !state_.wideMode && traits().story() && traits().timed;
         const DeckCounts& c = timedQuest ? d.timedQuest : narrow ? d.narrow : d.wide;

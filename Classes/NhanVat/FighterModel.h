@@ -16,9 +16,12 @@ class FighterModel {
     eng::SkeletonNode* newSkeleton(const std::string& skin) const;
     // Sets an animation on track 0 of the model, replacing the one playing.
     void play(const std::string& name, bool loop) const;
+    // Whom the fighter stands for, shown by the model's stand-in; kept for later model nodes.
+    void setRole(eng::SkeletonRole value);
 
     // Shared by every model node the fighter creates from the same data.
     eng::Ref<eng::SkeletonAtlas> modelAtlas;
     eng::Ref<eng::SkeletonData> modelSkeletonData;
     eng::Ref<eng::SkeletonNode> heroSkeleton;
+    eng::SkeletonRole role = eng::SkeletonRole::Neutral;
 };

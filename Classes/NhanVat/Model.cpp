@@ -68,6 +68,7 @@ void NhanVat::InitHero() {
     }
 
     model.load(state_.Hero.HeroName);
+    model.role = state_.IsEnemy ? eng::SkeletonRole::Enemy : eng::SkeletonRole::Ally;
     model.heroSkeleton = model.newSkeleton(
         state_.heroForm != FormBase ? eng::format("H_S%d", state_.heroForm) : "H_S1");
     addChild(model.heroSkeleton);
@@ -88,7 +89,13 @@ eng::SkeletonNode* FighterModel::newSkeleton(const std::string& skin) const {
     node->setName("heroSkeleton");
     node->setAnchorPoint({0.5f, 0.5f});
     node->setSkin(skin);
+    node->setRole(role);
     return node;
+}
+
+void FighterModel::setRole(eng::SkeletonRole value) {
+    role = value;
+    if (heroSkeleton) heroSkeleton->setRole(value);
 }
 
 void FighterModel::play(const std::string& name, bool loop) const {

@@ -151,6 +151,11 @@ bool SkeletonNode::isLooping(int track) const {
     return t && t->loop;
 }
 
+Micros SkeletonNode::clipTime(int track) const {
+    const Track* t = findTrack(track);
+    return t ? t->sinceStart : 0;
+}
+
 const std::vector<SkeletonNode::QueuedClip>& SkeletonNode::getQueue(int track) const {
     static const std::vector<QueuedClip> kNone;
     const Track* t = findTrack(track);

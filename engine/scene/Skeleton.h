@@ -74,6 +74,10 @@ class SkeletonData : public Object {
     bool empty_ = true;
 };
 
+// Whom a model stands for, which a front-end shows in the stand-in of a model without its files:
+// the player's side, the other side, or the other side's leader.
+enum class SkeletonRole { Neutral, Ally, Enemy, Boss };
+
 class SkeletonNode : public Node {
   public:
     struct QueuedClip {
@@ -96,6 +100,9 @@ class SkeletonNode : public Node {
     SkeletonData* getSkeletonData() const { return data_.get(); }
     const std::string& modelName() const { return data_->name(); }
 
+    void setRole(SkeletonRole role) { role_ = role; }
+    SkeletonRole role() const { return role_; }
+
     // Any name is accepted.
     void setSkin(const std::string& skin) { skin_ = skin; }
     const std::string& getSkin() const { return skin_; }
@@ -111,6 +118,8 @@ class SkeletonNode : public Node {
     // Empty, false and none for a track never used.
     const std::string& getCurrentClip(int track = 0) const;
     bool isLooping(int track = 0) const;
+    // How long the current clip of the track has played; 0 for a track never used.
+    Micros clipTime(int track = 0) const;
     const std::vector<QueuedClip>& getQueue(int track = 0) const;
 
   private:
@@ -132,6 +141,7 @@ class SkeletonNode : public Node {
 
     Ref<SkeletonData> data_;
     std::string skin_;
+    SkeletonRole role_ = SkeletonRole::Neutral;
     std::map<int, Track> tracks_;
 };
 
