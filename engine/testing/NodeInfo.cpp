@@ -24,11 +24,13 @@ std::string shortNumber(double value) {
 void dumpNode(const Node* node, int depth, std::ostream& out) {
     const Vec2 at = designOffsetOf(node);
     const Vec2 scale = designScaleOf(node);
+    const Size size = node->getContentSize();
     out << std::string(static_cast<size_t>(depth) * 2, ' ')
         << (node->getName().empty() ? "-" : node->getName()) << " (" << node->typeName() << ") "
         << (node->isVisible() ? "shown" : "hidden") << " opacity " << node->getOpacity() << " at ("
-        << shortNumber(at.x) << ", " << shortNumber(at.y) << ") z " << node->getLocalZOrder()
-        << " scale (" << shortNumber(scale.x) << ", " << shortNumber(scale.y) << ")";
+        << shortNumber(at.x) << ", " << shortNumber(at.y) << ") size " << shortNumber(size.width)
+        << " x " << shortNumber(size.height) << " z " << node->getLocalZOrder() << " scale ("
+        << shortNumber(scale.x) << ", " << shortNumber(scale.y) << ")";
     if (auto text = textOf(node))
         out << " text " << quoted(*text);
     else if (auto picture = pictureOf(node))

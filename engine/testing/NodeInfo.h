@@ -44,8 +44,8 @@ std::string quoted(const std::string& text);
 constexpr size_t kMaxQuotedWord = 80;
 std::string quotedWord(const std::string& word);
 
-// One line per node, indented by depth: name, class, visibility, opacity, design offset, z,
-// design scale, the picture or text, a bar's percentage and what a skeleton shows.
+// One line per node, indented by depth: name, class, visibility, opacity, design offset, content
+// size, z, design scale, the picture or text, a bar's percentage and what a skeleton shows.
 void dumpTree(const Node* root, std::ostream& out);
 
 }  // namespace eng::testing

@@ -364,7 +364,7 @@ dump titleLabel
     EXPECT_EQ(
         output,
         R"(FAIL line 2: expected "titleLabel" with text "Say hi", got text "Say \"hi\"\n  twice"
-titleLabel (Label) shown opacity 255 at (0, 300) z 1 scale (1, 1) text "Say \"hi\"\n  twice"
+titleLabel (Label) shown opacity 255 at (0, 300) size 160 x 80 z 1 scale (1, 1) text "Say \"hi\"\n  twice"
 1 passed, 1 failed
 )");
 }
@@ -392,30 +392,37 @@ TEST_F(ScenarioRunnerTest, TheMoverIsWhereItsActionsSayAtEachTime) {
 TEST_F(ScenarioRunnerTest, DumpPrintsTheTreeOrASubtree) {
     ASSERT_EQ(run("dump menu/playButton\n").exitCode(), 0);
     EXPECT_EQ(output.substr(0, output.find('\n')),
-              "playButton (MenuItemImage) shown opacity 255 at (-300, 100) z 0 scale (1, 1) "
+              "playButton (MenuItemImage) shown opacity 255 at (-300, 100) size 100 x 100 z 0 "
+              "scale (1, 1) "
               "picture \"demo/play.png\"");
     EXPECT_NE(output.find("\n  normalImage (Sprite) shown"), std::string::npos) << output;
     run("dump\n");
     EXPECT_EQ(output.substr(0, output.find('\n')),
-              "- (DemoScene) shown opacity 255 at (-667, -384) z 0 scale (1, 1)");
-    EXPECT_NE(output.find("\n  secret (Sprite) hidden opacity 255 at (400, -200) z 2 scale (1, 1) "
-                          "picture \"demo/secret.png\"\n"),
-              std::string::npos)
+              "- (DemoScene) shown opacity 255 at (-667, -384) size 1334 x 768 z 0 scale (1, 1)");
+    EXPECT_NE(
+        output.find(
+            "\n  secret (Sprite) hidden opacity 255 at (400, -200) size 100 x 100 z 2 scale (1, 1) "
+            "picture \"demo/secret.png\"\n"),
+        std::string::npos)
         << output;
-    EXPECT_NE(output.find("\n  titleLabel (Label) shown opacity 255 at (0, 300) z 1 scale (1, 1) "
-                          "text \"Engine demo\"\n"),
-              std::string::npos);
-    EXPECT_NE(output.find("\n  halfBar (ProgressBar) shown opacity 255 at (-600, -170) z 3 scale "
-                          "(1, 1) picture \"demo/bar.png\" percent 50\n"),
+    EXPECT_NE(
+        output.find(
+            "\n  titleLabel (Label) shown opacity 255 at (0, 300) size 220 x 40 z 1 scale (1, 1) "
+            "text \"Engine demo\"\n"),
+        std::string::npos);
+    EXPECT_NE(output.find(
+                  "\n  halfBar (ProgressBar) shown opacity 255 at (-600, -170) size 100 x 100 z 3 "
+                  "scale (1, 1) picture \"demo/bar.png\" percent 50\n"),
               std::string::npos)
         << output;
     SkeletonNode* figure = SkeletonNode::create("Hero");
     figure->setAnimation(0, "Idle", true);
     Director::getInstance()->runningScene()->addChild(figure, 0, "figure");
     run("dump figure\n");
-    EXPECT_EQ(output.substr(0, output.find('\n')),
-              "figure (SkeletonNode) shown opacity 255 at (-667, -384) z 0 scale (1, 1) model "
-              "\"Hero\" skin \"\" animation \"Idle\"");
+    EXPECT_EQ(
+        output.substr(0, output.find('\n')),
+        "figure (SkeletonNode) shown opacity 255 at (-667, -384) size 0 x 0 z 0 scale (1, 1) model "
+        "\"Hero\" skin \"\" animation \"Idle\"");
     EXPECT_EQ(run("dump //nothing\n").exitCode(), 1);
     EXPECT_EQ(output,
               "FAIL line 1: expected a node to dump at \"//nothing\", got no node at \"//nothing\" "
