@@ -1,14 +1,17 @@
 // Off-screen drawing of hand-built trees, checked pixel by pixel against what the tree says:
 // placement, anchors, visibility, opacity and its optional cascade, colour, mirroring, rotation,
 // zero scale, drawing order, progress bars, colour sprites, clipping, sheet frames (turned ones
-// too), frame animations, bitmap and fallback labels, placeholders and the skeleton stand-in.
+// too), frame animations, bitmap and fallback labels, the stand-ins of each kind of missing
+// picture with their captions, the bars without art and the skeleton stand-in.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,6 +132,11 @@ class DrawTest : public eng::test::EngineTest {
     SDL_Color at(float x, float y) {
         return target_.pixel(static_cast<int>(x), 767 - static_cast<int>(y));
     }
+
+  public:
+    SDL_Color colourAt(float x, float y) { return at(x, y); }
+
+  protected:
     void expectColor(float x, float y, SDL_Color want, const char* what, int tolerance = 3) {
         SDL_Color got = at(x, y);
         EXPECT_TRUE(near(got, want, tolerance))
@@ -341,35 +349,203 @@ TEST_F(DrawTest, LabelsUseTheirBitmapFontElseTheTintedFallbackFace) {
     EXPECT_EQ(other, 0);
 }
 
-TEST_F(DrawTest, PlaceholdersAndTheSkeletonStandIn) {
-    sprite("missing.png", {100, 600});
-    sprite("missing.png", {250, 600})->setContentSize({40, 40});
-    auto* hero = place(eng::SkeletonNode::create("hero"), {400, 300});
-    hero->setSkin("H_S1");
-    hero->setAnimation(0, "idle", true);
-    auto* facingLeft = place(eng::SkeletonNode::create("hero"), {700, 300});
-    facingLeft->setScaleX(-1);
+// Pixels of a rectangle of the output (world points, lower left corner) that pass a test.
+template <class Test>
+int countPixels(DrawTest& t, float x0, float y0, float w, float h, Test test);
+
+TEST_F(DrawTest, EachKindOfMissingPictureHasItsOwnStandIn) {
+    // A real red picture under a panel shows through its faint fill.
+    sprite("white.png", {900, 600})->setColor({255, 0, 0});
+    auto* background = sprite("bg_home.jpg", {667, 384});
+    background->setLocalZOrder(-1);
+    background->setScale(0.5f);                         // 667 x 384 about the centre
+    sprite("bg_menu.png", {900, 600})->setScale(0.2f);  // 240 x 112
+    sprite("bt_story.png", {150, 600});                 // 190 x 260, its word "STORY"
+    sprite("icon_gem.png", {400, 650});                 // 64 x 64
+    sprite("FlashEff.png", {400, 200});                 // 200 x 200
+    sprite("missing.png", {1200, 650});                 // unlisted: 100 x 100 with its name
     draw();
-    // A thin bright outline and a faint fill, 100 x 100 by the manifest.
-    EXPECT_GT(at(100 - 50, 600).r, 150);
-    EXPECT_GT(at(100 + 49, 600).r, 150);
-    SDL_Color fill = at(100 - 40, 600 - 40);
-    EXPECT_GT(fill.r, 20);
-    EXPECT_LT(fill.r, 100);
-    EXPECT_EQ(at(100 - 52, 600).r, 0);
-    // The same missing picture at another size has its own box.
-    EXPECT_GT(at(250 - 20, 600).r, 150);
-    EXPECT_EQ(at(250 - 22, 600).r, 0);
-    // The figure stands on its origin with its front arm out toward +x; mirrored, toward -x.
-    EXPECT_GT(at(400 + 40, 300 + 152).r, 100);
-    EXPECT_EQ(at(400 - 40, 300 + 152).r, 0);
-    EXPECT_GT(at(700 - 40, 300 + 152).r, 100);
-    EXPECT_EQ(at(700 + 40, 300 + 152).r, 0);
-    // The captions above the head.
-    int lit = 0;
-    for (int y = 224; y < 270; ++y)
-        for (int x = -40; x < 40; ++x) lit += at(400.0f + x, 300.0f + y).r > 100;
-    EXPECT_GT(lit, 50);
+
+    // The background: a plain dark tone over its whole box, nothing outside it.
+    const SDL_Color tone = at(667 - 300, 384 + 150);
+    EXPECT_LT(tone.r, 60);
+    EXPECT_GT(tone.r + tone.g + tone.b, 30);
+    expectColor(667 - 340, 384, kBlack, "left of the background");
+    // A faint grid crosses it.
+    int gridLines = 0;
+    for (int x = 0; x < 300; ++x) gridLines += at(667 - 300 + x, 384 - 100).g > tone.g + 2;
+    EXPECT_GE(gridLines, 5);
+    // The panel: a bright outline, and the red picture under it shows through.
+    EXPECT_GT(at(900 - 119, 600).b, 150);
+    const SDL_Color through = at(900, 600);
+    EXPECT_GT(through.r, 180);
+    EXPECT_LT(through.g, 80);
+    // The button: a raised face with its word in white across the middle; its top lighter.
+    EXPECT_GT(at(150, 600 + 120).b, at(150, 600 - 110).b);
+    EXPECT_GT(countPixels(*this, 150 - 80, 600 - 15, 160, 30,
+                          [](SDL_Color c) { return c.r > 220 && c.g > 220 && c.b > 220; }),
+              40);
+    // The icon: a disc, its colour at the heart and nothing in its corners.
+    const SDL_Color gem = at(400, 650 - 10);
+    EXPECT_GT(gem.b, 150);
+    EXPECT_LT(gem.r, 150);
+    EXPECT_LT(at(400 - 31, 650 + 31).b, 40);
+    // The effect: faint, brightest at its heart, without a word.
+    const SDL_Color flash = at(400, 200);
+    EXPECT_GT(flash.r, 40);
+    EXPECT_LT(flash.r, 140);
+    EXPECT_LT(at(400 + 70, 200).r, flash.r);
+    EXPECT_EQ(
+        countPixels(*this, 400 - 100, 200 - 100, 200, 200, [](SDL_Color c) { return c.r > 200; }),
+        0);
+    // A picture the manifest does not know: a box with its name in words.
+    EXPECT_GT(countPixels(*this, 1200 - 50, 650 - 10, 100, 20,
+                          [](SDL_Color c) { return c.r > 200 && c.g > 200; }),
+              10);
+}
+
+template <class Test>
+int countPixels(DrawTest& t, float x0, float y0, float w, float h, Test test) {
+    int n = 0;
+    for (int y = 0; y < static_cast<int>(h); ++y)
+        for (int x = 0; x < static_cast<int>(w); ++x)
+            n += test(t.colourAt(x0 + static_cast<float>(x), y0 + static_cast<float>(y)));
+    return n;
+}
+
+// The lit pixels of a caption in a box about (x, y), relative to it: white text on a stand-in.
+std::vector<std::pair<int, int>> whitePixels(DrawTest& t, float x, float y, int half) {
+    std::vector<std::pair<int, int>> lit;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx) {
+            const SDL_Color c = t.colourAt(x + static_cast<float>(dx), y + static_cast<float>(dy));
+            if (c.r > 230 && c.g > 230 && c.b > 230) lit.emplace_back(dx, dy);
+        }
+    return lit;
+}
+
+// The pixels in one set and not the other.
+size_t difference(std::vector<std::pair<int, int>> a, std::vector<std::pair<int, int>> b) {
+    std::vector<std::pair<int, int>> out;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out.size();
+}
+
+TEST_F(DrawTest, ACaptionReadsTheSameMirroredOrTurnedUpsideDown) {
+    sprite("bt_ok.png", {200, 600});  // its word "OK"
+    sprite("bt_ok.png", {500, 600})->setScaleX(-1);
+    sprite("bt_ok.png", {800, 600})->setRotation(180);
+    sprite("bt_ok.png", {1100, 600})->setScale(-1, -1);
+    draw();
+    const auto upright = whitePixels(*this, 200, 600, 24);
+    ASSERT_GT(upright.size(), 40u);
+    // The word as a mirror would show it, to tell a mirrored caption from an upright one.
+    auto reflected = upright;
+    for (auto& [x, y] : reflected) x = -x;
+    const size_t mirrorGap = difference(upright, reflected);
+    ASSERT_GT(mirrorGap, upright.size() / 4);
+    // Only the edges of the letters may differ, where they blend over the button's face.
+    for (const auto& [x, name] : {std::pair{500.0f, "mirrored"},
+                                  {800.0f, "turned upside down"},
+                                  {1100.0f, "mirrored both ways"}}) {
+        const size_t gap = difference(whitePixels(*this, x, 600, 24), upright);
+        EXPECT_LT(gap, upright.size() / 20) << name;
+        EXPECT_LT(gap, mirrorGap / 4) << name;
+    }
+}
+
+TEST_F(DrawTest, ACaptionIsDroppedRatherThanDrawnOverAnotherOrOverTheGamesText) {
+    // Two buttons half over one another, their words meeting: only the upper one's shows.
+    sprite("bt_cancel.png", {300, 600});
+    sprite("bt_ok.png", {360, 600});
+    // A button under a label of the game's: the label, not the button's word.
+    sprite("bt_select.png", {800, 600});
+    auto* label = place(eng::Label::createWithBMFont("fonts/URedFont.fnt", "Buy"), {800, 600});
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setScale(0.5f);
+    // The same two buttons apart: both words show.
+    sprite("bt_ok.png", {300, 300});
+    sprite("bt_cancel.png", {600, 300});
+    draw();
+    auto white = [](SDL_Color c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    // "CANCEL" would begin left of the upper button, which leaves that part of it uncovered.
+    EXPECT_EQ(countPixels(*this, 300 - 55, 600 - 12, 50, 24, white), 0) << "the covered word";
+    EXPECT_GT(countPixels(*this, 360 - 20, 600 - 12, 40, 24, white), 10) << "the upper word";
+    EXPECT_EQ(countPixels(*this, 800 - 60, 600 - 15, 120, 30, white), 0) << "under the label";
+    EXPECT_GT(countPixels(*this, 300 - 20, 300 - 12, 40, 24, white), 10);
+    EXPECT_GT(countPixels(*this, 600 - 45, 300 - 12, 90, 24, white), 20);
+}
+
+TEST_F(DrawTest, BarsWithoutArtShowTheirFillAtTheirPercentageOverTheirTrack) {
+    // The manifest's HP bar: 300 x 24, its fill green.
+    auto* track = sprite("img_barEmpty.png", {400, 500});
+    auto* hp = place(eng::ProgressBar::create(Sprite::create("img_barHp.png")), {400, 500});
+    hp->setPercentage(60);
+    auto* mirrored = place(eng::ProgressBar::create(Sprite::create("img_barHp.png")), {400, 400});
+    mirrored->setScaleX(-1);
+    mirrored->setPercentage(25);
+    draw();
+    (void)track;
+    // Filled from the left to 60 % of its 300: green to x = 250 + 180, dark beyond.
+    const SDL_Color filled = at(250 + 170, 500), empty = at(250 + 200, 500);
+    EXPECT_GT(filled.g, 150);
+    EXPECT_GT(filled.g, filled.r + 60);
+    EXPECT_LT(empty.g, 80);
+    // Its frame shows its whole length.
+    EXPECT_GT(at(250 + 298, 500).g, empty.g + 40);
+    // Mirrored, it fills from the right.
+    EXPECT_GT(at(550 - 60, 400).g, 150);
+    EXPECT_LT(at(550 - 90, 400).g, 80);
+}
+
+TEST_F(DrawTest, TheSkeletonStandInStandsAtItsHeightInItsRolesColourAndItsClipsPose) {
+    // The manifest's figure is 780 units tall with its feet 160 below the origin: at a quarter,
+    // 195 pixels from y = 260 up.
+    struct Figure {
+        eng::SkeletonRole role;
+        float x;
+        bool mirrored;
+        const char* clip;
+    };
+    const Figure figures[] = {
+        {eng::SkeletonRole::Ally, 200, false, "Idle_Stand"},
+        {eng::SkeletonRole::Enemy, 500, true, "Idle_Stand"},
+        {eng::SkeletonRole::Boss, 800, false, "Idle_Stand"},
+        {eng::SkeletonRole::Ally, 1100, false, "GiveUp_1"},
+    };
+    for (const Figure& f : figures) {
+        auto* s = place(eng::SkeletonNode::create("Zivir"), {f.x, 300});
+        s->setScale(f.mirrored ? -0.25f : 0.25f, 0.25f);
+        s->setRole(f.role);
+        s->setAnimation(0, f.clip, true);
+    }
+    draw();
+    const float feet = 300 - 160 * 0.25f;
+    const float height = 780 * 0.25f;
+    // The torso, halfway up: blue for the ally, red for the enemy, purple for the boss.
+    const SDL_Color ally = at(200, feet + height * 0.6f), enemy = at(500, feet + height * 0.6f),
+                    boss = at(800, feet + height * 0.6f);
+    EXPECT_GT(ally.b, ally.r + 80);
+    EXPECT_GT(enemy.r, enemy.b + 80);
+    EXPECT_GT(boss.r, boss.g + 80);
+    EXPECT_GT(boss.b, boss.g + 80);
+    // Its head near the top, nothing above it.
+    EXPECT_GT(at(200 + 0.04f * height, feet + 0.89f * height).b, 150);
+    EXPECT_LT(at(200, feet + 1.05f * height).b, 40);
+    // The guard raised toward where it faces: +x, and -x when mirrored.
+    EXPECT_GT(at(200 + 0.21f * height, feet + 0.77f * height).b, 150);
+    EXPECT_LT(at(200 - 0.21f * height, feet + 0.77f * height).b, 40);
+    EXPECT_GT(at(500 - 0.21f * height, feet + 0.77f * height).r, 150);
+    EXPECT_LT(at(500 + 0.21f * height, feet + 0.77f * height).r, 40);
+    // Knocked down, it lies along the ground: nothing at head height, its body low.
+    EXPECT_LT(at(1100 + 0.04f * height, feet + 0.89f * height).b, 40);
+    EXPECT_GT(at(1100 - 0.2f * height, feet + 0.08f * height).b, 150);
+    // The ally's name under its feet, the enemy's none.
+    auto white = [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(countPixels(*this, 200 - 30, feet - 20, 60, 18, white), 15);
+    EXPECT_EQ(countPixels(*this, 500 - 30, feet - 20, 60, 18, white), 0);
 }
 
 // A header may claim any size: neither the decoder nor a placeholder is ever given more than
@@ -387,8 +563,9 @@ TEST_F(DrawTest, PicturesNeverCostMoreThanTheFrameNeeds) {
     draw();
     EXPECT_EQ(target_.canvas().textures().picture("bg_huge.jpg"), nullptr);
     EXPECT_EQ(target_.canvas().textures().picture("broken.png"), nullptr);
-    // Two placeholders of 100 x 100, the broken one stretched over its 200 x 200 on screen.
-    EXPECT_EQ(target_.canvas().textures().pixels(), 2u * 100 * 100);
+    // Two stand-ins at their size on screen, 100 x 100 and the broken one's 200 x 200, and the
+    // broken one's name: nowhere near the 16 million pixels its header claims.
+    EXPECT_LT(target_.canvas().textures().pixels(), 100u * 100 + 200 * 200 + 100 * 20);
     EXPECT_GT(at(900 - 99, 400).r, 150);
     EXPECT_GT(at(900 - 80, 400 - 80).r, 20);
 

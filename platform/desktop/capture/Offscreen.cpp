@@ -23,6 +23,7 @@ Offscreen::Offscreen(eng::Size pixels) {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return;
     canvas_ = std::make_unique<Canvas>(renderer_);
+    canvas_->setTargetSurface([this] { return surface_; });
     drawer_ = std::make_unique<TreeDrawer>(*canvas_);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SpriteFrame.h"
-#include "engine/services/AssetManifest.h"
+#include "platform/desktop/draw/StandInDrawing.h"
 
 namespace desktop {
 
@@ -46,11 +46,9 @@ void drawFrame(Canvas& canvas, const eng::SpriteFrame& frame, eng::Size content,
         uv =
             frameUVs(frame.rect(), frame.isRotated(), static_cast<float>(w), static_cast<float>(h));
     } else {
-        // A picture file that did not decode shows the placeholder of its manifest size,
-        // stretched over the box, as if the file were missing.
-        const bool undecoded = !frame.isStandIn() && frame.textureName() == frame.name();
-        texture = canvas.textures().pictureOrPlaceholder(
-            frame.name(), undecoded ? eng::AssetManifest::nominalSize(frame.name()) : content);
+        // A frame without its texture, or a picture file that did not decode, is its stand-in.
+        drawStandIn(canvas, frame.name(), box, world, tint, shown);
+        return;
     }
     if (shown) {
         auto part = intersection(box, *shown);

@@ -1,5 +1,5 @@
 // Drawing one sprite frame: a (possibly trimmed or turned) rectangle of a texture placed in its
-// node's box, or the placeholder of a missing picture; optionally only a part of the box, as a
+// node's box, or the stand-in of a missing picture; optionally only a part of the box, as a
 // progress bar shows. Sprites, bars and the items' state pictures all end here.
 #pragma once
 

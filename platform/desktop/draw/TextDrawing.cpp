@@ -78,9 +78,18 @@ void drawFallback(Canvas& canvas, const eng::Label& label, const eng::Transform&
     float top = label.getContentSize().height;
     for (const std::string& line : label.lines()) {
         const float width = font.width(line);
-        if (SDL_Texture* text = width > 0 ? canvas.textures().text(Face::Label, line) : nullptr)
-            canvas.blit(text, world, {0, top - lineHeight, width, lineHeight}, kWholeTexture, tint);
+        const eng::Rect box{0, top - lineHeight, width, lineHeight};
         top -= lineHeight;
+        if (width <= 0) continue;
+        // Upright or mirrored, the line is made at its size on screen and copied as it is.
+        const Placement p = canvas.place(world, box);
+        if (p.onGrid) {
+            canvas.copyPlaced(canvas.textures().line(line, p.w, p.h), p, tint);
+            continue;
+        }
+        if (SDL_Texture* text =
+                canvas.textures().text(Face::Label, Fonts::kLabelPoints, line).texture)
+            canvas.blit(text, world, box, kWholeTexture, tint);
     }
 }
 
@@ -100,22 +109,6 @@ void drawLabel(Canvas& canvas, const eng::Label& label, const eng::Transform& wo
         return;
     }
     drawFallback(canvas, label, world, times(tint, fontColour(label.getBMFontFilePath())));
-}
-
-void drawCaptions(Canvas& canvas, const std::vector<std::string>& lines, float bottom,
-                  const eng::Transform& world, Tint tint) {
-    // Where the node is mirrored, flip the captions back about x = 0, where they are centred.
-    eng::Transform readable = world;
-    if (world.a * world.d - world.b * world.c < 0)
-        readable = world * eng::Transform{-1, 0, 0, 1, 0, 0};
-    float y = bottom;
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        SDL_Texture* text = canvas.textures().text(Face::Caption, *it);
-        if (!text) continue;
-        const SDL_FPoint size = textureSize(text);
-        canvas.blit(text, readable, {-size.x / 2, y, size.x, size.y}, kWholeTexture, tint);
-        y += size.y;
-    }
 }
 
 }  // namespace desktop

@@ -79,6 +79,10 @@ bool GameWindow::open(const std::string& title, std::string& error) {
                        : kFallbackRefreshHz;
     refresh_ = 1000000 / hz;
     canvas_ = std::make_unique<Canvas>(renderer_);
+    // A software renderer draws into the window's surface.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        canvas_->setTargetSurface([this] { return SDL_GetWindowSurface(window_); });
     drawer_ = std::make_unique<TreeDrawer>(*canvas_);
     director()->setDrawHook([this](eng::Scene* scene) {
         drawer_->draw(scene);
