@@ -2,16 +2,18 @@
 // no graphics card: 1,000 stand-in sprites of 64 x 64 (missing pictures), upright, turned and
 // mirrored; and the battle's own tree at its busiest, survival's round of eight fighting with the
 // hero's beam and an enemy's big wave on screen, every picture a stand-in. Only the drawing is
-// timed; the frame loop runs between the draws. The goal is a battle frame within 8 ms.
+// timed (on the thread's processor clock); the frame loop runs between the draws. The goals: a
+// battle frame within 8 ms, the first one, which makes the scene's textures, within 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
+#include "ScreenRegistry/ScreenRegistry.h"
 #include "SeededData.h"
 #include "common/GameSettings.h"
 #include "engine/core/Format.h"
@@ -130,9 +132,12 @@ void fireBeamAndWave(KieuChoi& battle) {
 // The pair plays for 2.6 s; the next one waits until both have ended.
 constexpr int kPairFrames = 170;
 
-double millisSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+// The thread's own processor time in milliseconds: steady on a machine busy with other work,
+// where the wall clock would count the waits for a core.
+double threadMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 void BM_DrawBattleUnderBeamAndWave(benchmark::State& state) {
@@ -155,16 +160,62 @@ void BM_DrawBattleUnderBeamAndWave(benchmark::State& state) {
             sinceFired = 0;
         }
         director->stepFrame();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadMillis();
         target.draw(director->runningScene());
-        drawMs.push_back(millisSince(start));
+        drawMs.push_back(threadMillis() - start);
         state.SetIterationTime(drawMs.back() / 1000);
     }
+    // The first frame makes the textures of the whole scene; the rest only draw.
+    state.counters["first_ms"] = drawMs.front();
+    drawMs.erase(drawMs.begin());
     state.counters["median_ms"] = bench::median(drawMs);
-    state.counters["max_ms"] = *std::max_element(drawMs.begin(), drawMs.end());
+    state.counters["max_ms"] = drawMs.empty() ? 0 : *std::max_element(drawMs.begin(), drawMs.end());
     state.counters["fighters"] =
         static_cast<double>(battle->state.heroes.size() + battle->state.enemies.size());
     state.SetLabel("survival, 1334x768, software renderer");
+}
+
+// Every screen opened by its own factory one after another in one off-screen window, as a
+// player goes from screen to screen: the longest of each screen's first 30 frames (the frame
+// loop and the drawing, the scene's swap and its first draw included), after its build.
+void BM_FirstFramesOfEachScreen(benchmark::State& state) {
+    bench::SeededData data;
+    if (!data.ready()) {
+        state.SkipWithError("the database could not be seeded");
+        return;
+    }
+    const GameSettings settings;
+    settings.set(kUserMusic, false);
+    settings.set(kUserTutorial, 0);
+    settings.set(kUserTutUseSkill, 0);
+    settings.set(kUserLastHero, "Zivir");
+    settings.set(kUserModeGame, ModeStorySolo);
+    settings.set(kUserLastStoryMap, 1);
+    desktop::Offscreen target(kFrame);
+    eng::Director* director = eng::Director::getInstance();
+    constexpr int kFirstFrames = 30;
+    double longest = 0;
+    for (auto _ : state) {
+        for (const ScreenFactory& screen : screenFactories()) {
+            eng::Scene* scene = screen.create ? screen.create() : screen.createWithFlag(false);
+            director->replaceScene(scene);
+            double worst = 0, worstDraw = 0;
+            for (int frame = 0; frame < kFirstFrames; ++frame) {
+                const double start = threadMillis();
+                director->stepFrame();
+                const double drawStart = threadMillis();
+                target.draw(director->runningScene());
+                const double end = threadMillis();
+                worst = std::max(worst, end - start);
+                worstDraw = std::max(worstDraw, end - drawStart);
+            }
+            state.counters[std::string(screen.name) + "_ms"] = worst;
+            state.counters[std::string(screen.name) + "_draw_ms"] = worstDraw;
+            longest = std::max(longest, worst);
+        }
+    }
+    state.counters["longest_ms"] = longest;
+    state.SetLabel("1334x768, software renderer");
 }
 
 }  // namespace
@@ -176,3 +227,4 @@ BENCHMARK(BM_DrawBattleUnderBeamAndWave)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(3.0);
+BENCHMARK(BM_FirstFramesOfEachScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
