@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/Headless.h"
 #include "engine/ui/Menu.h"
+#include "platform/desktop/capture/Offscreen.h"
 #include "platform/desktop/window/GameWindow.h"
 
 namespace {
@@ -157,6 +159,34 @@ TEST_F(GameWindowTest, FocusLostAndGainedAreBackgroundAndForeground) {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     window_.tick();
     EXPECT_EQ(events->foregrounds, 1);
+}
+
+// The window's software renderer has its stand-ins, texts and shades blended into the window's
+// own pixels: the frame it shows is the one a screenshot of the same tree shows.
+TEST_F(GameWindowTest, TheWindowShowsTheFrameAScreenshotOfTheSameTreeShows) {
+    ticks(90);
+    director()->stopAnimation();
+    SDL_Surface* shown = SDL_GetWindowSurface(window_.sdlWindow());
+    ASSERT_NE(shown, nullptr);
+    desktop::Offscreen screenshot(director()->frameSize());
+    // A first draw makes what the frame shows; the second shows it as the window's did.
+    screenshot.draw(director()->runningScene());
+    screenshot.draw(director()->runningScene());
+    ASSERT_EQ(SDL_LockSurface(shown), 0);
+    int differing = 0;
+    for (int y = 0; y < shown->h; y += 3)
+        for (int x = 0; x < shown->w; x += 3) {
+            Uint32 value = 0;
+            std::memcpy(&value, static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4,
+                        4);
+            SDL_Color w{};
+            SDL_GetRGBA(value, shown->format, &w.r, &w.g, &w.b, &w.a);
+            const SDL_Color o = screenshot.pixel(x, y);
+            differing +=
+                std::abs(w.r - o.r) > 2 || std::abs(w.g - o.g) > 2 || std::abs(w.b - o.b) > 2;
+        }
+    SDL_UnlockSurface(shown);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
