@@ -31,6 +31,9 @@ constexpr float kWordHeightShare = 0.7f;
 // does not zoom, may be as tall as the screen.
 constexpr long kMostTexturePixels = 300000;
 constexpr long kMostFigurePixels = 1200000;
+// An effect's soft shape reads the same stretched: a beam or wave that grows frame by frame
+// makes smaller textures.
+constexpr long kMostEffectPixels = 100000;
 // Frames of the walk alternate this often.
 constexpr eng::Micros kStepTime = 150000;
 
@@ -347,7 +350,8 @@ void drawStandIn(Canvas& canvas, const std::string& name, const eng::Rect& box,
         fillPanel(canvas, p, colour, tint);
         return;
     }
-    const SDL_Point size = textureSize(p.w, p.h);
+    const SDL_Point size = textureSize(
+        p.w, p.h, look.kind == PictureKind::Effect ? kMostEffectPixels : kMostTexturePixels);
     const Art texture = canvas.textures().standIn(look.kind, colour, size.x, size.y);
     if (p.onGrid) {
         // Every stand-in of a picture reads the same mirrored across.

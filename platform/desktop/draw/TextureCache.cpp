@@ -24,7 +24,7 @@ constexpr long kPixelsMadePerFrame = 150000;
 constexpr long kPixelsWarmedPerFrame = 40000;
 // The most pixels a stretched line of a label holds; a larger one is made smaller and stretched
 // further, as a title zooming in from far past the screen is for the frames it takes.
-constexpr long kMostLinePixels = 300000;
+constexpr long kMostLinePixels = 100000;
 
 enum ShapeType : std::uint8_t { kStandIn, kBarFrame, kFigure, kPanelCorner };
 
