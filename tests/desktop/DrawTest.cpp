@@ -480,14 +480,13 @@ TEST_F(DrawTest, ACaptionIsDroppedRatherThanDrawnOverAnotherOrOverTheGamesText) 
 
 TEST_F(DrawTest, BarsWithoutArtShowTheirFillAtTheirPercentageOverTheirTrack) {
     // The manifest's HP bar: 300 x 24, its fill green.
-    auto* track = sprite("img_barEmpty.png", {400, 500});
+    sprite("img_barEmpty.png", {400, 500});
     auto* hp = place(eng::ProgressBar::create(Sprite::create("img_barHp.png")), {400, 500});
     hp->setPercentage(60);
     auto* mirrored = place(eng::ProgressBar::create(Sprite::create("img_barHp.png")), {400, 400});
     mirrored->setScaleX(-1);
     mirrored->setPercentage(25);
     draw();
-    (void)track;
     // Filled from the left to 60 % of its 300: green to x = 250 + 180, dark beyond.
     const SDL_Color filled = at(250 + 170, 500), empty = at(250 + 200, 500);
     EXPECT_GT(filled.g, 150);

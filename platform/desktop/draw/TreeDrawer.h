@@ -3,9 +3,10 @@
 // transform with its colour and opacity. A frame is first laid out as a list of steps, so that
 // the stand-ins' captions can be settled before anything is drawn: of two that would overlap,
 // or a caption and the game's own text, only the one that matters more shows. The first frame
-// of a new scene makes the textures of everything in it, shown or not, so that nothing it shows
-// later is made in the frame that first shows it. The window and the screenshot writer plug it
-// into the Director's draw hook; it only reads the tree.
+// of a new scene lists the textures of everything in it, shown or not, and the frames after make
+// them a little at a time, so that what it shows later is not made in the frame that first shows
+// it. The window and the screenshot writer plug it into the Director's draw hook; it only reads
+// the tree.
 #pragma once
 
 #include <optional>
@@ -27,8 +28,8 @@ class TreeDrawer {
     explicit TreeDrawer(Canvas& canvas);
     // One whole frame: clears the canvas, then draws the tree under root.
     void draw(const eng::Node* root);
-    // Makes the textures of every node under root, hidden ones included, and keeps them for as
-    // long as that scene is on screen.
+    // Lists the textures of every node under root, hidden ones included, to be made over the
+    // frames to come and kept for as long as that scene is on screen.
     void prepare(const eng::Node* root);
 
   private:
