@@ -18,10 +18,8 @@ namespace {
 constexpr long kKeepFrames = 300;  // about five seconds at 60 Hz
 constexpr long kSweepEvery = 60;
 constexpr int kMaxSide = 2048;
-// The pixels of shapes a frame makes before it stretches ones it has (about 1.5 ms of
-// painting), and those it makes ahead of need (about half a millisecond).
+// The pixels of shapes a frame makes before it stretches ones it has: about 1.5 ms of painting.
 constexpr long kPixelsMadePerFrame = 150000;
-constexpr long kPixelsWarmedPerFrame = 40000;
 // The most pixels a stretched line of a label holds; a larger one is made smaller and stretched
 // further, as a title zooming in from far past the screen is for the frames it takes.
 constexpr long kMostLinePixels = 100000;
@@ -186,10 +184,10 @@ TextureCache::Entry* TextureCache::nearest(const ShapeKey& key) {
     return best;
 }
 
-void TextureCache::warmUp() {
+void TextureCache::warmUp(const std::function<bool()>& haveTime) {
     const bool was = preparing_;
     preparing_ = true;
-    while (!warming_.empty() && madeThisFrame_ < kPixelsWarmedPerFrame) {
+    while (!warming_.empty() && haveTime()) {
         const std::function<void()> make = std::move(warming_.front());
         warming_.pop_front();
         make();

@@ -65,8 +65,8 @@ class TextureCache {
     // long as the scene is on screen; what is there already is kept so. Requests answer
     // nothing meanwhile.
     void setListing(bool on) { listing_ = on; }
-    // Makes of the list what the frame's share allows.
-    void warmUp();
+    // Makes of the list while the frame has time left.
+    void warmUp(const std::function<bool()>& haveTime);
     size_t size() const;
     // The pixels all of its textures hold together.
     size_t pixels() const;

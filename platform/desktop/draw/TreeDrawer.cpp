@@ -12,6 +12,9 @@ namespace desktop {
 namespace {
 // Of the output's size, what a node prepared ahead of time may span.
 constexpr float kPassingThrough = 1.8f;
+// How far into its drawing, in microseconds, a frame goes on making what the scene shows later:
+// one more texture then still ends the frame well within the display's refresh.
+constexpr Uint64 kWarmingUntil = 5000;
 
 bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -30,6 +33,7 @@ TreeDrawer::TreeDrawer(Canvas& canvas) : canvas_(canvas) {
 }
 
 void TreeDrawer::draw(const eng::Node* root) {
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (root && root != lastRoot_) {
         // A scene's address is new while the one before it still runs, so a new address is a
         // new scene.
@@ -41,7 +45,11 @@ void TreeDrawer::draw(const eng::Node* root) {
     if (root) collect(*root, eng::Transform{}, 255, false);
     settleCaptions();
     paint();
-    canvas_.textures().warmUp();
+    // What the scene may show later is made in what this frame leaves of its share.
+    canvas_.textures().warmUp([start] {
+        const Uint64 spent = SDL_GetPerformanceCounter() - start;
+        return spent * 1000000 / SDL_GetPerformanceFrequency() < kWarmingUntil;
+    });
     canvas_.end();
 }
 
