@@ -20,6 +20,11 @@ constexpr long kSweepEvery = 60;
 constexpr int kMaxSide = 2048;
 // The pixels of shapes a frame makes before it stretches ones it has: about 1.5 ms of painting.
 constexpr long kPixelsMadePerFrame = 150000;
+// Of the textures a scene lists, one at least is made every this many frames.
+constexpr long kWarmAtLeastEvery = 4;
+// What a listed picture file and text are reckoned to cost, in pixels, before they are made.
+constexpr long kPicturePixels = 100000;
+constexpr long kTextPixels = 2000;
 // The most pixels a stretched line of a label holds; a larger one is made smaller and stretched
 // further, as a title zooming in from far past the screen is for the frames it takes.
 constexpr long kMostLinePixels = 100000;
@@ -134,7 +139,7 @@ SDL_Texture* TextureCache::picture(const std::string& file) {
         return it->second.art.texture;
     }
     if (listing_) {
-        warming_.push_back({[this, file] { picture(file); }});
+        warming_.push_back({kPicturePixels, [this, file] { picture(file); }});
         return nullptr;
     }
     // A missing file is looked for once per stay in the cache, not every frame.
@@ -152,7 +157,8 @@ Art TextureCache::shape(const ShapeKey& key, Make make) {
         return it->second.art;
     }
     if (listing_) {
-        warming_.push_back({[this, key, make] { shape(key, make); }});
+        warming_.push_back(
+            {static_cast<long>(key.w) * key.h, [this, key, make] { shape(key, make); }});
         return {};
     }
     // Past the frame's share, a shape of another size stands in (stretched) until a later
@@ -187,8 +193,17 @@ TextureCache::Entry* TextureCache::nearest(const ShapeKey& key) {
 void TextureCache::warmUp(const std::function<bool()>& haveTime) {
     const bool was = preparing_;
     preparing_ = true;
+    // Every few frames the smallest is made whatever the time, so that the list runs out.
+    if (frame_ % kWarmAtLeastEvery == 0 && !warming_.empty()) {
+        auto smallest = std::min_element(
+            warming_.begin(), warming_.end(),
+            [](const Warming& a, const Warming& b) { return a.pixels < b.pixels; });
+        const std::function<void()> make = std::move(smallest->make);
+        warming_.erase(smallest);
+        make();
+    }
     while (!warming_.empty() && haveTime()) {
-        const std::function<void()> make = std::move(warming_.front());
+        const std::function<void()> make = std::move(warming_.front().make);
         warming_.pop_front();
         make();
     }
@@ -232,7 +247,7 @@ Art TextureCache::text(Face face, int points, const std::string& line) {
         return it->second.art;
     }
     if (listing_) {
-        warming_.push_back({[this, key] { text(key.face, key.points, key.line); }});
+        warming_.push_back({kTextPixels, [this, key] { text(key.face, key.points, key.line); }});
         return {};
     }
     Entry& e = texts_[key];
@@ -269,7 +284,8 @@ Art TextureCache::line(const std::string& text, int w, int h) {
         return it->second.art;
     }
     if (listing_) {
-        warming_.push_back({[this, key] { line(key.line, key.w, key.h); }});
+        warming_.push_back(
+            {static_cast<long>(key.w) * key.h, [this, key] { line(key.line, key.w, key.h); }});
         return {};
     }
     // Past the frame's share, the line at another size stands in.

@@ -118,7 +118,12 @@ class TextureCache {
     bool listing_ = false;
     bool keepPixels_ = false;
     long madeThisFrame_ = 0;  // pixels of shapes
-    std::deque<std::function<void()>> warming_;
+    // What is listed, with what it is reckoned to cost.
+    struct Warming {
+        long pixels;
+        std::function<void()> make;
+    };
+    std::deque<Warming> warming_;
 };
 
 }  // namespace desktop
