@@ -69,6 +69,7 @@ bool writeScreenshot(const std::string& file, std::string& error) {
         error = std::string("cannot draw off-screen: ") + SDL_GetError();
         return false;
     }
+    target.canvas().textures().setUnhurried(true);
     target.draw(director->runningScene());
     return target.savePng(file, error);
 }

@@ -164,7 +164,8 @@ Art TextureCache::shape(const ShapeKey& key, Make make) {
     // Past the frame's share, a shape of another size stands in (stretched) until a later
     // frame makes this one: a size that changes every frame never stalls a frame.
     const long pixels = static_cast<long>(key.w) * key.h;
-    if (!preparing_ && madeThisFrame_ + pixels > kPixelsMadePerFrame && madeThisFrame_ > 0)
+    if (!preparing_ && !unhurried_ && madeThisFrame_ + pixels > kPixelsMadePerFrame &&
+        madeThisFrame_ > 0)
         if (Entry* near = nearest(key)) {
             touch(*near);
             return near->art;
@@ -290,7 +291,8 @@ Art TextureCache::line(const std::string& text, int w, int h) {
     }
     // Past the frame's share, the line at another size stands in.
     const long pixels = static_cast<long>(key.w) * key.h;
-    if (!preparing_ && madeThisFrame_ + pixels > kPixelsMadePerFrame && madeThisFrame_ > 0)
+    if (!preparing_ && !unhurried_ && madeThisFrame_ + pixels > kPixelsMadePerFrame &&
+        madeThisFrame_ > 0)
         for (auto& [k, e] : texts_)
             if (k.face == key.face && k.line == key.line && k.w > 0) {
                 touch(e);

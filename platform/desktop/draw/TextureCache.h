@@ -65,6 +65,9 @@ class TextureCache {
     // long as the scene is on screen; what is there already is kept so. Requests answer
     // nothing meanwhile.
     void setListing(bool on) { listing_ = on; }
+    // While on, everything asked for is made at its size whatever the frame's share: a
+    // screenshot is a single frame, which no later one mends.
+    void setUnhurried(bool on) { unhurried_ = on; }
     // Makes of the list while the frame has time left.
     void warmUp(const std::function<bool()>& haveTime);
     size_t size() const;
@@ -116,6 +119,7 @@ class TextureCache {
     long scene_ = 0;
     bool preparing_ = false;  // what is made or used is kept for the scene
     bool listing_ = false;
+    bool unhurried_ = false;
     bool keepPixels_ = false;
     long madeThisFrame_ = 0;  // pixels of shapes
     // What is listed, with what it is reckoned to cost.
