@@ -18,7 +18,10 @@ AppDelegate::AppDelegate() {
     registerScreens();
 }
 
-AppDelegate::~AppDelegate() = default;
+// Nothing of the game holds its database once the application is gone.
+AppDelegate::~AppDelegate() {
+    DuLieu::sharedDB()->ReleaseFile();
+}
 
 void AppDelegate::initGLContextAttrs() {
     setGLContextAttrs({8, 8, 8, 8, 24, 8, false});

@@ -1,5 +1,6 @@
 // Opening and closing the file, the look at it at start, raw statements and the table checks.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <system_error>
@@ -41,7 +42,8 @@ int firstRead(const std::string& path, std::string& cause) {
 
 bool DuLieu::CheckFileAtStart(const std::string& fileName) {
     namespace fs = std::filesystem;
-    CloseDB();
+    // The start may move the file aside: nothing of this process holds it meanwhile.
+    ReleaseFile();
     replacedAtStart = false;
     const std::string path = eng::Files::writablePath() + fileName;
     std::error_code ec;
@@ -64,8 +66,13 @@ bool DuLieu::CheckFileAtStart(const std::string& fileName) {
 bool DuLieu::OpenDBWithFileName(const std::string& fileName) {
     CloseDB();
     const std::string path = eng::Files::writablePath() + fileName;
-    sqlite3* handle = nullptr;
-    if (sqlite3_open(path.c_str(), &handle) != SQLITE_OK) {
+    sqlite3* handle = takeKept(path);
+    const bool reused = handle != nullptr;
+    // The one thread that runs the game is the only one to use it: no locking per call.
+    if (handle == nullptr &&
+        sqlite3_open_v2(path.c_str(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         // SQLite hands out a handle even when it cannot open the file.
         sqlite3_close(handle);
         return false;
@@ -74,13 +81,59 @@ bool DuLieu::OpenDBWithFileName(const std::string& fileName) {
     // leaves the log of the file they share to the store.
     eng::Settings::shared().share(handle);
     db = handle;
+    kept = {nullptr, path, reused ? kept.look : lookAt(path).value_or(FileLook{})};
     return true;
 }
 
 void DuLieu::CloseDB() {
+    if (db == nullptr) return;
     Statement::forgetFailures(db);
-    sqlite3_close(db);
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    kept.handle = db;
     db = nullptr;
+    const std::optional<FileLook> look = lookAt(kept.path);
+    if (look && sameFile(*look, kept.look))
+        kept.look = *look;
+    else
+        ReleaseFile();
+}
+
+DuLieu::~DuLieu() {
+    ReleaseFile();
+}
+
+bool DuLieu::sameFile(const FileLook& a, const FileLook& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
+std::optional<DuLieu::FileLook> DuLieu::lookAt(const std::string& path) {
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0) return std::nullopt;
+    return FileLook{entry.st_dev, entry.st_ino, entry.st_size,
+                    entry.st_mtim.tv_sec * 1'000'000'000LL + entry.st_mtim.tv_nsec};
+}
+
+// The kept connection serves a session to the same file as long as nothing but a log
+// appended to has changed it; one written otherwise (a tool, another program) is read
+// afresh, as a connection opened now would read it.
+sqlite3* DuLieu::takeKept(const std::string& path) {
+    if (kept.handle == nullptr) return nullptr;
+    const std::optional<FileLook> look = lookAt(path);
+    if (path == kept.path && look == kept.look) {
+        sqlite3* handle = kept.handle;
+        kept.handle = nullptr;
+        return handle;
+    }
+    ReleaseFile();
+    return nullptr;
+}
+
+// SQLite itself leaves the log at the path alone when it closes a connection whose file has
+// moved from there.
+void DuLieu::ReleaseFile() {
+    CloseDB();
+    sqlite3_close(kept.handle);
+    kept.handle = nullptr;
 }
 
 bool DuLieu::Execute(const std::string& sql) {

@@ -1,10 +1,12 @@
 // The one door to the progress database "db.db" in the writable directory. Every screen opens it
 // through a DatabaseSession, runs its readers and statements and closes it again within one
 // function; the start-up scene also creates and seeds the nine tables on the first launch and
-// applies the upgrade steps.
+// applies the upgrade steps. The SQLite connection itself outlives a session while its file stays
+// untouched by others, so that a screen's open does not read the file's schema anew.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,11 @@ class DuLieu {
     // Opens the writable directory's file of that name; false when it cannot be used as a
     // database (nothing is then open). A connection still open is closed first.
     bool OpenDBWithFileName(const std::string& fileName);
+    // Ends the session: its transaction, if one still stands, is undone.
     void CloseDB();
+    // Ends the session and closes the connection kept for the next one: nothing of this
+    // process holds the file after, and the next session reads it afresh.
+    void ReleaseFile();
     bool Execute(const std::string& sql);
     // One statement with its "?" parameters bound to the values in order; true when it ran.
     bool Execute(const std::string& sql, std::initializer_list<SqlValue> values);
@@ -130,6 +136,7 @@ class DuLieu {
     // A transaction begins and ends on the connection itself, and keeps settings with its work.
     friend class Transaction;
     DuLieu() = default;
+    ~DuLieu();
     // Creates one table with its rows unless it stands with the right columns; true when it
     // does at the end. `aside` receives the name a differing table was renamed to.
     bool createAndSeed(const char* tableName, std::string& aside);
@@ -138,6 +145,25 @@ class DuLieu {
     bool renameAside(const char* tableName, std::string& aside);
     void reportRenamed(const char* tableName, const std::string& aside) const;
 
+    // What a file's directory entry says of it: which file it is and when it was last written.
+    struct FileLook {
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = 0;
+        long long writtenNs = 0;
+        bool operator==(const FileLook&) const = default;
+    };
+    // The connection of the last session, kept for the next one to the same file.
+    struct Kept {
+        sqlite3* handle = nullptr;
+        std::string path;
+        FileLook look;
+    };
+    static std::optional<FileLook> lookAt(const std::string& path);
+    static bool sameFile(const FileLook& a, const FileLook& b);
+    sqlite3* takeKept(const std::string& path);
+
     sqlite3* db = nullptr;
+    Kept kept;
     bool replacedAtStart = false;
 };

@@ -1,11 +1,12 @@
 // The database's part of the game's invariants: the file, its tables' columns, every stored
 // value, the items and the heroes. A file unchanged since its last check, or changed only by the
 // settings store's own commits, is not read again.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "DuLieu/DatabaseSession.h"
 #include "DuLieu/Seeds.h"
@@ -23,28 +24,34 @@ namespace {
 // commit to the write-ahead log beside it changes the log's.
 struct FileStamp {
     std::string path;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written;
+    long long size = 0;
+    long long writtenNs = 0;
     std::uint32_t changes = 0;
-    std::uintmax_t logSize = 0;
-    std::filesystem::file_time_type logWritten;
+    long long logSize = 0;
+    long long logWrittenNs = 0;
     bool operator==(const FileStamp&) const = default;
 };
 
+long long nanoseconds(const timespec& t) {
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
+
+// Taken once per step of the random player: a few plain system calls, no streams.
 std::optional<FileStamp> stampOf(const std::string& path) {
-    std::error_code ec;
-    FileStamp stamp{path, std::filesystem::file_size(path, ec), {}, 0, 0, {}};
-    if (ec) return std::nullopt;
-    stamp.written = std::filesystem::last_write_time(path, ec);
-    const std::string log = path + "-wal";
-    stamp.logSize = std::filesystem::file_size(log, ec);
-    stamp.logWritten = std::filesystem::last_write_time(log, ec);
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return std::nullopt;
+    struct stat log {};
+    if (::stat((path + "-wal").c_str(), &log) != 0) log = {};
     unsigned char counter[4] = {};
-    std::ifstream file(path, std::ios::binary);
-    file.seekg(24);
-    file.read(reinterpret_cast<char*>(counter), sizeof counter);
-    for (unsigned char byte : counter) stamp.changes = stamp.changes << 8 | byte;
-    return stamp;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool counted =
+        fd >= 0 && ::pread(fd, counter, sizeof counter, 24) == static_cast<ssize_t>(sizeof counter);
+    if (fd >= 0) ::close(fd);
+    std::uint32_t changes = 0;
+    if (counted)
+        for (unsigned char byte : counter) changes = changes << 8 | byte;
+    return FileStamp{path,    file.st_size, nanoseconds(file.st_mtim),
+                     changes, log.st_size,  nanoseconds(log.st_mtim)};
 }
 
 std::string rowName(const char* table, size_t row) {
@@ -136,6 +143,8 @@ std::optional<std::string> checkStored(DuLieu& db) {
 }
 
 std::optional<std::string> checkFile(bool firstLaunchFloors) {
+    // The file as it is stored, not as a connection kept open remembers its schema.
+    DuLieu::sharedDB()->ReleaseFile();
     DatabaseSession db;
     if (!db) return std::string(kDatabaseFile) + " cannot be opened";
     if (auto wrong = checkStored(*db)) return wrong;

@@ -275,7 +275,8 @@ SettingsFile::Outcome SettingsFile::tryOpen(const std::string& formerFile, Loade
     error_.clear();
     lockedFile_ = path_;
     int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) sqlite3_busy_handler(db_, onBusy, this);
     // SQLite falls back to reading a write-protected file; every write would then be lost.
     if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
@@ -471,8 +472,12 @@ bool SettingsFile::holds(sqlite3* connection) const {
 void SettingsFile::share(sqlite3* connection) {
     sqlite3_busy_handler(connection, onBusy, this);
     sqlite3_exec(connection, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    // Its hook stands instead of SQLite's own folding back at a commit.
-    if (holds(connection)) sqlite3_wal_hook(connection, onLogCommit, this);
+    // Its hook stands instead of SQLite's own folding back at a commit; a connection shared
+    // again once the store holds another file gets SQLite's own back.
+    if (holds(connection))
+        sqlite3_wal_hook(connection, onLogCommit, this);
+    else
+        sqlite3_wal_autocheckpoint(connection, kLongLog);
 }
 
 std::string SettingsFile::storeIn(sqlite3* connection, const SettingEntries& values) {

@@ -28,6 +28,43 @@ TEST_F(DatabaseTest, ASessionOpensTheFileForItsScopeOnly) {
     EXPECT_EQ(again->GetDataExp().size(), 6u);
 }
 
+// The connection a session leaves open for the next must not outlive its file: a file put in
+// its place by another program is the one the next session reads, and the log that file keeps
+// beside it survives the old connection's close.
+TEST_F(DatabaseTest, AFilePutInPlaceOfTheOneASessionLeftIsTheOneTheNextReads) {
+    openSeeded();
+    ASSERT_TRUE(db()->Execute("PRAGMA journal_mode = WAL"));
+    ASSERT_TRUE(db()->Execute("UPDATE DataExp SET Number = Number + 1"));
+    db()->CloseDB();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::rename(dir / ("db.db" + std::string(suffix)),
+                                dir / ("old.db" + std::string(suffix)));
+    // The new file's one row lies in its log only, as another program's last commit leaves it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE DataExp(ID integer primary key,"
+                           " ExpName text, ExpImage text, ExpNumber int, ExpPrice int, Number int);"
+                           " INSERT INTO DataExp VALUES (1, 'Put', 'put.png', 1, 2, 3)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    int keepLog = 1;
+    sqlite3_file_control(other, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
+    sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(other);
+
+    {
+        DatabaseSession session;
+        ASSERT_TRUE(session);
+        const std::vector<DataExp> rows = session->GetDataExp();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].ExpName, "Put");
+    }
+    db()->ReleaseFile();
+    EXPECT_EQ(rawValue("select ExpName from DataExp"), "Put");
+    EXPECT_EQ(rawValue("select count(*) from DataHero"), "<none>");
+}
+
 TEST_F(DatabaseTest, ASessionThatCannotOpenDoesNoWork) {
     std::filesystem::create_directory(dbFile());
     DatabaseSession session;
