@@ -42,7 +42,7 @@ class DuLieu {
     bool FileReplacedAtStart() const { return replacedAtStart; }
 
     // Opens the writable directory's file of that name; false when it cannot be used as a
-    // database (nothing is then open). A connection still open is closed first.
+    // database (nothing is then open). A session still open is ended first.
     bool OpenDBWithFileName(const std::string& fileName);
     // Ends the session: its transaction, if one still stands, is undone.
     void CloseDB();
