@@ -69,8 +69,9 @@ frames 1
 expect sql "SELECT count(*) FROM DataItem" 10
 )";
 
-// The play, each action checked where it writes.
-constexpr const char* kPlay = R"(
+// The plays are made of these parts, each action checked where it writes. The inventory's
+// sale, hero development's item upgrade and the shop's two purchases are in both.
+constexpr const char* kSale = R"(
 wait 0.7
 tap //inventoryButton
 frames 2
@@ -86,6 +87,54 @@ tap //okButton
 wait 0.5
 expect sql "SELECT count(*) FROM DataItem" 8
 expect setting kUserHonors 100224
+)";
+constexpr const char* kItemUpgrade = R"(
+wait 0.7
+tap //characterButton
+frames 2
+expect scene ChonNhanVat
+wait 1
+tap //mainMenu//selectButton
+frames 2
+expect scene NhanVatLoad
+wait 1
+tap //equipButtons[0]
+wait 0.3
+tap //mainMenu/upgradeButton
+frames 2
+tap //mainMenu/upgradeButton
+wait 1
+expect sql "SELECT max(UpLv) FROM DataItem" 2
+)";
+constexpr const char* kShopPurchases = R"(
+wait 0.7
+tap //shopButton
+frames 2
+expect scene CuaHang
+wait 0.4
+tap //expPageButton
+frames 1
+tap //expPage//expButtons[1]
+wait 0.3
+tap //detailBuyButton
+wait 0.4
+expect setting kUserGems 990
+expect sql "SELECT Number FROM DataExp WHERE ID = 2" 1
+tap //noticeOkButton
+wait 0.2
+tap //itemPageButton
+frames 1
+tap //itemPage//itemButtons[0]
+wait 0.3
+random 0 2 5
+tap //detailBuyButton
+wait 0.4
+expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'WhiteGlove2Sao'" 1
+tap //noticeOkButton
+wait 0.3
+)";
+
+constexpr const char* kCraftAndMix = R"(
 
 tap //craftButton
 wait 0.5
@@ -137,22 +186,8 @@ frames 2
 wait 1
 expect scene TrangChu
 
-wait 0.7
-tap //characterButton
-frames 2
-expect scene ChonNhanVat
-wait 1
-tap //mainMenu//selectButton
-frames 2
-expect scene NhanVatLoad
-wait 1
-tap //equipButtons[0]
-wait 0.3
-tap //mainMenu/upgradeButton
-frames 2
-tap //mainMenu/upgradeButton
-wait 1
-expect sql "SELECT max(UpLv) FROM DataItem" 2
+)";
+constexpr const char* kSkillAndExperience = R"(
 tap //skillsTab
 frames 1
 tap //skillRows[0]/upgradeButton
@@ -193,31 +228,8 @@ frames 2
 wait 1
 expect scene TrangChu
 
-wait 0.7
-tap //shopButton
-frames 2
-expect scene CuaHang
-wait 0.4
-tap //expPageButton
-frames 1
-tap //expPage//expButtons[1]
-wait 0.3
-tap //detailBuyButton
-wait 0.4
-expect setting kUserGems 990
-expect sql "SELECT Number FROM DataExp WHERE ID = 2" 1
-tap //noticeOkButton
-wait 0.2
-tap //itemPageButton
-frames 1
-tap //itemPage//itemButtons[0]
-wait 0.3
-random 0 2 5
-tap //detailBuyButton
-wait 0.4
-expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'WhiteGlove2Sao'" 1
-tap //noticeOkButton
-wait 0.3
+)";
+constexpr const char* kRandomBoxAndOn = R"(
 tap //randomBoxButton
 wait 5.5
 tap //detailCloseButton
@@ -312,83 +324,26 @@ struct PlayPart {
     int result = 0;
 };
 using Play = std::vector<PlayPart>;
-const Play kScreensPlay = {{kPlay}};
+const Play kScreensPlay = {{kSale},          {kCraftAndMix},
+                           {kItemUpgrade},   {kSkillAndExperience},
+                           {kShopPurchases}, {kRandomBoxAndOn}};
 const Play kResultsPlay = {{kResultsPrelude}, {kStoryResult, 1}, {kFreeBattle}, {kFreeResult, 2},
                            {kTeamBattle},     {kTeamResult, 3},  {kResultsEnd}};
 constexpr int kResults = 3;
 
-// The purchases alone: the inventory's sale, hero development's item upgrade, the shop's
-// experience item and its random item box, each checked where it writes.
-constexpr const char* kPurchases = R"(
-wait 0.7
-tap //inventoryButton
-frames 2
-expect scene HomDo
-wait 1
-tap //inventoryPageView//cellButtons[0]
-wait 0.5
-tap //inventoryPageView//cellButtons[1]
-wait 0.5
-tap //sellButton
-wait 0.5
-tap //okButton
-wait 0.5
-expect sql "SELECT count(*) FROM DataItem" 8
-expect setting kUserHonors 100224
+constexpr const char* kBackHome = R"(
 tap //closeButton
 frames 2
 wait 1
 expect scene TrangChu
-
-wait 0.7
-tap //characterButton
-frames 2
-expect scene ChonNhanVat
-wait 1
-tap //mainMenu//selectButton
-frames 2
-expect scene NhanVatLoad
-wait 1
-tap //equipButtons[0]
-wait 0.3
-tap //mainMenu/upgradeButton
-frames 2
-tap //mainMenu/upgradeButton
-wait 1
-expect sql "SELECT max(UpLv) FROM DataItem" 2
-tap //closeButton
-frames 2
-wait 1
-expect scene TrangChu
-
-wait 0.7
-tap //shopButton
-frames 2
-expect scene CuaHang
-wait 0.4
-tap //expPageButton
-frames 1
-tap //expPage//expButtons[1]
-wait 0.3
-tap //detailBuyButton
-wait 0.4
-expect setting kUserGems 990
-expect sql "SELECT Number FROM DataExp WHERE ID = 2" 1
-tap //noticeOkButton
-wait 0.2
-tap //itemPageButton
-frames 1
-tap //itemPage//itemButtons[0]
-wait 0.3
-random 0 2 5
-tap //detailBuyButton
-wait 0.4
-expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'WhiteGlove2Sao'" 1
-tap //noticeOkButton
-wait 0.3
+)";
+constexpr const char* kInvariants = R"(
 expect invariants
 )";
-const Play kPurchasesPlay = {{kPurchases}};
+// The purchases alone: the inventory's sale, hero development's item upgrade, the shop's
+// experience item and an item, each checked where it writes.
+const Play kPurchasesPlay = {{kSale},     {kBackHome},      {kItemUpgrade},
+                             {kBackHome}, {kShopPurchases}, {kInvariants}};
 
 // What another program did to the data directory before the first launch, if anything.
 using BeforeLaunch = void (*)(const std::filesystem::path& dir);
