@@ -6,11 +6,8 @@
 // to the next page of a bag of 50,000.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <string>
-#include <vector>
 
+#include "BagScreens.h"
 #include "DuLieu/DatabaseSession.h"
 #include "ItemGenerator/ItemGenerator.h"
 #include "NhanVatLoad/NhanVatLoad.h"
@@ -18,7 +15,6 @@
 #include "SyncCount.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 
@@ -131,22 +127,9 @@ void BM_BuildHeroDevelopmentGrowth(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
     eng::Director::getInstance()->reset();
     BenchData data(items - 2);
-    bench::ScreenMemory memory;
-    for (auto _ : state) {
-        state.PauseTiming();
-        memory.beforeBuild();
-        state.ResumeTiming();
-        eng::Ref<NhanVatLoad> screen(NhanVatLoad::createScene());
-        if (!screen || screen->equipment.sortedItems.size() != static_cast<size_t>(items))
-            state.SkipWithError("not built");
-        benchmark::DoNotOptimize(screen.get());
-        state.PauseTiming();
-        memory.built();
-        screen.reset();
-        state.ResumeTiming();
-        drainPool(state);
-    }
-    memory.report(state);
+    bench::measureBagBuilds<NhanVatLoad>(
+        state, static_cast<size_t>(items),
+        [](const NhanVatLoad& screen) { return screen.equipment.sortedItems.size(); });
 }
 BENCHMARK(BM_BuildHeroDevelopmentGrowth)
     ->Arg(50)
@@ -169,35 +152,8 @@ void BM_SwipeHeroDevelopmentPageOf50000(benchmark::State& state) {
     director->advanceSeconds(2);
     const auto* screen = static_cast<NhanVatLoad*>(director->runningScene());
     const eng::PageView* view = screen->equipment.itemPageView;
-    const eng::Size size = view->getContentSize();
     // On the page below its second row of entries.
-    const eng::Vec2 from = view->convertToWorldSpace({size.width * 0.8f, size.height * 0.05f});
-    const eng::Vec2 to = from - eng::Vec2(size.width * 0.6f, 0);
-    std::vector<double> longestMs, swipeMs;
-    for (auto _ : state) {
-        double longest = 0, whole = 0;
-        auto frame = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            director->stepFrame();
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            longest = std::max(longest, ms);
-            whole += ms;
-        };
-        const int page = view->getCurrentPageIndex();
-        director->eventDispatcher().queueTouch(eng::TouchPhase::Began, from);
-        frame();
-        director->eventDispatcher().queueTouch(eng::TouchPhase::Moved, to);
-        frame();
-        director->eventDispatcher().queueTouch(eng::TouchPhase::Ended, to);
-        for (int i = 0; i < director->frameRate() + 1; ++i) frame();
-        if (view->getCurrentPageIndex() != page + 1) state.SkipWithError("no page turned");
-        longestMs.push_back(longest);
-        swipeMs.push_back(whole);
-    }
-    state.counters["longest_frame_ms"] = bench::median(longestMs);
-    state.counters["swipe_ms"] = bench::median(swipeMs);
+    bench::measureSwipes(state, *view, 0.05f);
     director->reset();
 }
 BENCHMARK(BM_SwipeHeroDevelopmentPageOf50000)->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -5,18 +5,14 @@
 // resident memory), and a swipe to the next page of a bag of 50,000.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <string>
-#include <vector>
 
+#include "BagScreens.h"
 #include "DuLieu/DatabaseSession.h"
 #include "HomDo/HomDo.h"
 #include "ItemGenerator/ItemGenerator.h"
 #include "SeededData.h"
 #include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 
@@ -94,22 +90,8 @@ void BM_BuildInventoryGrowth(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
     eng::Director::getInstance()->reset();
     BenchBag bag(items - 2);
-    bench::ScreenMemory memory;
-    for (auto _ : state) {
-        state.PauseTiming();
-        memory.beforeBuild();
-        state.ResumeTiming();
-        eng::Ref<HomDo> screen(HomDo::createScene());
-        if (!screen || screen->sortedItems.size() != static_cast<size_t>(items))
-            state.SkipWithError("not built");
-        benchmark::DoNotOptimize(screen.get());
-        state.PauseTiming();
-        memory.built();
-        screen.reset();
-        state.ResumeTiming();
-        drainPool(state);
-    }
-    memory.report(state);
+    bench::measureBagBuilds<HomDo>(state, static_cast<size_t>(items),
+                                   [](const HomDo& screen) { return screen.sortedItems.size(); });
 }
 BENCHMARK(BM_BuildInventoryGrowth)
     ->Arg(50)
@@ -132,35 +114,8 @@ void BM_SwipeInventoryPageOf50000(benchmark::State& state) {
     director->advanceSeconds(1);
     const auto* screen = static_cast<HomDo*>(director->runningScene());
     const eng::PageView* view = screen->inventoryPageView;
-    const eng::Size size = view->getContentSize();
     // On the page between its first and second row of cells.
-    const eng::Vec2 from = view->convertToWorldSpace({size.width * 0.8f, size.height * 0.6f});
-    const eng::Vec2 to = from - eng::Vec2(size.width * 0.6f, 0);
-    std::vector<double> longestMs, swipeMs;
-    for (auto _ : state) {
-        double longest = 0, whole = 0;
-        auto frame = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            director->stepFrame();
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            longest = std::max(longest, ms);
-            whole += ms;
-        };
-        const int page = view->getCurrentPageIndex();
-        director->eventDispatcher().queueTouch(eng::TouchPhase::Began, from);
-        frame();
-        director->eventDispatcher().queueTouch(eng::TouchPhase::Moved, to);
-        frame();
-        director->eventDispatcher().queueTouch(eng::TouchPhase::Ended, to);
-        for (int i = 0; i < director->frameRate() + 1; ++i) frame();
-        if (view->getCurrentPageIndex() != page + 1) state.SkipWithError("no page turned");
-        longestMs.push_back(longest);
-        swipeMs.push_back(whole);
-    }
-    state.counters["longest_frame_ms"] = bench::median(longestMs);
-    state.counters["swipe_ms"] = bench::median(swipeMs);
+    bench::measureSwipes(state, *view, 0.6f);
     director->reset();
 }
 BENCHMARK(BM_SwipeInventoryPageOf50000)->Unit(benchmark::kMillisecond)->Iterations(40);
