@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleSetup.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "SeededData.h"
@@ -27,13 +28,12 @@
 
 namespace {
 
-KieuChoi* runningBattle() {
-    const eng::Scene* scene = eng::Director::getInstance()->runningScene();
-    if (!scene) return nullptr;
-    for (eng::Node* child : scene->getChildren())
-        if (std::string(child->typeName()) == "KieuChoi") return static_cast<KieuChoi*>(child);
-    return nullptr;
-}
+using bench::fireBeamAndWave;
+using bench::fullKi;
+using bench::heal;
+using bench::healEveryone;
+using bench::kPairFrames;
+using bench::openFight;
 
 bool anyoneHurt(const KieuChoi& battle) {
     for (const std::vector<NhanVat*>* side : {&battle.state.heroes, &battle.state.enemies})
@@ -50,52 +50,6 @@ void recentreHero(KieuChoi& battle) {
     hero->setPositionX(eng::designPoint(0, 0).x);
 }
 
-void heal(const std::vector<NhanVat*>& fighters) {
-    for (NhanVat* fighter : fighters) fighter->SetHeroHp(fighter->GetTotalHeroHp());
-}
-
-void healEveryone(KieuChoi& battle) {
-    heal(battle.state.heroes);
-    heal(battle.state.enemies);
-}
-
-// The battle of the mode on a seeded database, opened past its entrance; null (with the
-// benchmark's error) when it did not open with its enemies.
-KieuChoi* openFight(benchmark::State& state, int mode) {
-    const GameSettings settings;
-    settings.set(kUserModeGame, mode);
-    settings.set(kUserMusic, false);
-    settings.set(kUserTutorial, 0);
-    settings.set(kUserTutUseSkill, 0);
-    settings.set(kUserLastHero, "Zivir");
-    settings.set(kUserLastStoryMap, 1);
-    DuLieu* db = DuLieu::sharedDB();
-    if (db->OpenDBWithFileName("db.db")) {
-        db->Execute("UPDATE Data2Player SET Hero1Name = 'Zivir', Hero2Name = 'Kunks'");
-        // Tough enough that no single blow of the boss fells them.
-        db->Execute("UPDATE DataHero SET Hp = 1000000 WHERE HeroName IN ('Zivir', 'Kunks')");
-        db->CloseDB();
-    }
-    eng::Random::seed(5);
-    eng::Director* director = eng::Director::getInstance();
-    director->replaceScene(KieuChoi::createScene());
-    director->stepFrame();
-    KieuChoi* battle = runningBattle();
-    if (!battle || battle->state.enemies.empty()) {
-        state.SkipWithError("the battle did not open with its enemies");
-        return nullptr;
-    }
-    // The entrance ends and the fight opens.
-    director->advanceSeconds(3);
-    return battle;
-}
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 struct FrameTime {
     double wallMs;
     double cpuMs;
@@ -104,12 +58,13 @@ struct FrameTime {
 // One frame's wall and CPU time; the taps come first, inside it, as its input phase would deliver
 // them.
 FrameTime timedFrame(const std::function<void()>& taps = {}) {
-    const double cpuStart = cpuMs();
+    const double cpuStart = bench::threadMillis();
     const auto start = std::chrono::steady_clock::now();
     if (taps) taps();
     eng::Director::getInstance()->stepFrame();
     const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double, std::milli>(end - start).count(), cpuMs() - cpuStart};
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            bench::threadMillis() - cpuStart};
 }
 
 // The frame times of a skill run: every frame, and the longest of those in which something
@@ -172,30 +127,6 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["fighters"] =
         static_cast<double>(battle->state.heroes.size() + battle->state.enemies.size());
 }
-
-void fullKi(NhanVat* fighter) {
-    fighter->hud.kiBar->setPercentage(100);
-    fighter->hud.kiTrailBar->setPercentage(100);
-}
-
-// The hero fires its beam from the skill menu into the enemies, and the first enemy fires its
-// big wave at the same moment. The game plays one skill at a time, so this is more than any
-// frame of a fight carries; the wave is aimed at no one, as its hit would stop the hero's beam.
-void fireBeamAndWave(KieuChoi& battle) {
-    NhanVat* hero = battle.state.controlledHero();
-    NhanVat* enemy = battle.state.enemies.front();
-    fullKi(hero);
-    fullKi(enemy);
-    battle.skills.SkillClick();
-    battle.skills.SkillBClick();
-    battle.state.enemySkillOn = true;
-    enemy->ResumeHero();
-    enemy->KiBootsAction();
-    battle.energy.ActionsKiho(enemy, {});
-}
-
-// The pair plays for 2.6 s; the next one waits until both have ended.
-constexpr int kPairFrames = 170;
 
 void BM_BattleFrameUnderBeamAndWave(benchmark::State& state) {
     bench::SeededData data;

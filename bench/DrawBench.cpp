@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleSetup.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
 #include "ScreenRegistry/ScreenRegistry.h"
@@ -70,76 +71,6 @@ void BM_DrawMirroredPlaceholders(benchmark::State& state) {
     drawFrames(state, 0, -1);
 }
 
-KieuChoi* runningBattle() {
-    const eng::Scene* scene = eng::Director::getInstance()->runningScene();
-    if (!scene) return nullptr;
-    for (eng::Node* child : scene->getChildren())
-        if (std::string(child->typeName()) == "KieuChoi") return static_cast<KieuChoi*>(child);
-    return nullptr;
-}
-
-// Survival on a seeded database, opened past its entrance; null (with the benchmark's error)
-// when it did not open with its enemies.
-KieuChoi* openSurvival(benchmark::State& state) {
-    const GameSettings settings;
-    settings.set(kUserModeGame, ModeSurvival);
-    settings.set(kUserMusic, false);
-    settings.set(kUserTutorial, 0);
-    settings.set(kUserTutUseSkill, 0);
-    settings.set(kUserLastHero, "Zivir");
-    DuLieu* db = DuLieu::sharedDB();
-    if (db->OpenDBWithFileName("db.db")) {
-        db->Execute("UPDATE DataHero SET Hp = 1000000 WHERE HeroName = 'Zivir'");
-        db->CloseDB();
-    }
-    eng::Random::seed(5);
-    eng::Director* director = eng::Director::getInstance();
-    director->replaceScene(KieuChoi::createScene());
-    director->stepFrame();
-    KieuChoi* battle = runningBattle();
-    if (!battle || battle->state.enemies.empty()) {
-        state.SkipWithError("the battle did not open with its enemies");
-        return nullptr;
-    }
-    director->advanceSeconds(3);
-    return battle;
-}
-
-void healEveryone(KieuChoi& battle) {
-    for (const std::vector<NhanVat*>* side : {&battle.state.heroes, &battle.state.enemies})
-        for (NhanVat* fighter : *side) fighter->SetHeroHp(fighter->GetTotalHeroHp());
-}
-
-void fullKi(NhanVat* fighter) {
-    fighter->hud.kiBar->setPercentage(100);
-    fighter->hud.kiTrailBar->setPercentage(100);
-}
-
-// The hero's beam from the skill menu and the first enemy's big wave at the same moment.
-void fireBeamAndWave(KieuChoi& battle) {
-    NhanVat* hero = battle.state.controlledHero();
-    NhanVat* enemy = battle.state.enemies.front();
-    fullKi(hero);
-    fullKi(enemy);
-    battle.skills.SkillClick();
-    battle.skills.SkillBClick();
-    battle.state.enemySkillOn = true;
-    enemy->ResumeHero();
-    enemy->KiBootsAction();
-    battle.energy.ActionsKiho(enemy, {});
-}
-
-// The pair plays for 2.6 s; the next one waits until both have ended.
-constexpr int kPairFrames = 170;
-
-// The thread's own processor time in milliseconds: steady on a machine busy with other work,
-// where the wall clock would count the waits for a core.
-double threadMillis() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void BM_DrawBattleUnderBeamAndWave(benchmark::State& state) {
     bench::SeededData data;
     if (!data.ready()) {
@@ -147,22 +78,22 @@ void BM_DrawBattleUnderBeamAndWave(benchmark::State& state) {
         return;
     }
     desktop::Offscreen target(kFrame);
-    KieuChoi* battle = openSurvival(state);
+    KieuChoi* battle = bench::openFight(state, ModeSurvival);
     if (!battle) return;
     eng::Director* director = eng::Director::getInstance();
     std::vector<double> drawMs;
-    int sinceFired = kPairFrames;
+    int sinceFired = bench::kPairFrames;
     for (auto _ : state) {
-        healEveryone(*battle);
+        bench::healEveryone(*battle);
         const BattleState& s = battle->state;
-        if (++sinceFired >= kPairFrames && !s.sceneLocked && !s.enemySkillOn) {
-            fireBeamAndWave(*battle);
+        if (++sinceFired >= bench::kPairFrames && !s.sceneLocked && !s.enemySkillOn) {
+            bench::fireBeamAndWave(*battle);
             sinceFired = 0;
         }
         director->stepFrame();
-        const double start = threadMillis();
+        const double start = bench::threadMillis();
         target.draw(director->runningScene());
-        drawMs.push_back(threadMillis() - start);
+        drawMs.push_back(bench::threadMillis() - start);
         state.SetIterationTime(drawMs.back() / 1000);
     }
     // The first frame makes the textures of the whole scene; the rest only draw.
@@ -201,11 +132,11 @@ void BM_FirstFramesOfEachScreen(benchmark::State& state) {
             director->replaceScene(scene);
             double worst = 0, worstDraw = 0;
             for (int frame = 0; frame < kFirstFrames; ++frame) {
-                const double start = threadMillis();
+                const double start = bench::threadMillis();
                 director->stepFrame();
-                const double drawStart = threadMillis();
+                const double drawStart = bench::threadMillis();
                 target.draw(director->runningScene());
-                const double end = threadMillis();
+                const double end = bench::threadMillis();
                 worst = std::max(worst, end - start);
                 worstDraw = std::max(worstDraw, end - drawStart);
             }

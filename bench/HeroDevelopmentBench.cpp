@@ -6,7 +6,6 @@
 // to the next page of a bag of 50,000.
 #include <benchmark/benchmark.h>
 
-
 #include "BagScreens.h"
 #include "DuLieu/DatabaseSession.h"
 #include "ItemGenerator/ItemGenerator.h"

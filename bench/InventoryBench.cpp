@@ -5,7 +5,6 @@
 // resident memory), and a swipe to the next page of a bag of 50,000.
 #include <benchmark/benchmark.h>
 
-
 #include "BagScreens.h"
 #include "DuLieu/DatabaseSession.h"
 #include "HomDo/HomDo.h"
