@@ -10,10 +10,10 @@ namespace {
 
 class MeleeTest : public FightTest {
   protected:
-    // A hero at (0, -150) facing an enemy 100 design units ahead, on a story map.
-    KieuChoi* duel() {
+    // A hero of that record at (0, -150) facing an enemy 100 design units ahead, on a story map.
+    KieuChoi* duel(const DataHero& heroRecord = {}) {
         b = emptyFight(1);
-        hero = join(b, false, {0, -150});
+        hero = join(b, false, {0, -150}, heroRecord);
         enemy = join(b, true, {100, -150});
         hero->setDefRate(4);
         enemy->setDefRate(3);
@@ -56,12 +56,7 @@ TEST_F(MeleeTest, AnAttackPressLandsABlowOrIsBlockedAndTheHitGivesTheAttackerKiA
         DataHero strong;
         strong.Atk = 100.9f;
         strong.Crit = 12.5f;
-        b = emptyFight(1);
-        hero = join(b, false, {0, -150}, strong);
-        enemy = join(b, true, {100, -150});
-        hero->setDefRate(4);
-        enemy->setDefRate(3);
-        frames(1);
+        duel(strong);
         setKi(hero, 50);
         const float hp = enemy->GetHeroHp();
         eng::Random::script(c.draws);
@@ -92,12 +87,7 @@ TEST_F(MeleeTest, AnAttackPressLandsABlowOrIsBlockedAndTheHitGivesTheAttackerKiA
 TEST_F(MeleeTest, ABlowPastTheIntRangeShowsTheLargestNumber) {
     DataHero strong;
     strong.Atk = 2147483648.0f;  // 2^31-1 read into a float
-    b = emptyFight(1);
-    hero = join(b, false, {0, -150}, strong);
-    enemy = join(b, true, {100, -150});
-    hero->setDefRate(4);
-    enemy->setDefRate(3);
-    frames(1);
+    duel(strong);
     eng::Random::script({1, 0, 0});
     b->controls.AttackClick();
     EXPECT_EQ(enemy->effects.hitLabel->getString(), "2147483647");
