@@ -137,8 +137,7 @@ void Canvas::begin() {
     textures_.beginFrame();
     clips_.clear();
     applyClip();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    fillPixels(clipRect(), {0, 0, 0, 255});
 }
 
 void Canvas::end() {
@@ -260,14 +259,14 @@ void Canvas::copyPlaced(const Art& art, const Placement& placement, Tint tint,
 
 void Canvas::fillPixels(const SDL_Rect& rect, Tint tint) {
     if (tint.a == 0) return;
-    if (tint.a < 255 && blendIntoTarget(rect, tint)) return;
+    if (fillIntoTarget(rect, tint)) return;
     SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRect(renderer_, &rect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-bool Canvas::blendIntoTarget(const SDL_Rect& rect, Tint tint) {
+bool Canvas::fillIntoTarget(const SDL_Rect& rect, Tint tint) {
     SDL_Surface* surface = compatibleTarget();
     if (!surface) return false;
     const SDL_Rect clip = clipRect();
@@ -280,9 +279,13 @@ bool Canvas::blendIntoTarget(const SDL_Rect& rect, Tint tint) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const Uint32 src = SDL_MapRGBA(surface->format, tint.r, tint.g, tint.b, 255);
     auto* pixels = static_cast<Uint8*>(surface->pixels);
-    for (int y = area.y; y < area.y + area.h; ++y)
-        blendRowFill(reinterpret_cast<Uint32*>(pixels + y * surface->pitch) + area.x, area.w, src,
-                     tint.a);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(pixels + y * surface->pitch) + area.x;
+        if (tint.a == 255)
+            std::fill_n(row, area.w, src);
+        else
+            blendRowFill(row, area.w, src, tint.a);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }

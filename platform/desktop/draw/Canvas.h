@@ -46,8 +46,9 @@ struct Placement {
 class Canvas {
   public:
     explicit Canvas(SDL_Renderer* renderer);
-    // The surface a software renderer draws into: translucent fills then blend straight into
-    // its pixels, several times faster than the renderer blends them.
+    // The surface a software renderer draws into: fills then go straight into its pixels,
+    // translucent ones several times faster than the renderer blends them, opaque ones with
+    // stores that keep the frame in the cache, where SDL's fill writes past it.
     void setTargetSurface(std::function<SDL_Surface*()> surface);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -101,8 +102,8 @@ class Canvas {
     void drawTriangles(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& px,
                        const CornerUVs& uv, Tint tint);
     void applyClip();
-    // A translucent fill into the target surface's own pixels; false when there is none.
-    bool blendIntoTarget(const SDL_Rect& rect, Tint tint);
+    // A fill into the target surface's own pixels; false when there is none.
+    bool fillIntoTarget(const SDL_Rect& rect, Tint tint);
     // The pixels `part` of art laid over the target surface at `dst` (stretched to it), mirrored
     // as asked; false when there is no target whose pixels the canvas can blend into.
     bool composite(const Art& art, const SDL_Rect& part, const SDL_Rect& dst, bool flipX,
