@@ -1,5 +1,7 @@
 #include "platform/desktop/draw/Blend.h"
 
+#include "platform/desktop/draw/BlendKernel.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -28,44 +30,77 @@ Uint32 overPixel(Uint32 d, Uint32 s, RowTint t) {
 }
 
 #if defined(__SSE2__)
-// The same for the 16-bit channels of two pixels: v / 255 rounded.
-inline __m128i over255x8(__m128i v) {
-    return _mm_mulhi_epu16(_mm_add_epi16(v, _mm_set1_epi16(128)), _mm_set1_epi16(257));
-}
-
-// Two pixels (eight 16-bit channels) of source over two of the output.
-inline __m128i overTwo(__m128i d, __m128i s, __m128i tint, __m128i opaque) {
-    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    a = over255x8(_mm_mullo_epi16(a, _mm_shufflehi_epi16(_mm_shufflelo_epi16(tint, 0xFF), 0xFF)));
-    // The tinted colour, with an opaque alpha channel, which the output's alpha moves toward.
-    s = _mm_or_si128(over255x8(_mm_mullo_epi16(s, tint)), opaque);
-    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    return over255x8(_mm_add_epi16(_mm_mullo_epi16(d, keep), _mm_mullo_epi16(s, a)));
-}
+// Four pixels a register.
+struct Sse2 {
+    using Reg = __m128i;
+    static constexpr int kPixels = 4;
+    static Reg load(const Uint32* p) { return _mm_loadu_si128(reinterpret_cast<const Reg*>(p)); }
+    // The four pixels from p on, last first.
+    static Reg loadReversed(const Uint32* p) { return _mm_shuffle_epi32(load(p), 0x1B); }
+    static void store(Uint32* p, Reg v) { _mm_storeu_si128(reinterpret_cast<Reg*>(p), v); }
+    static Reg zero() { return _mm_setzero_si128(); }
+    static Reg splat32(Uint32 v) { return _mm_set1_epi32(static_cast<int>(v)); }
+    static Reg splat16(short v) { return _mm_set1_epi16(v); }
+    static Reg channels16(short b, short g, short r, short a) {
+        return _mm_setr_epi16(b, g, r, a, b, g, r, a);
+    }
+    static Reg alphaOnly16(short a) { return channels16(0, 0, 0, a); }
+    static Reg alphaEach(Reg v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
+    static Reg unpackLo8(Reg a, Reg b) { return _mm_unpacklo_epi8(a, b); }
+    static Reg unpackHi8(Reg a, Reg b) { return _mm_unpackhi_epi8(a, b); }
+    static Reg pack16(Reg lo, Reg hi) { return _mm_packus_epi16(lo, hi); }
+    static Reg add16(Reg a, Reg b) { return _mm_add_epi16(a, b); }
+    static Reg sub16(Reg a, Reg b) { return _mm_sub_epi16(a, b); }
+    static Reg mullo16(Reg a, Reg b) { return _mm_mullo_epi16(a, b); }
+    static Reg mulhi16(Reg a, Reg b) { return _mm_mulhi_epu16(a, b); }
+    static Reg and_(Reg a, Reg b) { return _mm_and_si128(a, b); }
+    static Reg or_(Reg a, Reg b) { return _mm_or_si128(a, b); }
+    static bool allEqual32(Reg a, Reg b) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xFFFF;
+    }
+};
 #endif
-}  // namespace
 
-void blendRowOver(Uint32* to, const Uint32* from, int w, bool backward, RowTint tint) {
+void overRow(Uint32* to, const Uint32* from, int w, bool backward, RowTint tint) {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i t =
-        _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
-    const __m128i opaque = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-    for (; x + 4 <= w; x += 4) {
-        __m128i s = backward
-                        ? _mm_shuffle_epi32(
-                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(from - x - 3)), 0x1B)
-                        : _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
-        const __m128i lo =
-            overTwo(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), t, opaque);
-        const __m128i hi =
-            overTwo(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), t, opaque);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(lo, hi));
-    }
+    x = kernel::blendOver<Sse2>(to, from, w, backward, tint);
 #endif
     for (; x < w; ++x) to[x] = overPixel(to[x], backward ? from[-x] : from[x], tint);
+}
+
+void fillRow(Uint32* to, int w, Uint32 pixel, Uint8 alpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    x = kernel::blendFill<Sse2>(to, w, pixel, alpha);
+#endif
+    const Uint32 source = pixel | 0xFF000000u;
+    for (; x < w; ++x) to[x] = overPixel(to[x], source, RowTint{255, 255, 255, alpha});
+}
+
+const RowBlends& fastest() {
+    static const RowBlends blends = rowBlendsHere().front();
+    return blends;
+}
+}  // namespace
+
+namespace kernel {
+RowBlends sse2RowBlends() {
+    return {"sse2", overRow, fillRow};
+}
+}  // namespace kernel
+
+std::vector<RowBlends> rowBlendsHere() {
+    std::vector<RowBlends> here;
+#if defined(ZQ_BLEND_AVX2)
+    if (__builtin_cpu_supports("avx2")) here.push_back(kernel::avx2RowBlends());
+#endif
+    here.push_back(kernel::sse2RowBlends());
+    return here;
+}
+
+void blendRowOver(Uint32* to, const Uint32* from, int w, bool backward, RowTint tint) {
+    fastest().over(to, from, w, backward, tint);
 }
 
 void blendRowOverMapped(Uint32* to, const Uint32* from, const int* columns, int w, RowTint tint) {
@@ -80,24 +115,7 @@ void blendRowOverMapped(Uint32* to, const Uint32* from, const int* columns, int 
 }
 
 void blendRowFill(Uint32* to, int w, Uint32 pixel, Uint8 alpha) {
-    // The colour as a source of full alpha, at the fill's opacity.
-    const RowTint tint{255, 255, 255, alpha};
-    const Uint32 source = pixel | 0xFF000000u;
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i t = _mm_setr_epi16(255, 255, 255, alpha, 255, 255, 255, alpha);
-    const __m128i opaque = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-    const __m128i s = _mm_set1_epi32(static_cast<int>(source));
-    const __m128i slo = _mm_unpacklo_epi8(s, zero);
-    for (; x + 4 <= w; x += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
-        const __m128i lo = overTwo(_mm_unpacklo_epi8(d, zero), slo, t, opaque);
-        const __m128i hi = overTwo(_mm_unpackhi_epi8(d, zero), slo, t, opaque);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; x < w; ++x) to[x] = overPixel(to[x], source, tint);
+    fastest().fill(to, w, pixel, alpha);
 }
 
 }  // namespace desktop
