@@ -94,6 +94,27 @@ void setMods(SDL_Texture* texture, Tint tint) {
 SDL_Color colorOf(Tint t) {
     return {t.r, t.g, t.b, t.a};
 }
+
+Uint32* rowOf(SDL_Surface* surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+}
+
+// Runs `draw` over the part of `rect` within the clip and the surface, on the surface's pixels,
+// after what the renderer has queued has landed. False when the pixels cannot be locked; true
+// once drawn, or when nothing of `rect` shows.
+template <class Draw>
+bool drawIntoPixels(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect& clip,
+                    const SDL_Rect& rect, Draw draw) {
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect inClip{}, area{};
+    if (!SDL_IntersectRect(&rect, &clip, &inClip) || !SDL_IntersectRect(&inClip, &whole, &area))
+        return true;
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    draw(area);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
 }  // namespace
 
 CornerUVs partOf(const eng::Rect& box, const CornerUVs& uv, const eng::Rect& sub) {
@@ -269,25 +290,16 @@ void Canvas::fillPixels(const SDL_Rect& rect, Tint tint) {
 bool Canvas::fillIntoTarget(const SDL_Rect& rect, Tint tint) {
     SDL_Surface* surface = compatibleTarget();
     if (!surface) return false;
-    const SDL_Rect clip = clipRect();
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_Rect inClip{}, area{};
-    if (!SDL_IntersectRect(&rect, &clip, &inClip) || !SDL_IntersectRect(&inClip, &whole, &area))
-        return true;
-    // What the renderer has queued lands first.
-    SDL_RenderFlush(renderer_);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const Uint32 src = SDL_MapRGBA(surface->format, tint.r, tint.g, tint.b, 255);
-    auto* pixels = static_cast<Uint8*>(surface->pixels);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(pixels + y * surface->pitch) + area.x;
-        if (tint.a == 255)
-            std::fill_n(row, area.w, src);
-        else
-            blendRowFill(row, area.w, src, tint.a);
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return true;
+    return drawIntoPixels(renderer_, surface, clipRect(), rect, [&](const SDL_Rect& area) {
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            Uint32* row = rowOf(surface, y) + area.x;
+            if (tint.a == 255)
+                std::fill_n(row, area.w, src);
+            else
+                blendRowFill(row, area.w, src, tint.a);
+        }
+    });
 }
 
 void Canvas::copyUpright(const Art& art, int x, int y, Tint tint) {
@@ -314,15 +326,6 @@ bool Canvas::composite(const Art& art, const SDL_Rect& part, const SDL_Rect& dst
     SDL_Surface* surface = art.pixels ? compatibleTarget() : nullptr;
     if (!surface) return false;
     const SDL_Surface* src = art.pixels;
-    const SDL_Rect clip = clipRect();
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_Rect inClip{}, area{};
-    if (!SDL_IntersectRect(&dst, &clip, &inClip) || !SDL_IntersectRect(&inClip, &whole, &area))
-        return true;
-    SDL_RenderFlush(renderer_);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const auto* srcPixels = static_cast<const Uint8*>(src->pixels);
-    auto* dstPixels = static_cast<Uint8*>(surface->pixels);
     const RowTint rowTint{tint.r, tint.g, tint.b, tint.a};
     // Where output column or row i of dst reads the art: scaled to the part, counted back where
     // mirrored.
@@ -331,25 +334,25 @@ bool Canvas::composite(const Art& art, const SDL_Rect& part, const SDL_Rect& dst
         return from + (back ? count - 1 - k : k);
     };
     const bool unscaled = part.w == dst.w;
-    if (!unscaled) {
-        columns_.resize(static_cast<size_t>(area.w));
-        for (int x = 0; x < area.w; ++x)
-            columns_[static_cast<size_t>(x)] =
-                source(area.x - dst.x + x, part.x, part.w, dst.w, flipX);
-    }
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const int sy = source(y - dst.y, part.y, part.h, dst.h, flipY);
-        const auto* line = reinterpret_cast<const Uint32*>(srcPixels + sy * src->pitch);
-        auto* to = reinterpret_cast<Uint32*>(dstPixels + y * surface->pitch) + area.x;
-        if (unscaled) {
-            blendRowOver(to, line + source(area.x - dst.x, part.x, part.w, dst.w, flipX), area.w,
-                         flipX, rowTint);
-            continue;
+    return drawIntoPixels(renderer_, surface, clipRect(), dst, [&](const SDL_Rect& area) {
+        if (!unscaled) {
+            columns_.resize(static_cast<size_t>(area.w));
+            for (int x = 0; x < area.w; ++x)
+                columns_[static_cast<size_t>(x)] =
+                    source(area.x - dst.x + x, part.x, part.w, dst.w, flipX);
         }
-        blendRowOverMapped(to, line, columns_.data(), area.w, rowTint);
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return true;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            const int sy = source(y - dst.y, part.y, part.h, dst.h, flipY);
+            const auto* line = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+            Uint32* to = rowOf(surface, y) + area.x;
+            if (unscaled)
+                blendRowOver(to, line + source(area.x - dst.x, part.x, part.w, dst.w, flipX),
+                             area.w, flipX, rowTint);
+            else
+                blendRowOverMapped(to, line, columns_.data(), area.w, rowTint);
+        }
+    });
 }
 
 SDL_FRect Canvas::pixelBounds(const eng::Transform& world, const eng::Rect& box) const {
