@@ -22,7 +22,7 @@
 #include "AppDelegate/AppDelegate.h"
 #include "GameInvariants/GameInvariants.h"
 #include "QuangCao/RewardCallbacks.h"
-#include "ScreenRegistry/ScreenRegistry.h"
+#include "ScreenRegistry/ScreenOpeners.h"
 #include "engine/core/Format.h"
 #include "engine/host/HostBridge.h"
 #include "engine/runtime/Application.h"
@@ -66,18 +66,6 @@ std::string usage() {
 
 std::unique_ptr<eng::Application> createApplication() {
     return std::make_unique<AppDelegate>();
-}
-
-// Every screen of the game for the scripts' open command.
-std::vector<eng::testing::ScreenOpener> screenOpeners() {
-    std::vector<eng::testing::ScreenOpener> openers;
-    for (const ScreenFactory& screen : screenFactories()) {
-        eng::testing::ScreenOpener opener{screen.name, {}, {}};
-        if (screen.create) opener.open = screen.create;
-        if (screen.createWithFlag) opener.openWithFlag = screen.createWithFlag;
-        openers.push_back(std::move(opener));
-    }
-    return openers;
 }
 
 struct Options {

@@ -13,7 +13,7 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "GameInvariants/GameInvariants.h"
-#include "ScreenRegistry/ScreenRegistry.h"
+#include "ScreenRegistry/ScreenOpeners.h"
 #include "engine/services/AssetManifest.h"
 #include "engine/services/StandIns.h"
 #include "engine/testing/Headless.h"
@@ -56,14 +56,7 @@ class PictureSizesTest : public ::testing::Test {
             dir_.string(), {}, 11, eng::LocalTime{2026, 12, 27, 9, 5, 7}, {1334, 768}});
         ASSERT_TRUE(engine_->start());
         ASSERT_TRUE(engine_->launch(std::make_unique<AppDelegate>()));
-        std::vector<eng::testing::ScreenOpener> openers;
-        for (const ScreenFactory& screen : screenFactories()) {
-            eng::testing::ScreenOpener opener{screen.name, {}, {}};
-            if (screen.create) opener.open = screen.create;
-            if (screen.createWithFlag) opener.openWithFlag = screen.createWithFlag;
-            openers.push_back(std::move(opener));
-        }
-        eng::testing::setScreens(std::move(openers));
+        eng::testing::setScreens(screenOpeners());
     }
     void TearDown() override {
         engine_.reset();
