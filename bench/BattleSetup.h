@@ -12,9 +12,9 @@
 #include "DuLieu/DuLieu.h"
 #include "KieuChoi/KieuChoi.h"
 #include "NhanVat/NhanVat.h"
-#include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/services/Random.h"
+#include "tests/support/PastTheTutorials.h"
 
 namespace bench {
 
@@ -29,13 +29,7 @@ inline KieuChoi* runningBattle() {
 // The battle of the mode on a seeded database, opened past its entrance; null (with the
 // benchmark's error) when it did not open with its enemies.
 inline KieuChoi* openFight(benchmark::State& state, int mode) {
-    const GameSettings settings;
-    settings.set(kUserModeGame, mode);
-    settings.set(kUserMusic, false);
-    settings.set(kUserTutorial, 0);
-    settings.set(kUserTutUseSkill, 0);
-    settings.set(kUserLastHero, "Zivir");
-    settings.set(kUserLastStoryMap, 1);
+    game::test::settlePastTheTutorials(mode);
     DuLieu* db = DuLieu::sharedDB();
     if (db->OpenDBWithFileName("db.db")) {
         db->Execute("UPDATE Data2Player SET Hero1Name = 'Zivir', Hero2Name = 'Kunks'");

@@ -16,13 +16,13 @@
 #include "NhanVat/NhanVat.h"
 #include "ScreenRegistry/ScreenRegistry.h"
 #include "SeededData.h"
-#include "common/GameSettings.h"
 #include "engine/core/Format.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/Random.h"
 #include "platform/desktop/capture/Offscreen.h"
+#include "tests/support/PastTheTutorials.h"
 
 namespace {
 
@@ -115,13 +115,7 @@ void BM_FirstFramesOfEachScreen(benchmark::State& state) {
         state.SkipWithError("the database could not be seeded");
         return;
     }
-    const GameSettings settings;
-    settings.set(kUserMusic, false);
-    settings.set(kUserTutorial, 0);
-    settings.set(kUserTutUseSkill, 0);
-    settings.set(kUserLastHero, "Zivir");
-    settings.set(kUserModeGame, ModeStorySolo);
-    settings.set(kUserLastStoryMap, 1);
+    game::test::settlePastTheTutorials(ModeStorySolo);
     desktop::Offscreen target(kFrame);
     eng::Director* director = eng::Director::getInstance();
     constexpr int kFirstFrames = 30;

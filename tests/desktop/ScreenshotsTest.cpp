@@ -19,12 +19,12 @@
 #include "NhanVat/NhanVat.h"
 #include "NhanVatLoad/NhanVatLoad.h"
 #include "TrangChu/TrangChu.h"
-#include "common/GameSettings.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/testing/Headless.h"
 #include "engine/testing/NodePath.h"
 #include "platform/desktop/capture/Offscreen.h"
+#include "tests/support/PastTheTutorials.h"
 
 namespace {
 
@@ -65,13 +65,7 @@ class ScreenshotsTest : public ::testing::Test {
         ASSERT_TRUE(engine_->start());
         ASSERT_TRUE(engine_->launch(std::make_unique<AppDelegate>()));
         engine_->runSeconds(2);  // the first launch writes the data
-        const GameSettings settings;
-        settings.set(kUserMusic, false);
-        settings.set(kUserTutorial, 0);
-        settings.set(kUserTutUseSkill, 0);
-        settings.set(kUserLastHero, "Zivir");
-        settings.set(kUserModeGame, ModeStorySolo);
-        settings.set(kUserLastStoryMap, 1);
+        game::test::settlePastTheTutorials(ModeStorySolo);
     }
     void TearDown() override {
         engine_.reset();
